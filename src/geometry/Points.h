@@ -1,0 +1,15 @@
+// The point records: a model point and its position on the picture.
+#pragma once
+
+// A point in model space.
+struct Point3D {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+// A projected point in picture pixels before truncation; v grows downward.
+struct Point2D {
+    float u = 0;
+    float v = 0;
+};

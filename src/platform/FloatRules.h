@@ -1,0 +1,18 @@
+// The floating-point rules of the system: faults are errors, never silent infinities or wrapped integers.
+#pragma once
+
+#include <cstdint>
+
+// Rounds to nearest single; a result beyond the single range raises EOverflow, one too small
+// quietly becomes zero or a subnormal.
+float roundToSingle(long double value);
+
+// Truncates toward zero; a whole part outside the 64-bit signed range raises ERangeError.
+std::int64_t truncToInt64(long double value);
+
+// Truncates toward zero for the 32-bit arguments of the point operations; a whole part outside
+// the 32-bit signed range raises ERangeError.
+std::int32_t truncToInt32(long double value);
+
+// numerator / denominator; a zero denominator (0/0 included) raises EZeroDivide.
+long double divide(long double numerator, long double denominator);
