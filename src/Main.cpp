@@ -2,7 +2,9 @@
 #include "Main.h"
 
 #include "ToolGlyphs.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/FloatRules.h"
 #include "platform/qt/TApplication.h"
 #include "ui_Main.h"
 
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 TForm1* Form1 = nullptr;
 Zobraz* model = nullptr;
@@ -22,6 +25,30 @@ namespace {
 // The window is placed as if it measured 800 x 600; the division truncates toward zero.
 QPoint centredFramePosition(QSize screen) {
     return {(screen.width() - 800) / 2, (screen.height() - 600) / 2};
+}
+
+// A field's text as a single; a value beyond the single range is as bad as a text that does not
+// parse.
+float singleOf(const QLineEdit* field) {
+    return roundToSingle(StrToFloat(field->text().toStdString()));
+}
+
+// The whole-number part that the point operations take.
+int wholeOf(float value) {
+    return truncToInt32(value);
+}
+
+// Runs chain on every endpoint of the model in turn, each operation storing its result back. If
+// any step fails, every endpoint is put back as it was, so no command leaves the model half done.
+template <typename Chain> void transformEndpoints(Chain chain) {
+    const auto before = model->points;
+    try {
+        for (int i = 0; i < 2 * model->segmentCount; ++i)
+            chain(model->points[i]);
+    } catch (...) {
+        model->points = before;
+        throw;
+    }
 }
 
 } // namespace
@@ -67,6 +94,10 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()), OpenDialog1(new QFileDial
     connect(ui->s2, &QToolButton::clicked, this, &TForm1::s2Click);
     connect(ui->s3, &QToolButton::clicked, this, &TForm1::s3Click);
     connect(ui->s4, &QToolButton::clicked, this, &TForm1::s4Click);
+    connect(ui->Apply, &QPushButton::clicked, this, &TForm1::ApplyClick);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
@@ -130,6 +161,125 @@ void TForm1::s3Click() {
 
 void TForm1::s4Click() {
     showPanel(4);
+    try {
+        prefillLine();
+    } catch (...) {
+    }
+}
+
+void TForm1::prefillLine() {
+    const Point3D a = model->points[0];
+    ui->xx->setText(QString::fromStdString(FloatToStr(a.x)));
+    ui->xy->setText(QString::fromStdString(FloatToStr(a.y)));
+    ui->xz->setText(QString::fromStdString(FloatToStr(a.z)));
+    // B follows from A's values themselves, fractions included.
+    ui->yx->setText(QString::fromStdString(FloatToStr(roundToSingle(a.x - 70.0L))));
+    ui->yy->setText(QString::fromStdString(FloatToStr(roundToSingle(a.y + 50.0L))));
+    ui->yz->setText(QString::fromStdString(FloatToStr(roundToSingle(a.z + 135.0L))));
+}
+
+// Translation by whole-number offsets.
+void TForm1::ApplyClick() {
+    try {
+        const int dx = StrToInt(ui->edx->text().toStdString());
+        const int dy = StrToInt(ui->edy->text().toStdString());
+        const int dz = StrToInt(ui->edz->text().toStdString());
+        transformEndpoints([&](Point3D& p) { p = model->translate(dx, dy, dz, p); });
+        redraw();
+    } catch (...) {
+    }
+}
+
+// Scaling about a centre, which acts as its whole-number part.
+void TForm1::Button1Click() {
+    try {
+        const float sx = singleOf(ui->kox);
+        const float sy = singleOf(ui->koy);
+        const float sz = singleOf(ui->koz);
+        const float cx = singleOf(ui->Edit1);
+        const float cy = singleOf(ui->Edit2);
+        const float cz = singleOf(ui->Edit3);
+        const int x = wholeOf(cx), y = wholeOf(cy), z = wholeOf(cz);
+        const int backX = wholeOf(-cx), backY = wholeOf(-cy), backZ = wholeOf(-cz);
+        TStrings& trace = ui->Memo1->Lines();
+        transformEndpoints([&](Point3D& p) {
+            p = model->translate(backX, backY, backZ, p);
+            p = model->scale(sx, sy, sz, p, trace);
+            p = model->translate(x, y, z, p);
+        });
+        redraw();
+    } catch (...) {
+    }
+}
+
+// Rotation about X, then Y, then Z, by whole degrees around a centre.
+void TForm1::Button2Click() {
+    try {
+        const int alpha = wholeOf(singleOf(ui->alfa));
+        const int beta = wholeOf(singleOf(ui->beta));
+        const int gamma = wholeOf(singleOf(ui->gamma));
+        const float cx = singleOf(ui->sx);
+        const float cy = singleOf(ui->sy);
+        const float cz = singleOf(ui->sz);
+        const int x = wholeOf(cx), y = wholeOf(cy), z = wholeOf(cz);
+        const int backX = wholeOf(-cx), backY = wholeOf(-cy), backZ = wholeOf(-cz);
+        transformEndpoints([&](Point3D& p) {
+            p = model->translate(backX, backY, backZ, p);
+            p = model->rotateX(alpha, p);
+            p = model->rotateY(beta, p);
+            p = model->rotateZ(gamma, p);
+            p = model->translate(x, y, z, p);
+        });
+        redraw();
+    } catch (...) {
+    }
+}
+
+// Rotation by whole degrees about the line through A and B, both taken as their whole-number
+// parts, with the line drawn in red beneath the model.
+void TForm1::Button3Click() {
+    try {
+        const float ax = singleOf(ui->xx);
+        const float ay = singleOf(ui->xy);
+        const float az = singleOf(ui->xz);
+        const float bx = singleOf(ui->yx);
+        const float by = singleOf(ui->yy);
+        const float bz = singleOf(ui->yz);
+        const float phi = singleOf(ui->os);
+        const int x1 = wholeOf(ax), y1 = wholeOf(ay), z1 = wholeOf(az);
+        const int x2 = wholeOf(bx), y2 = wholeOf(by), z2 = wholeOf(bz);
+        const int backX = wholeOf(-ax), backY = wholeOf(-ay), backZ = wholeOf(-az);
+        const int angle = wholeOf(phi);
+        if (angle != 0) {
+            const double dx = static_cast<double>(x2) - x1;
+            const double dy = static_cast<double>(y2) - y1;
+            const double dz = static_cast<double>(z2) - z1;
+            // A line without a direction has nothing to turn about.
+            if (dx == 0 && dy == 0 && dz == 0)
+                return;
+            // Turning by -heading about Z, then by elevation about Y, lays B - A along +X.
+            const double heading = std::atan2(dy, dx);
+            const double elevation = std::atan2(dz, std::hypot(dx, dy));
+            transformEndpoints([&](Point3D& p) {
+                p = model->translate(backX, backY, backZ, p);
+                p = model->rotateZRadians(-heading, p);
+                p = model->rotateYRadians(elevation, p);
+                p = model->rotateX(angle, p);
+                p = model->rotateYRadians(-elevation, p);
+                p = model->rotateZRadians(heading, p);
+                p = model->translate(x1, y1, z1, p);
+            });
+        }
+        clearPicture();
+        model->drawLine(x1, y1, z1, x2, y2, z2, ui->Image1->Canvas(), clRed);
+        model->draw(ui->Image1->Canvas());
+    } catch (...) {
+    }
+}
+
+void TForm1::redraw() {
+    clearPicture();
+    model->draw(ui->Image1->Canvas());
 }
 
 void TForm1::showPanel(int n) {

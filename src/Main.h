@@ -32,6 +32,10 @@ public slots:
     void s2Click();
     void s3Click();
     void s4Click();
+    void ApplyClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,6 +47,9 @@ private:
     // Shows panel g<n> and hides the other three.
     void showPanel(int n);
     void setToolsEnabled(bool enabled);
+    // Fills A from the model's first point and B from A by the fixed offsets.
+    void prefillLine();
+    void redraw();
 
     friend void clearPicture();
 
