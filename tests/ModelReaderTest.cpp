@@ -1,1 +1,234 @@
-// placeholder
+// Tests of Zobraz::load: model files of every shape, good and bad, and the sample models.
+#include "model/Zobraz.h"
+#include "support/MessageRecorder.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
+constexpr const char* notAvailable = " is not aviable !";
+constexpr const char* notValid = " is not valid 3D data file!";
+
+using Points = decltype(Zobraz::points);
+
+// 72 coordinates in which neighbouring axes and points differ, so a shifted read shows.
+const std::string digits72 = [] {
+    std::string digits;
+    for (int i = 0; i < 3 * usedPoints; ++i)
+        digits += static_cast<char>('0' + (i * 7 + i / 10) % 10);
+    return digits;
+}();
+
+// The same coordinates written one segment per line, "xyz xyz", ended by lineEnd.
+std::string asLines(const std::string& digits, const std::string& lineEnd) {
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); i += 6)
+        text += digits.substr(i, 3) + " " + digits.substr(i + 3, 3) + lineEnd;
+    return text;
+}
+
+// What an earlier load and later transforms left in the store: values no load produces.
+void fillWithEarlierModel(Zobraz& model) {
+    for (int i = 0; i < Zobraz::MAX_POINTS; ++i)
+        model.points[i] = {0.25f + static_cast<float>(i), -1.5f * static_cast<float>(i), 1e-3f};
+}
+
+Point3D fitted(char x, char y, char z) {
+    return {static_cast<float>((x - '0') * 100 - 150), static_cast<float>((y - '0') * 100 + 250),
+            static_cast<float>((z - '0') * 100 + 320)};
+}
+
+testing::AssertionResult sameBits(const Points& actual, const Points& expected) {
+    for (int i = 0; i < Zobraz::MAX_POINTS; ++i) {
+        if (std::memcmp(&actual[i], &expected[i], sizeof(Point3D)) != 0) {
+            return testing::AssertionFailure()
+                   << "points[" << i << "] is (" << actual[i].x << ", " << actual[i].y << ", "
+                   << actual[i].z << "), expected (" << expected[i].x << ", " << expected[i].y
+                   << ", " << expected[i].z << ")";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// A fresh folder of its own for each test, removed afterwards.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "kvadrilon-reader-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot create a temporary folder");
+        path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    fs::path path;
+};
+
+enum class Place { File, Missing, Folder };
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    // The 72 file digits the store must then hold, fitted; empty when the load must fail.
+    std::string loadedDigits;
+    // What follows the path in the one message shown; empty when none may be shown.
+    std::string message;
+    Place place = Place::File;
+    std::string leafName = "model.asc";
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ModelReaderTest : public testing::TestWithParam<ReaderCase> {
+protected:
+    std::string place(const ReaderCase& c) {
+        const fs::path path = folder.path / c.leafName;
+        if (c.place == Place::File)
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        else if (c.place == Place::Folder)
+            fs::create_directory(path);
+        return path.string();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_P(ModelReaderTest, LoadsOrReportsAndKeepsTheEarlierModel) {
+    const ReaderCase& c = GetParam();
+    fileName = place(c);
+    Zobraz model;
+    fillWithEarlierModel(model);
+    const Points earlier = model.points;
+    MessageRecorder recorder;
+
+    model.load();
+
+    EXPECT_EQ(model.segmentCount, Zobraz::SEGMENTS_PER_MODEL);
+    if (c.message.empty())
+        EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    else
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{fileName + c.message});
+    Points expected = earlier;
+    for (std::size_t i = 0; i < c.loadedDigits.size() / 3; ++i)
+        expected[i] =
+            fitted(c.loadedDigits[3 * i], c.loadedDigits[3 * i + 1], c.loadedDigits[3 * i + 2]);
+    EXPECT_TRUE(sameBits(model.points, expected));
+}
+
+// digits72 with the coordinate at index (0-based) replaced by the given bytes.
+std::string withCoordinate(std::size_t index, const std::string& bytes) {
+    return digits72.substr(0, index) + bytes + digits72.substr(index + 1);
+}
+
+const std::string nonAsciiName = "mod\xC3\xA9l \xC4\x8D.asc"; // "modél č.asc" in UTF-8
+const std::string windows1250Name = "model \xE8\x9A\xBE.asc"; // "model čšľ.asc", not UTF-8
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ModelReaderTest,
+    testing::Values(
+        ReaderCase{"DigitsWithoutWhitespace", digits72, digits72, ""},
+        ReaderCase{"DigitsSpreadOverLines", asLines(digits72, "\n"), digits72, ""},
+        ReaderCase{"CrLfLineEnds", asLines(digits72, "\r\n"), digits72, ""},
+        ReaderCase{"EveryWhitespaceByte", "\t\n\v\f\r " + asLines(digits72, "\t\v\f\r\n"), digits72,
+                   ""},
+        ReaderCase{"MoreThan72Digits", digits72 + "98765", digits72, ""},
+        // Reading stops at the 72nd coordinate: nothing after it is looked at.
+        ReaderCase{"GarbageAfter72Digits", digits72 + "-x+\x1A\xEF"s + '\0', digits72, ""},
+        // fixed fault: a failed load left the coordinates read before the failure, raw.
+        ReaderCase{"MinusAtFifthCharacter", withCoordinate(4, "-"), "", notValid},
+        ReaderCase{"Letter", withCoordinate(30, "x"), "", notValid},
+        ReaderCase{"PlusSign", withCoordinate(30, "+"), "", notValid},
+        ReaderCase{"HexPrefix", withCoordinate(30, "$"), "", notValid},
+        ReaderCase{"NulByte", withCoordinate(30, "\0"s), "", notValid},
+        ReaderCase{"Byte160", withCoordinate(30, "\xA0"), "", notValid},
+        ReaderCase{"LastCoordinateNotADigit", withCoordinate(71, "a"), "", notValid},
+        ReaderCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + digits72, "", notValid},
+        // fixed fault: a file that ended early loaded silently, repeating its last characters.
+        ReaderCase{"CtrlZAt40thCoordinate", withCoordinate(39, "\x1A"), "", notValid},
+        // fixed fault: as above.
+        ReaderCase{"ThreeDigitsOnly", "0 0 0", "", notValid},
+        // fixed fault: as above.
+        ReaderCase{"SeventyOneDigits", digits72.substr(0, 71), "", notValid},
+        ReaderCase{"EmptyFile", "", "", notValid},
+        ReaderCase{"OnlyWhitespace", " \t\r\n\v\f \n", "", notValid},
+        ReaderCase{"MissingPath", "", "", notAvailable, Place::Missing},
+        ReaderCase{"Folder", "", "", notAvailable, Place::Folder},
+        ReaderCase{"NonAsciiPath", digits72, digits72, "", Place::File, nonAsciiName},
+        ReaderCase{"NonAsciiPathInvalid", "0 0 0", "", notValid, Place::File, nonAsciiName},
+        ReaderCase{"NonAsciiPathMissing", "", "", notAvailable, Place::Missing, nonAsciiName},
+        ReaderCase{"Windows1250PathInvalid", withCoordinate(0, "-"), "", notValid, Place::File,
+                   windows1250Name}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::string examplePath(const std::string& name) {
+    return KVADRILON_EXAMPLES_DIR "/" + name;
+}
+
+class ModelReaderTestExamples : public testing::TestWithParam<const char*> {};
+
+TEST_P(ModelReaderTestExamples, IsTwelveSegmentsThatLoadAndFitThePicture) {
+    const std::string path = examplePath(GetParam());
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    EXPECT_TRUE(std::regex_match(text, std::regex("([0-9]{3} [0-9]{3}\n){12}"))) << text;
+
+    fileName = path;
+    Zobraz model;
+    MessageRecorder recorder;
+    model.load();
+
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
+    for (int i = 0; i < usedPoints; ++i) {
+        SCOPED_TRACE(i);
+        const Point3D& p = model.points[i];
+        const Point2D onPicture = model.project(p.x, p.y, p.z);
+        EXPECT_GE(onPicture.u, 0);
+        EXPECT_LT(onPicture.u, 615);
+        EXPECT_GE(onPicture.v, 0);
+        EXPECT_LT(onPicture.v, 495);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, ModelReaderTestExamples,
+                         testing::Values("cube.asc", "octahedron.asc", "pyramid.asc", "prism.asc"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(ModelReaderTestCube, LoadsTheFittedUnitCube) {
+    fileName = examplePath("cube.asc");
+    Zobraz model;
+    MessageRecorder recorder;
+
+    model.load();
+
+    EXPECT_TRUE(recorder.messages.empty());
+    // Corner digits 0 and 1 fit to x -150/-50, y 250/350, z 320/420.
+    const Point3D p000{-150, 250, 320}, p100{-50, 250, 320}, p110{-50, 350, 320},
+        p010{-150, 350, 320}, p001{-150, 250, 420}, p101{-50, 250, 420}, p111{-50, 350, 420},
+        p011{-150, 350, 420};
+    Points expected{p000, p100, p100, p110, p110, p010, p010, p000, p001, p101, p101, p111,
+                    p111, p011, p011, p001, p000, p001, p100, p101, p110, p111, p010, p011};
+    EXPECT_TRUE(sameBits(model.points, expected));
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "platform/FloatRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,36 +27,63 @@ Box reachOf(const TCanvas& canvas) {
             clip.Bottom + clipMargin};
 }
 
-// Liang-Barsky: narrows [t0, t1] to the part of a + t * d on the inner side of one edge.
-bool narrow(double p, double q, double& t0, double& t1) {
-    if (p == 0)
-        return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-        if (t > t1)
-            return false;
-        t0 = std::max(t0, t);
-    } else {
-        if (t < t0)
-            return false;
-        t1 = std::min(t1, t);
+struct Range {
+    double low, high;
+};
+
+// One end of a segment in the coordinates (s, t), s being the axis it runs farther along.
+struct End {
+    double s, t;
+};
+
+// Cuts the segment a-b, which runs at least as far along s as along t, to sRange x tRange; false
+// when none of it lies inside. Every point of the line has s * dt - t * ds == cross, and the
+// products of single-precision ends are exact in double, so a cut end stays on the true line
+// however far beyond the picture a or b lies; an end inside is kept exactly.
+bool clipAlongLongerAxis(End& a, End& b, Range sRange, Range tRange) {
+    const double ds = b.s - a.s;
+    const double dt = b.t - a.t;
+    const double cross = a.s * b.t - a.t * b.s;
+    End& low = ds > 0 ? a : b;
+    End& high = ds > 0 ? b : a;
+    double sLow = std::max(low.s, sRange.low);
+    double sHigh = std::min(high.s, sRange.high);
+    if (dt != 0) {
+        const double sAtLow = (cross + tRange.low * ds) / dt;
+        const double sAtHigh = (cross + tRange.high * ds) / dt;
+        sLow = std::max(sLow, std::min(sAtLow, sAtHigh));
+        sHigh = std::min(sHigh, std::max(sAtLow, sAtHigh));
+    } else if (a.t < tRange.low || a.t > tRange.high) {
+        return false;
     }
+    // A single point (ds == 0) never gets here unless it lies inside, and then stays as it is.
+    if (sLow > sHigh)
+        return false;
+    const auto pointAt = [&](double s) { return End{s, (s * dt - cross) / ds}; };
+    if (sLow != low.s)
+        low = pointAt(sLow);
+    if (sHigh != high.s)
+        high = pointAt(sHigh);
     return true;
 }
 
 // Cuts the segment a-b to the box; false when none of it lies inside.
 bool clip(Point2D& a, Point2D& b, const Box& box) {
-    const double du = static_cast<double>(b.u) - a.u;
-    const double dv = static_cast<double>(b.v) - a.v;
-    double t0 = 0;
-    double t1 = 1;
-    if (!narrow(-du, a.u - box.left, t0, t1) || !narrow(du, box.right - a.u, t0, t1) ||
-        !narrow(-dv, a.v - box.top, t0, t1) || !narrow(dv, box.bottom - a.v, t0, t1))
+    const bool steep =
+        std::abs(static_cast<double>(b.v) - a.v) > std::abs(static_cast<double>(b.u) - a.u);
+    const auto toEnd = [steep](Point2D p) { return steep ? End{p.v, p.u} : End{p.u, p.v}; };
+    const auto toPoint = [steep](End e) {
+        return steep ? Point2D{static_cast<float>(e.t), static_cast<float>(e.s)}
+                     : Point2D{static_cast<float>(e.s), static_cast<float>(e.t)};
+    };
+    const Range across{box.left, box.right};
+    const Range down{box.top, box.bottom};
+    End from = toEnd(a);
+    End to = toEnd(b);
+    if (!clipAlongLongerAxis(from, to, steep ? down : across, steep ? across : down))
         return false;
-    const Point2D start{static_cast<float>(a.u + t0 * du), static_cast<float>(a.v + t0 * dv)};
-    const Point2D end{static_cast<float>(a.u + t1 * du), static_cast<float>(a.v + t1 * dv)};
-    a = start;
-    b = end;
+    a = toPoint(from);
+    b = toPoint(to);
     return true;
 }
 
