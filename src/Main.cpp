@@ -38,6 +38,17 @@ int wholeOf(float value) {
     return truncToInt32(value);
 }
 
+// A centre as the moves to it and back take it: the whole-number parts of the centre and of its
+// negation.
+struct WholeCentre {
+    int x, y, z;
+    int backX, backY, backZ;
+};
+
+WholeCentre wholeCentreOf(float x, float y, float z) {
+    return {wholeOf(x), wholeOf(y), wholeOf(z), wholeOf(-x), wholeOf(-y), wholeOf(-z)};
+}
+
 // Runs chain on every endpoint of the model in turn, each operation storing its result back. If
 // any step fails, every endpoint is put back as it was, so no command leaves the model half done.
 template <typename Chain> void transformEndpoints(Chain chain) {
@@ -199,13 +210,12 @@ void TForm1::Button1Click() {
         const float cx = singleOf(ui->Edit1);
         const float cy = singleOf(ui->Edit2);
         const float cz = singleOf(ui->Edit3);
-        const int x = wholeOf(cx), y = wholeOf(cy), z = wholeOf(cz);
-        const int backX = wholeOf(-cx), backY = wholeOf(-cy), backZ = wholeOf(-cz);
+        const WholeCentre c = wholeCentreOf(cx, cy, cz);
         TStrings& trace = ui->Memo1->Lines();
         transformEndpoints([&](Point3D& p) {
-            p = model->translate(backX, backY, backZ, p);
+            p = model->translate(c.backX, c.backY, c.backZ, p);
             p = model->scale(sx, sy, sz, p, trace);
-            p = model->translate(x, y, z, p);
+            p = model->translate(c.x, c.y, c.z, p);
         });
         redraw();
     } catch (...) {
@@ -221,14 +231,13 @@ void TForm1::Button2Click() {
         const float cx = singleOf(ui->sx);
         const float cy = singleOf(ui->sy);
         const float cz = singleOf(ui->sz);
-        const int x = wholeOf(cx), y = wholeOf(cy), z = wholeOf(cz);
-        const int backX = wholeOf(-cx), backY = wholeOf(-cy), backZ = wholeOf(-cz);
+        const WholeCentre c = wholeCentreOf(cx, cy, cz);
         transformEndpoints([&](Point3D& p) {
-            p = model->translate(backX, backY, backZ, p);
+            p = model->translate(c.backX, c.backY, c.backZ, p);
             p = model->rotateX(alpha, p);
             p = model->rotateY(beta, p);
             p = model->rotateZ(gamma, p);
-            p = model->translate(x, y, z, p);
+            p = model->translate(c.x, c.y, c.z, p);
         });
         redraw();
     } catch (...) {
@@ -246,14 +255,13 @@ void TForm1::Button3Click() {
         const float by = singleOf(ui->yy);
         const float bz = singleOf(ui->yz);
         const float phi = singleOf(ui->os);
-        const int x1 = wholeOf(ax), y1 = wholeOf(ay), z1 = wholeOf(az);
-        const int x2 = wholeOf(bx), y2 = wholeOf(by), z2 = wholeOf(bz);
-        const int backX = wholeOf(-ax), backY = wholeOf(-ay), backZ = wholeOf(-az);
+        const WholeCentre a = wholeCentreOf(ax, ay, az);
+        const WholeCentre b = wholeCentreOf(bx, by, bz);
         const int angle = wholeOf(phi);
         if (angle != 0) {
-            const double dx = static_cast<double>(x2) - x1;
-            const double dy = static_cast<double>(y2) - y1;
-            const double dz = static_cast<double>(z2) - z1;
+            const double dx = static_cast<double>(b.x) - a.x;
+            const double dy = static_cast<double>(b.y) - a.y;
+            const double dz = static_cast<double>(b.z) - a.z;
             // A line without a direction has nothing to turn about.
             if (dx == 0 && dy == 0 && dz == 0)
                 return;
@@ -261,17 +269,17 @@ void TForm1::Button3Click() {
             const double heading = std::atan2(dy, dx);
             const double elevation = std::atan2(dz, std::hypot(dx, dy));
             transformEndpoints([&](Point3D& p) {
-                p = model->translate(backX, backY, backZ, p);
+                p = model->translate(a.backX, a.backY, a.backZ, p);
                 p = model->rotateZRadians(-heading, p);
                 p = model->rotateYRadians(elevation, p);
                 p = model->rotateX(angle, p);
                 p = model->rotateYRadians(-elevation, p);
                 p = model->rotateZRadians(heading, p);
-                p = model->translate(x1, y1, z1, p);
+                p = model->translate(a.x, a.y, a.z, p);
             });
         }
         clearPicture();
-        model->drawLine(x1, y1, z1, x2, y2, z2, ui->Image1->Canvas(), clRed);
+        model->drawLine(a.x, a.y, a.z, b.x, b.y, b.z, ui->Image1->Canvas(), clRed);
         model->draw(ui->Image1->Canvas());
     } catch (...) {
     }
