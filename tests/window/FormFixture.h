@@ -1,0 +1,68 @@
+// FormFixture: the main window created as the program creates it, driven as a user drives it -
+// menu keys, typed texts, mouse clicks, the open dialog and the message boxes - with the model's
+// points and the picture's pixels read back.
+#pragma once
+
+#include "Main.h"
+#include "platform/qt/TApplication.h"
+
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+
+class FormFixture {
+public:
+    FormFixture();
+    ~FormFixture();
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    TForm1& form() const { return *Form1; }
+
+    template <typename Widget>
+    Widget* control(const char* name) const {
+        return form().findChild<Widget*>(QString::fromLatin1(name));
+    }
+
+    // File > Open through the menu keys; the path is typed into the dialog and accepted, and
+    // every message box shown meanwhile is answered with OK and its text kept in messages.
+    void openFile(const QString& path);
+    // File > Open, then Cancel in the dialog.
+    void openAndCancel();
+    // File > <key> through the menu keys (O, C or E).
+    void fileMenu(Qt::Key key);
+
+    void click(const char* name);
+    // Replaces the text of an edit box by typing it.
+    void typeInto(const char* edit, const QString& text);
+
+    // The picture as the control paints it.
+    QImage picture() const;
+    std::array<Point3D, 24> points() const;
+
+    QStringList messages;
+    // Answers each message box in place of the automatic OK, once the box is the active window;
+    // its text is still kept in messages.
+    std::function<void(QMessageBox& box)> answerMessage;
+
+private:
+    void answerModals();
+
+    FormPtr<TForm1> owned;
+    QTimer modalWatch;
+    QPointer<QMessageBox> answeredBox;
+    QString pathToType;
+    bool cancelDialog = false;
+};
+
+// The example model files.
+QString examplePath(const char* name);
+
+// The picture's background colour: the tooltip colour of the current palette.
+QRgb pictureBackground();
