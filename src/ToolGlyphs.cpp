@@ -105,5 +105,5 @@ QIcon toolIcon(int n) {
     const QImage glyph = toolGlyph(n);
     QPixmap pixmap = QPixmap::fromImage(glyph);
     pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyphSize - 1)));
-    return QIcon(pixmap);
+    return {pixmap};
 }

@@ -63,7 +63,7 @@ private:
 };
 
 float readCoordinate(CoordinateStream& stream) {
-    char c;
+    char c = 0;
     if (!stream.next(c))
         throw EConvertError("the model ends before its last coordinate");
     return static_cast<float>(StrToInt(std::string(1, c)));

@@ -29,7 +29,7 @@ void TApplication::Initialize() {
 int TApplication::Run() {
     if (!forms.empty())
         forms.front()->show();
-    return application.exec();
+    return QApplication::exec();
 }
 
 void TApplication::ShowException(const Exception& error) {
