@@ -65,7 +65,8 @@ template <typename Chain> void transformEndpoints(Chain chain) {
 } // namespace
 
 // The layout's font where it exists; otherwise the closest widely installed face, then the
-// system's sans-serif. Designed for 96 dots per inch: 8 point is 11 pixels.
+// system's sans-serif. Designed for 96 dots per inch: 8 point is 11 pixels. Set before the
+// controls are made, so each is laid out once, in this font.
 void TForm1::setLayoutFont() {
     const QString family = QStringLiteral("MS Sans Serif");
     QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
@@ -73,14 +74,18 @@ void TForm1::setLayoutFont() {
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
-    // Labels size themselves to their captions, so a wider substitute face never cuts one off.
+}
+
+// Labels size themselves to their captions, so a wider substitute face never cuts one off.
+void TForm1::fitLabelsToCaptions() {
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
 }
 
-TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()), OpenDialog1(new QFileDialog(this)) {
-    ui->setupUi(this);
+TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     setLayoutFont();
+    ui->setupUi(this);
+    fitLabelsToCaptions();
     ui->centralwidget->setFixedSize(792, 554);
     setFixedSize(sizeHint());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -90,13 +95,6 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()), OpenDialog1(new QFileDial
     const std::array tools{ui->s1, ui->s2, ui->s3, ui->s4};
     for (int n = 1; n <= 4; ++n)
         tools[n - 1]->setIcon(toolIcon(n));
-
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    // Qt's own dialog: it returns a typed name of a missing file, which the reader then reports.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
 
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(ui->Close1, &QAction::triggered, this, &TForm1::Close1Click);
@@ -126,10 +124,26 @@ void clearPicture() {
     canvas.setPenColor(clBlack);
 }
 
+// Made on the first File > Open: building Qt's own file dialog costs more than the rest of the
+// window together, in start-up time and in memory.
+QFileDialog& TForm1::openDialog() {
+    if (OpenDialog1)
+        return *OpenDialog1;
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    // Qt's own dialog: it returns a typed name of a missing file, which the reader then reports.
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
+    return *OpenDialog1;
+}
+
 void TForm1::Open1Click() {
-    if (OpenDialog1->exec() != QDialog::Accepted)
+    QFileDialog& dialog = openDialog();
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    fileName = OpenDialog1->selectedFiles().value(0).toStdString();
+    fileName = dialog.selectedFiles().value(0).toStdString();
     try {
         model->load();
         model->draw(ui->Image1->Canvas());

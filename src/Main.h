@@ -42,6 +42,7 @@ protected:
 
 private:
     void setLayoutFont();
+    void fitLabelsToCaptions();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
     // Shows panel g<n> and hides the other three.
@@ -50,11 +51,12 @@ private:
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
     void redraw();
+    QFileDialog& openDialog();
 
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
-    QFileDialog* OpenDialog1;
+    QFileDialog* OpenDialog1 = nullptr;
 };
 
 // Paints the picture background: a white frame around a tooltip-coloured fill.

@@ -19,10 +19,12 @@ public:
 };
 
 // Yields the coordinate characters of a text file read in blocks: carriage returns and the other
-// whitespace bytes are skipped, and a Ctrl-Z byte ends the file as text mode does.
+// whitespace bytes are skipped, and a Ctrl-Z byte ends the file as text mode does. The first
+// block is small and each next one twice as large: a model is read in one small block whatever
+// follows it, and a long run of whitespace still goes in large ones.
 class CoordinateStream {
 public:
-    explicit CoordinateStream(std::ifstream& file) : file(file), buffer(64 * 1024) {}
+    explicit CoordinateStream(std::ifstream& file) : file(file), buffer(firstBlock) {}
 
     // The next coordinate character, or false at the end of the file.
     bool next(char& c) {
@@ -42,10 +44,14 @@ public:
 
 private:
     static constexpr char endOfFile = 0x1A;
+    static constexpr std::size_t firstBlock = 512;
+    static constexpr std::size_t largestBlock = 64 * 1024;
 
     static bool isWhitespace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
     bool refill() {
+        if (refills++ > 0 && buffer.size() < largestBlock)
+            buffer.resize(2 * buffer.size());
         file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         if (file.bad())
             throw FileNotReadable();
@@ -59,6 +65,7 @@ private:
     std::vector<char> buffer;
     std::size_t position = 0;
     std::size_t available = 0;
+    int refills = 0;
     bool ended = false;
 };
 
@@ -85,6 +92,8 @@ void Zobraz::load() {
     const std::filesystem::path path(fileName);
     std::error_code ignored;
     std::ifstream file;
+    // Unbuffered: the stream reads just the blocks asked for, no more.
+    file.rdbuf()->pubsetbuf(nullptr, 0);
     if (!std::filesystem::is_directory(path, ignored))
         file.open(path, std::ios::binary);
     segmentCount = SEGMENTS_PER_MODEL;

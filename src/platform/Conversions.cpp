@@ -3,12 +3,15 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -109,6 +112,79 @@ bool toCForm(std::string_view s, std::string& out) {
     return i == s.size();
 }
 
+// The value of a text in the accepted form that has at most 19 significant digits and a small
+// power of ten, or nothing (then the text goes the general way, form check included). Such a
+// text is a whole number below 2^64 times or divided by a power of ten up to 10^27, both exact
+// in the 64-bit significand, so one multiplication or division rounds it correctly.
+std::optional<long double> shortDecimalValue(std::string_view s) {
+    constexpr int maxDigits = 19;
+    constexpr int maxPower = 27;
+    constexpr int maxExponent = 10000;
+    const std::string& separator = separatorSetting;
+    std::size_t i = 0;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    std::uint64_t significand = 0;
+    int digits = 0;
+    int significantDigits = 0;
+    int fractionDigits = 0;
+    bool seenSeparator = false;
+    while (i < s.size()) {
+        if (isDigit(s[i])) {
+            const int digit = s[i++] - '0';
+            ++digits;
+            if (significantDigits > 0 || digit != 0) {
+                if (++significantDigits > maxDigits)
+                    return std::nullopt;
+                significand = significand * 10 + static_cast<std::uint64_t>(digit);
+            }
+            if (seenSeparator)
+                ++fractionDigits;
+        } else if (!seenSeparator && s.substr(i).starts_with(separator)) {
+            i += separator.size();
+            seenSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    int exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negativeExponent = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        while (i < s.size() && isDigit(s[i])) {
+            exponent = exponent * 10 + (s[i++] - '0');
+            if (exponent > maxExponent)
+                return std::nullopt;
+        }
+        if (i == exponentStart)
+            return std::nullopt;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    const int power = exponent - fractionDigits;
+    if (power < -maxPower || power > maxPower)
+        return significand == 0 ? std::optional<long double>(negative ? -0.0L : 0.0L)
+                                : std::nullopt;
+    static const auto powersOfTen = [] {
+        std::array<long double, maxPower + 1> powers{1.0L};
+        for (std::size_t k = 1; k < powers.size(); ++k)
+            powers[k] = powers[k - 1] * 10;
+        return powers;
+    }();
+    const auto whole = static_cast<long double>(significand);
+    const long double value = power >= 0 ? whole * powersOfTen[static_cast<std::size_t>(power)]
+                                         : whole / powersOfTen[static_cast<std::size_t>(-power)];
+    return negative ? -value : value;
+}
+
 // Adds one unit in the last place of a digit string; false when it carried out of the top.
 bool incrementDigits(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -121,21 +197,109 @@ bool incrementDigits(std::string& digits) {
     return false;
 }
 
-std::string fixedNotation(const std::string& digits, int exponent) {
+// Digits with exponent as the decimal exponent of the first, in fixed notation.
+void appendFixed(std::string& text, std::string_view digits, int exponent) {
     const std::string& separator = separatorSetting;
-    if (exponent < 0)
-        return "0" + separator + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    if (exponent < 0) {
+        text += '0';
+        text += separator;
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
+        return;
+    }
     const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= wholeDigits)
-        return digits + std::string(wholeDigits - digits.size(), '0');
-    return digits.substr(0, wholeDigits) + separator + digits.substr(wholeDigits);
+    if (digits.size() <= wholeDigits) {
+        text += digits;
+        text.append(wholeDigits - digits.size(), '0');
+        return;
+    }
+    text += digits.substr(0, wholeDigits);
+    text += separator;
+    text += digits.substr(wholeDigits);
 }
 
-std::string scientificNotation(const std::string& digits, int exponent) {
-    std::string text(1, digits.front());
-    if (digits.size() > 1)
-        text += separatorSetting + digits.substr(1);
-    return text + "E" + std::to_string(exponent);
+void appendScientific(std::string& text, std::string_view digits, int exponent) {
+    text += digits.front();
+    if (digits.size() > 1) {
+        text += separatorSetting;
+        text += digits.substr(1);
+    }
+    char written[16];
+    const auto end = std::to_chars(written, written + sizeof written, exponent).ptr;
+    text += 'E';
+    text.append(written, end);
+}
+
+// A magnitude's 15 significant digits and the decimal exponent of the first.
+struct Rounded {
+    std::string digits;
+    int exponent;
+};
+
+// From the exact decimal text of the widened single: 120 digits after the point hold every
+// single exactly (at most 112 significant digits). Good for any magnitude, but slow.
+Rounded roundedFromExactText(float magnitude) {
+    char buffer[160];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+                      std::chars_format::scientific, 120);
+    const std::string_view exact(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t ePos = exact.find('e');
+    int exponent = 0;
+    std::from_chars(exact.data() + ePos + 1 + (exact[ePos + 1] == '+'), exact.data() + exact.size(),
+                    exponent);
+
+    std::string digits = std::string(1, exact[0]) + std::string(exact.substr(2, 14));
+    if (exact[16] >= '5' && !incrementDigits(digits)) {
+        digits = "1" + digits.substr(1);
+        ++exponent;
+    }
+    return {digits, exponent};
+}
+
+__extension__ using Wide = unsigned __int128;
+
+std::uint64_t powerOfTen(int n) {
+    std::uint64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// The same digits from the single's exact value m * 2^-shift in integers, for the magnitudes the
+// program meets, 1E-4 <= magnitude < 1E15: there 10^(14 - exponent) stays within 64 bits, and
+// m times it within 128.
+Rounded roundedByIntegers(float magnitude) {
+    constexpr std::uint64_t lowest = 100'000'000'000'000; // the smallest 15-digit number
+    int binaryExponent = 0;
+    const auto m =
+        static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
+    const int shift = 24 - binaryExponent;
+    // A first guess, put right below where the scaled value has other than 15 digits; below
+    // 1E15 the exponent is at most 14.
+    int exponent =
+        std::min(static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude)))), 14);
+    for (;;) {
+        const Wide scaled = static_cast<Wide>(m) * powerOfTen(14 - exponent);
+        Wide whole = shift > 0 ? scaled >> shift : scaled << -shift;
+        if (whole >= 10 * lowest) {
+            ++exponent;
+            continue;
+        }
+        if (whole < lowest) {
+            --exponent;
+            continue;
+        }
+        // Halves away from zero: up when the dropped part is at least one half.
+        if (shift > 0 && (scaled & ((static_cast<Wide>(1) << shift) - 1)) >=
+                             (static_cast<Wide>(1) << (shift - 1)))
+            ++whole;
+        if (whole == 10 * lowest) {
+            whole = lowest;
+            ++exponent;
+        }
+        return {std::to_string(static_cast<std::uint64_t>(whole)), exponent};
+    }
 }
 
 } // namespace
@@ -159,6 +323,8 @@ long double StrToFloat(const std::string& text) {
     if (first == std::string_view::npos)
         notAFloat(text);
     s = s.substr(first, s.find_last_not_of(' ') - first + 1);
+    if (const auto value = shortDecimalValue(s))
+        return *value;
     std::string cForm;
     if (!toCForm(s, cForm))
         notAFloat(text);
@@ -175,28 +341,20 @@ std::string FloatToStr(float value) {
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
-    // 120 digits after the point hold every single exactly (at most 112 significant digits).
-    char buffer[160];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer,
-                                      std::fabs(static_cast<double>(value)),
-                                      std::chars_format::scientific, 120);
-    const std::string_view exact(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t ePos = exact.find('e');
-    int exponent = 0;
-    std::from_chars(exact.data() + ePos + 1 + (exact[ePos + 1] == '+'), exact.data() + exact.size(),
-                    exponent);
-
-    std::string digits = std::string(1, exact[0]) + std::string(exact.substr(2, 14));
-    if (exact[16] >= '5' && !incrementDigits(digits)) {
-        digits = "1" + digits.substr(1);
-        ++exponent;
-    }
+    const float magnitude = std::fabs(value);
+    auto [digits, exponent] = magnitude >= 1e-4f && magnitude < 1e15f
+                                  ? roundedByIntegers(magnitude)
+                                  : roundedFromExactText(magnitude);
     digits.erase(digits.find_last_not_of('0') + 1);
 
-    const std::string magnitude = exponent >= -4 && exponent < 15
-                                      ? fixedNotation(digits, exponent)
-                                      : scientificNotation(digits, exponent);
-    return value < 0 ? "-" + magnitude : magnitude;
+    std::string text;
+    if (value < 0)
+        text += '-';
+    if (exponent >= -4 && exponent < 15)
+        appendFixed(text, digits, exponent);
+    else
+        appendScientific(text, digits, exponent);
+    return text;
 }
 
 const std::string& decimalSeparator() { return separatorSetting; }

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <QRect>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class ImageCanvas : public TCanvas {
 public:
@@ -25,12 +27,31 @@ public:
     void LineTo(int x, int y) override;
     TRect ClipRect() const override;
 
+    // The image was replaced from outside: nothing is known about what it shows.
+    void imageReplaced();
+
 private:
+    // A rectangle as Rectangle leaves it: its area with its outline and fill colours.
+    struct Backdrop {
+        QRect area;
+        QRgb outline = 0;
+        QRgb inside = 0;
+
+        bool operator==(const Backdrop&) const = default;
+    };
+
     void fill(const QRect& area, QRgb rgb);
+    // Tells the listener that area was drawn on.
+    void drawn(const QRect& area);
 
     QImage& image;
     ChangeListener changed;
     TColor pen = clBlack;
     TColor brush = clWhite;
     QPoint position;
+    // The last rectangle drawn, and what was drawn on it since: drawing the same rectangle again
+    // changes no pixel outside those places, so only they are reported as changed. This is what
+    // keeps the repaint after clearing and redrawing the picture small.
+    std::optional<Backdrop> backdrop;
+    std::vector<QRect> drawnOnBackdrop;
 };

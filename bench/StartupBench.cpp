@@ -1,0 +1,103 @@
+// Start-up benchmark: starts Kvadrilon's first-paint program and the bare Qt window in turn, waits
+// for each, and compares their wall times and peak resident memory.
+#include "BenchTable.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int warmUps = 2;
+constexpr int runs = 21;
+// A program that has not painted by then is stuck.
+constexpr unsigned timeLimitSeconds = 60;
+
+struct Sample {
+    double milliseconds;
+    double maxResidentKiB;
+};
+
+// Starts program with no arguments, its output discarded, and waits for it to end.
+Sample runOnce(const char* program) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        // A pending alarm survives exec and ends a program that never paints.
+        alarm(timeLimitSeconds);
+        execl(program, program, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        throw std::runtime_error("wait4 failed");
+    const auto end = std::chrono::steady_clock::now();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(std::string(program) + " did not end normally");
+    return {std::chrono::duration<double, std::milli>(end - start).count(),
+            static_cast<double>(usage.ru_maxrss)};
+}
+
+struct Series {
+    std::vector<double> milliseconds;
+    std::vector<double> maxResidentKiB;
+
+    void add(Sample sample) {
+        milliseconds.push_back(sample.milliseconds);
+        maxResidentKiB.push_back(sample.maxResidentKiB);
+    }
+};
+
+} // namespace
+
+int main() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string where = std::string(" (") + (platform ? platform : "default platform") + ")";
+    Series kvadrilon;
+    Series bare;
+    try {
+        for (int i = 0; i < warmUps; ++i) {
+            runOnce(KVADRILON_FIRST_PAINT);
+            runOnce(BARE_FIRST_PAINT);
+        }
+        // Alternating, and each pair in the other order to the last.
+        for (int i = 0; i < runs; ++i) {
+            if (i % 2 == 0) {
+                kvadrilon.add(runOnce(KVADRILON_FIRST_PAINT));
+                bare.add(runOnce(BARE_FIRST_PAINT));
+            } else {
+                bare.add(runOnce(BARE_FIRST_PAINT));
+                kvadrilon.add(runOnce(KVADRILON_FIRST_PAINT));
+            }
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.what());
+        return 1;
+    }
+    for (int i = 0; i < runs; ++i)
+        std::fprintf(stderr, "run %2d: kvadrilon %7.1f ms %7.0f KiB, bare %7.1f ms %7.0f KiB\n", i,
+                     kvadrilon.milliseconds[i], kvadrilon.maxResidentKiB[i], bare.milliseconds[i],
+                     bare.maxResidentKiB[i]);
+    const double wall = median(kvadrilon.milliseconds);
+    const double bareWall = median(bare.milliseconds);
+    const double memory = median(kvadrilon.maxResidentKiB);
+    const double bareMemory = median(bare.maxResidentKiB);
+    printAtMostRow("start-up to first paint, wall" + where, formatted(wall, "ms"),
+                   formatted(bareWall, "ms"), wall / bareWall, 1.2);
+    printAtMostRow("start-up to first paint, peak RSS" + where, formatted(memory / 1024, "MiB"),
+                   formatted(bareMemory / 1024, "MiB"), memory / bareMemory, 1.15);
+    return 0;
+}

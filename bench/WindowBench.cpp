@@ -1,0 +1,296 @@
+// Window benchmarks on the real window: the latency of each apply button against the bare drawing
+// of the same model on the same picture, and the scaling command's cost as its trace grows.
+#include "BenchTable.h"
+#include "Main.h"
+#include "platform/qt/TApplication.h"
+#include "platform/qt/TImage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int samplesPerRound = 200;
+constexpr int rounds = 5;
+constexpr int traceClicks = 10000;
+// Clicks at each end of the trace run whose median stands for that end.
+constexpr int traceWindow = 50;
+
+double microsecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Counts the picture's paint events, so that a measurement can wait for the repaint it caused.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The real window, created as the program creates it, shown, with the sample cube opened
+// through File > Open and the open dialog.
+class Window {
+public:
+    Window() : form(createForm(Form1)) {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            throw std::runtime_error("the window was never shown");
+        control<TImage>("Image1")->installEventFilter(&paints);
+        open(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
+    }
+
+    ~Window() {
+        form->close();
+        form.reset();
+        Form1 = nullptr;
+    }
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    template <typename Widget> Widget* control(const char* name) const {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return widget;
+    }
+
+    void click(const char* name) {
+        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void type(const char* field, const QString& text) { control<QLineEdit>(field)->setText(text); }
+
+    // A click on the button - its clicked signal, so the handler runs - and the repaint of the
+    // picture it causes. By mouse, the press and the release come as events, and the button
+    // repaints itself on each at once, group box and all.
+    double timedClick(QAbstractButton* button) {
+        const int before = paints.count;
+        const auto start = Clock::now();
+        if (byMouse)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            button->click();
+        const auto clicked = Clock::now();
+        waitForRepaint(before);
+        const auto painted = Clock::now();
+        repaintShares.push_back(
+            std::chrono::duration<double, std::micro>(painted - clicked).count());
+        return std::chrono::duration<double, std::micro>(painted - start).count();
+    }
+
+    // What the command draws, without the command and without the repaint; the picture is then
+    // repainted outside the measured time, so that nothing is left over for the next click.
+    double timedBareDrawing(bool withLine) {
+        const int before = paints.count;
+        TCanvas& canvas = control<TImage>("Image1")->Canvas();
+        const auto start = Clock::now();
+        clearPicture();
+        if (withLine)
+            model->drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas, clRed);
+        model->draw(canvas);
+        const double elapsed = microsecondsSince(start);
+        waitForRepaint(before);
+        return elapsed;
+    }
+
+    // The window as the screen shows it holds exactly the picture: the repaints measured, which
+    // cover only what changed, left nothing stale behind.
+    void checkScreenShowsPicture() const {
+        auto* image = control<TImage>("Image1");
+        const QPoint corner = image->mapTo(form.get(), QPoint(0, 0));
+        const QImage shown =
+            QGuiApplication::primaryScreen()
+                ->grabWindow(form->winId(), corner.x(), corner.y(), image->width(), image->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        if (shown != image->picture())
+            throw std::runtime_error("the screen does not show the picture as drawn");
+    }
+
+    // The whole-number ends of the line in the line panel.
+    void takeLineFromPanel() {
+        const char* fields[] = {"xx", "xy", "xz", "yx", "yy", "yz"};
+        for (int i = 0; i < 6; ++i)
+            line[i] =
+                static_cast<int>(std::trunc(control<QLineEdit>(fields[i])->text().toDouble()));
+    }
+
+    // Clicks by mouse instead of through the button's click().
+    bool byMouse = false;
+    // How long the repaint took in each timed click.
+    std::vector<double> repaintShares;
+
+private:
+    void open(const QString& path) {
+        QTimer answer;
+        answer.setInterval(1);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        answer.start();
+        control<QAction>("Open1")->trigger();
+        QCoreApplication::processEvents();
+        if (model->points[0].x != -150)
+            throw std::runtime_error("the sample model did not open");
+    }
+
+    // The repaint request that update() posted is handled here and now, as the event loop would
+    // handle it, so that the measured time holds the repaint itself but not the event loop's
+    // wait for events.
+    void waitForRepaint(int before) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        if (paints.count == before)
+            throw std::runtime_error("the picture was not repainted");
+    }
+
+    FormPtr<TForm1> form;
+    PaintCounter paints;
+    int line[6] = {};
+};
+
+struct Command {
+    const char* figure;
+    const char* tool;
+    const char* button;
+    std::vector<std::pair<const char*, const char*>> fields;
+    bool drawsLine;
+    // A figure with the target, or one only reported.
+    bool hasTarget = true;
+    bool byMouse = false;
+};
+
+void measureApply(const Command& command) {
+    Window window;
+    window.byMouse = command.byMouse;
+    window.click(command.tool);
+    for (const auto& [field, text] : command.fields)
+        window.type(field, QString::fromLatin1(text));
+    if (command.drawsLine)
+        window.takeLineFromPanel();
+    auto* button = window.control<QAbstractButton>(command.button);
+    for (int i = 0; i < 20; ++i) {
+        window.timedClick(button);
+        window.timedBareDrawing(command.drawsLine);
+    }
+    std::vector<double> clicks;
+    std::vector<double> bare;
+    std::vector<double> roundRatios;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> roundClicks;
+        std::vector<double> roundBare;
+        // Alternating which goes first, so neither always follows the other.
+        for (int i = 0; i < samplesPerRound; ++i) {
+            if (i % 2 == 0) {
+                roundClicks.push_back(window.timedClick(button));
+                roundBare.push_back(window.timedBareDrawing(command.drawsLine));
+            } else {
+                roundBare.push_back(window.timedBareDrawing(command.drawsLine));
+                roundClicks.push_back(window.timedClick(button));
+            }
+        }
+        roundRatios.push_back(median(roundClicks) / median(roundBare));
+        clicks.insert(clicks.end(), roundClicks.begin(), roundClicks.end());
+        bare.insert(bare.end(), roundBare.begin(), roundBare.end());
+    }
+    window.checkScreenShowsPicture();
+    std::fprintf(stderr, "%s: click %.1f us (repaint %.1f us), bare %.1f us, ratio per round:",
+                 command.figure, median(clicks), median(window.repaintShares), median(bare));
+    for (const double ratio : roundRatios)
+        std::fprintf(stderr, " %.3f", ratio);
+    std::fprintf(stderr, "\n");
+    if (command.hasTarget)
+        printAtMostRow(command.figure, formatted(median(clicks), "us"),
+                       formatted(median(bare), "us"), median(roundRatios), 1.3);
+    else
+        printRatioReportRow(command.figure, formatted(median(clicks), "us"),
+                            formatted(median(bare), "us"), median(roundRatios));
+}
+
+void measureTraceGrowth() {
+    Window window;
+    window.click("s2");
+    auto* button = window.control<QAbstractButton>("Button1");
+    std::vector<double> clicks;
+    clicks.reserve(traceClicks);
+    for (int i = 0; i < traceClicks; ++i)
+        clicks.push_back(window.timedClick(button));
+    window.checkScreenShowsPicture();
+    const std::vector<double> first(clicks.begin(), clicks.begin() + traceWindow);
+    const std::vector<double> last(clicks.end() - traceWindow, clicks.end());
+    std::fprintf(stderr, "trace growth: clicks 1-%d %.1f us, clicks %d-%d %.1f us\n", traceWindow,
+                 median(first), traceClicks - traceWindow + 1, traceClicks, median(last));
+    printAtMostRow("scaling click 10,000 vs click 1 (Button1)", formatted(median(last), "us"),
+                   formatted(median(first), "us"), median(last) / median(first), 1.5);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    Application->Initialize();
+    // Every command does its full work - the whole chain for every point, the trace - and puts
+    // the model back where it was, so that each click redraws the same picture. The reported
+    // rows after them move the model far on every click, coming back after two or four, so that
+    // the repaint has to cover its old and its new place; and one clicks by mouse.
+    const std::vector<Command> commands{
+        {"apply latency: Apply (translation)", "s1", "Apply", {}, false},
+        {"apply latency: Button1 (scaling)", "s2", "Button1", {}, false},
+        {"apply latency: Button2 (rotation)",
+         "s3",
+         "Button2",
+         {{"alfa", "360"}, {"beta", "360"}, {"gamma", "360"}},
+         false},
+        {"apply latency: Button3 (line rotation)", "s4", "Button3", {{"os", "360"}}, true},
+        {"  moving: Button1 mirroring x", "s2", "Button1", {{"kox", "-1"}}, false, false},
+        {"  moving: Button2 by 90 about x and z",
+         "s3",
+         "Button2",
+         {{"alfa", "90"}, {"gamma", "90"}},
+         false,
+         false},
+        {"  moving: Button3 by 90", "s4", "Button3", {{"os", "90"}}, true, false},
+        {"  by mouse: Apply, with the button's own repaints",
+         "s1",
+         "Apply",
+         {},
+         false,
+         false,
+         true},
+    };
+    try {
+        for (const Command& command : commands)
+            measureApply(command);
+        measureTraceGrowth();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
