@@ -52,7 +52,7 @@ CosSin cosSinOf(double theta) {
 
 // a*c + b*s with the first product rounded to double before the second is added.
 float rotated(float a, double c, float b, double s) {
-    const double first = static_cast<double>(static_cast<Extended>(a) * c);
+    const auto first = static_cast<double>(static_cast<Extended>(a) * c);
     return roundToSingle(first + static_cast<Extended>(b) * s);
 }
 

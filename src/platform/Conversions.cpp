@@ -10,15 +10,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <locale.h>
-#include <optional>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale is POSIX
+#include <ranges>
 #include <string_view>
 
 namespace {
 
 std::string separatorSetting = ".";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
     if (isDigit(c))
@@ -112,87 +114,14 @@ bool toCForm(std::string_view s, std::string& out) {
     return i == s.size();
 }
 
-// The value of a text in the accepted form that has at most 19 significant digits and a small
-// power of ten, or nothing (then the text goes the general way, form check included). Such a
-// text is a whole number below 2^64 times or divided by a power of ten up to 10^27, both exact
-// in the 64-bit significand, so one multiplication or division rounds it correctly.
-std::optional<long double> shortDecimalValue(std::string_view s) {
-    constexpr int maxDigits = 19;
-    constexpr int maxPower = 27;
-    constexpr int maxExponent = 10000;
-    const std::string& separator = separatorSetting;
-    std::size_t i = 0;
-    const bool negative = i < s.size() && s[i] == '-';
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    std::uint64_t significand = 0;
-    int digits = 0;
-    int significantDigits = 0;
-    int fractionDigits = 0;
-    bool seenSeparator = false;
-    while (i < s.size()) {
-        if (isDigit(s[i])) {
-            const int digit = s[i++] - '0';
-            ++digits;
-            if (significantDigits > 0 || digit != 0) {
-                if (++significantDigits > maxDigits)
-                    return std::nullopt;
-                significand = significand * 10 + static_cast<std::uint64_t>(digit);
-            }
-            if (seenSeparator)
-                ++fractionDigits;
-        } else if (!seenSeparator && s.substr(i).starts_with(separator)) {
-            i += separator.size();
-            seenSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (digits == 0)
-        return std::nullopt;
-    int exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        const bool negativeExponent = i < s.size() && s[i] == '-';
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        const std::size_t exponentStart = i;
-        while (i < s.size() && isDigit(s[i])) {
-            exponent = exponent * 10 + (s[i++] - '0');
-            if (exponent > maxExponent)
-                return std::nullopt;
-        }
-        if (i == exponentStart)
-            return std::nullopt;
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (i != s.size())
-        return std::nullopt;
-    const int power = exponent - fractionDigits;
-    if (power < -maxPower || power > maxPower)
-        return significand == 0 ? std::optional<long double>(negative ? -0.0L : 0.0L)
-                                : std::nullopt;
-    static const auto powersOfTen = [] {
-        std::array<long double, maxPower + 1> powers{1.0L};
-        for (std::size_t k = 1; k < powers.size(); ++k)
-            powers[k] = powers[k - 1] * 10;
-        return powers;
-    }();
-    const auto whole = static_cast<long double>(significand);
-    const long double value = power >= 0 ? whole * powersOfTen[static_cast<std::size_t>(power)]
-                                         : whole / powersOfTen[static_cast<std::size_t>(-power)];
-    return negative ? -value : value;
-}
-
 // Adds one unit in the last place of a digit string; false when it carried out of the top.
 bool incrementDigits(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (char& digit : digits | std::views::reverse) {
+        if (digit != '9') {
+            ++digit;
             return true;
         }
-        *it = '0';
+        digit = '0';
     }
     return false;
 }
@@ -239,11 +168,12 @@ struct Rounded {
 // From the exact decimal text of the widened single: 120 digits after the point hold every
 // single exactly (at most 112 significant digits). Good for any magnitude, but slow.
 Rounded roundedFromExactText(float magnitude) {
-    char buffer[160];
+    std::array<char, 160> buffer{};
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<double>(magnitude),
                       std::chars_format::scientific, 120);
-    const std::string_view exact(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string_view exact(buffer.data(),
+                                 static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t ePos = exact.find('e');
     int exponent = 0;
     std::from_chars(exact.data() + ePos + 1 + (exact[ePos + 1] == '+'), exact.data() + exact.size(),
@@ -323,8 +253,6 @@ long double StrToFloat(const std::string& text) {
     if (first == std::string_view::npos)
         notAFloat(text);
     s = s.substr(first, s.find_last_not_of(' ') - first + 1);
-    if (const auto value = shortDecimalValue(s))
-        return *value;
     std::string cForm;
     if (!toCForm(s, cForm))
         notAFloat(text);
@@ -357,7 +285,9 @@ std::string FloatToStr(float value) {
     return text;
 }
 
-const std::string& decimalSeparator() { return separatorSetting; }
+const std::string& decimalSeparator() {
+    return separatorSetting;
+}
 
 void setDecimalSeparator(const std::string& separator) {
     separatorSetting = separator.empty() ? "." : separator;
