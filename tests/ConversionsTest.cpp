@@ -165,6 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^-22 is 2.384185791015625E-7: the sixteenth digit is an exact half, rounded away.
         PrintRow{"half_away_from_zero", 0x1p-22f, "2.38418579101563E-7"},
         PrintRow{"negative_half_away_from_zero", -0x1p-22f, "-2.38418579101563E-7"},
+        // 1 + 2^-15 is 1.000030517578125: an exact half among the fixed-notation magnitudes.
+        PrintRow{"half_away_from_zero_in_fixed", 1 + 0x1p-15f, "1.00003051757813"},
+        PrintRow{"smallest_fixed", std::nextafter(0.0001f, 1.0f), "0.000100000004749745"},
         PrintRow{"two_to_the_50", 0x1p50f, "1.12589990684262E15"},
         PrintRow{"minus_two_to_the_50", -0x1p50f, "-1.12589990684262E15"},
         // 1e15f is the single just below 1E15; the next single is above it.

@@ -1,11 +1,13 @@
 // The transform commands through the real window: translation, scaling and rotation about the
 // axes around a centre, and rotation about a line, with their failures.
 #include "platform/Conversions.h"
+#include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <bit>
 #include <cmath>
@@ -84,6 +86,22 @@ const QStringList lineFields{"xx", "xy", "xz", "yx", "yy", "yz", "os"};
 Point3D scaledAbout(Point3D p, Point3D factor, Point3D centre) {
     return {(p.x - centre.x) * factor.x + centre.x, (p.y - centre.y) * factor.y + centre.y,
             (p.z - centre.z) * factor.z + centre.z};
+}
+
+// What the screen shows of the picture control, once its pending repaints are done.
+QImage pictureOnScreen(FormFixture& fixture) {
+    QCoreApplication::processEvents();
+    auto* image = fixture.control<TImage>("Image1");
+    const QPoint at = image->mapTo(&fixture.form(), QPoint(0, 0));
+    return fixture.form()
+        .screen()
+        ->grabWindow(fixture.form().winId(), at.x(), at.y(), image->width(), image->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage pictureDrawn(FormFixture& fixture) {
+    return fixture.control<TImage>("Image1")->picture().convertToFormat(QImage::Format_RGB32);
 }
 
 int traceLineCount(FormFixture& fixture) {
@@ -489,6 +507,34 @@ private slots:
         QCOMPARE(picture.pixel(337, 400), qRgb(255, 0, 0));
         QCOMPARE(picture.pixel(337, 494), qRgb(255, 0, 0));
         QCOMPARE(picture.pixel(337, 270), qRgb(0, 0, 0));
+    }
+
+    // The screen is repainted only where the picture changed; what it shows must still be the
+    // whole picture after every command.
+    void screenFollowsThePicture() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.click("s1");
+        fixture.typeInto("edx", "-90");
+        fixture.click("Apply");
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.click("s3");
+        fixture.typeInto("gamma", "90");
+        fixture.click("Button2");
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.click("s2");
+        fixture.typeInto("kox", "2");
+        fixture.click("Button1");
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.click("s4");
+        fixture.typeInto("os", "30");
+        fixture.click("Button3");
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.openFile(examplePath("prism.asc"));
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        fixture.fileMenu(Qt::Key_C);
+        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
     }
 
     void allZeroFieldsRedrawOnly() {
