@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale is POSIX
-#include <ranges>
 #include <string_view>
 
 namespace {
@@ -115,15 +114,15 @@ bool toCForm(std::string_view s, std::string& out) {
 }
 
 // Adds one unit in the last place of a digit string; false when it carried out of the top.
+// (No reversed view here: clang 14, which builds the fuzzers, cannot compile libstdc++'s.)
 bool incrementDigits(std::string& digits) {
-    for (char& digit : digits | std::views::reverse) {
-        if (digit != '9') {
-            ++digit;
-            return true;
-        }
-        digit = '0';
-    }
-    return false;
+    const std::size_t last = digits.find_last_not_of('9');
+    const std::size_t carried = last == std::string::npos ? 0 : last + 1;
+    std::fill(digits.begin() + static_cast<std::ptrdiff_t>(carried), digits.end(), '0');
+    if (last == std::string::npos)
+        return false;
+    ++digits[last];
+    return true;
 }
 
 // Digits with exponent as the decimal exponent of the first, in fixed notation.
