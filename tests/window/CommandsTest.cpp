@@ -71,7 +71,9 @@ struct Superimposed {
             fixture.typeInto(names[i].toLatin1().constData(), texts[i]);
     }
 
-    bool unchanged() const { return sameBits(fixture.points(), loaded) && fixture.picture() == picture; }
+    bool unchanged() const {
+        return sameBits(fixture.points(), loaded) && fixture.picture() == picture;
+    }
 
     FormFixture fixture;
     Points loaded;
@@ -105,7 +107,7 @@ QImage pictureDrawn(FormFixture& fixture) {
 }
 
 int traceLineCount(FormFixture& fixture) {
-    return fixture.control<TMemo>("Memo1")->document()->blockCount();
+    return fixture.control<TMemo>("Memo1")->lineCount();
 }
 
 } // namespace
@@ -198,8 +200,9 @@ private slots:
                                            << Point3D{1, -1, 1} << Point3D{-150, 300, 350};
         QTest::newRow("fraction factor") << QStringList{"0.5", "1", "1.5", "0", "0", "0"}
                                          << Point3D{0.5f, 1, 1.5f} << Point3D{0, 0, 0};
-        QTest::newRow("centre 10.9 acts as 10") << QStringList{"2", "2", "2", "10.9", "10.9", "10.9"}
-                                                << Point3D{2, 2, 2} << Point3D{10, 10, 10};
+        QTest::newRow("centre 10.9 acts as 10")
+            << QStringList{"2", "2", "2", "10.9", "10.9", "10.9"} << Point3D{2, 2, 2}
+            << Point3D{10, 10, 10};
         QTest::newRow("centre -10.9 acts as -10")
             << QStringList{"2", "2", "2", "-10.9", "-10.9", "-10.9"} << Point3D{2, 2, 2}
             << Point3D{-10, -10, -10};
@@ -230,13 +233,17 @@ private slots:
         fixture.typeInto("kox", "0.1");
         fixture.typeInto("Edit1", "-151");
         fixture.click("Button1");
-        const QStringList lines =
-            fixture.control<TMemo>("Memo1")->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = fixture.control<TMemo>("Memo1")->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 1 + 72);
         QCOMPARE(lines[0], QStringLiteral("Memo1"));
         QCOMPARE(lines[1], QStringLiteral("sx = 0.100000001490116"));
         QCOMPARE(lines[2], QStringLiteral("sy = 0"));
         QCOMPARE(lines[3], QStringLiteral("sz = -30"));
+        // Shown, the box holds every line in its text.
+        auto* memo = fixture.control<TMemo>("Memo1");
+        memo->show();
+        QCOMPARE(memo->toPlainText(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(memo->lineCount(), 1 + 72);
     }
 
     void badScaling_data() {
@@ -244,15 +251,16 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::newRow("empty factor") << QStringList{"", "1", "1", "-150", "250", "350"} << ".";
         QTest::newRow("word") << QStringList{"1", "abc", "1", "-150", "250", "350"} << ".";
-        QTest::newRow("beyond single range") << QStringList{"1e39", "1", "1", "-150", "250", "350"}
-                                             << ".";
+        QTest::newRow("beyond single range")
+            << QStringList{"1e39", "1", "1", "-150", "250", "350"} << ".";
         QTest::newRow("comma with a full stop separator")
             << QStringList{"1,5", "1", "1", "-150", "250", "350"} << ".";
         QTest::newRow("full stop with a comma separator")
             << QStringList{"1.5", "1", "1", "-150", "250", "350"} << ",";
         QTest::newRow("bad last centre") << QStringList{"2", "2", "2", "-150", "250", "x"} << ".";
         // fixed fault: a centre whose whole part does not fit an int used to wrap
-        QTest::newRow("centre beyond int") << QStringList{"2", "2", "2", "3e9", "250", "350"} << ".";
+        QTest::newRow("centre beyond int")
+            << QStringList{"2", "2", "2", "3e9", "250", "350"} << ".";
     }
     void badScaling() {
         QFETCH(QStringList, texts);
@@ -459,8 +467,12 @@ private slots:
         model->points[23] = onLine;
         const Points start = fixture.points();
         fixture.click("s4");
-        const QStringList texts{QString::number(a.x), QString::number(a.y), QString::number(a.z),
-                                QString::number(b.x), QString::number(b.y), QString::number(b.z),
+        const QStringList texts{QString::number(a.x),
+                                QString::number(a.y),
+                                QString::number(a.z),
+                                QString::number(b.x),
+                                QString::number(b.y),
+                                QString::number(b.z),
                                 "90"};
         for (int i = 0; i < lineFields.size(); ++i)
             fixture.typeInto(lineFields[i].toLatin1().constData(), texts[i]);

@@ -135,4 +135,6 @@ QString examplePath(const char* name) {
     return QStringLiteral(KVADRILON_EXAMPLES_DIR "/") + QString::fromLatin1(name);
 }
 
-QRgb pictureBackground() { return rgbOf(clInfoBk); }
+QRgb pictureBackground() {
+    return rgbOf(clInfoBk);
+}

@@ -142,13 +142,12 @@ void addAsScalings(TMemo& box, const QStringList& lines) {
 }
 
 // The heap that trace lines alone take: a trace box that nothing else touches gets the lines
-// before the measured ones and is read, as the session's box was, then gets the measured ones.
+// before the measured ones, then the measured ones.
 qint64 heapOfTrace(const QStringList& before, const QStringList& measured) {
     TMemo replica;
     replica.setEnabled(false);
     replica.setPlainText(before.first());
     addAsScalings(replica, before.mid(1));
-    replica.toPlainText();
     const std::size_t heapBefore = heapInUse();
     addAsScalings(replica, measured);
     return qint64(heapInUse()) - qint64(heapBefore);
@@ -170,7 +169,7 @@ private slots:
             QVERIFY2(!QTest::currentTestFailed(), qPrintable(QString::number(n)));
             QVERIFY2(finite(fixture.points()), qPrintable(QString::number(n)));
         }
-        const QStringList linesBefore = traceBox(fixture).toPlainText().split(QLatin1Char('\n'));
+        const QStringList linesBefore = traceBox(fixture).text().split(QLatin1Char('\n'));
         const std::size_t heapBefore = heapInUse();
         for (int n = 1000; n < 10000; ++n) {
             session.play();
@@ -180,7 +179,7 @@ private slots:
         // Measured before the trace box is read: reading may move its lines elsewhere.
         const qint64 growth = qint64(heapInUse()) - qint64(heapBefore);
         const QStringList measured =
-            traceBox(fixture).toPlainText().split(QLatin1Char('\n')).mid(linesBefore.size());
+            traceBox(fixture).text().split(QLatin1Char('\n')).mid(linesBefore.size());
         QVERIFY2(measured.size() > 10000, "the session scaled too little to measure");
         const qint64 traceBytes = measured.join(QLatin1Char('\n')).toUtf8().size();
         const qint64 traceCost = heapOfTrace(linesBefore, measured);

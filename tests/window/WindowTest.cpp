@@ -79,8 +79,8 @@ QString textOf(const QWidget* widget) {
         return group->title();
     if (auto* panel = qobject_cast<const TPanel*>(widget))
         return panel->caption();
-    if (auto* memo = qobject_cast<const QPlainTextEdit*>(widget))
-        return memo->toPlainText();
+    if (auto* memo = qobject_cast<const TMemo*>(widget))
+        return memo->text();
     if (auto* status = qobject_cast<const QStatusBar*>(widget))
         return status->currentMessage();
     return {};
@@ -401,7 +401,7 @@ private slots:
         auto* memo = fixture.control<TMemo>("Memo1");
         QVERIFY(memo->isHidden());
         QVERIFY(!memo->isEnabled());
-        QCOMPARE(memo->toPlainText(), QStringLiteral("Memo1"));
+        QCOMPARE(memo->text(), QStringLiteral("Memo1"));
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }

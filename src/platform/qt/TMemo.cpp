@@ -1,33 +1,32 @@
-// TMemo: appending lines to the text box.
+// TMemo: lines waiting to enter the text box.
 #include "platform/qt/TMemo.h"
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 
-QTextDocument* TMemo::document() {
-    takeWaitingLines();
-    return QPlainTextEdit::document();
+int TMemo::lineCount() const {
+    return document()->blockCount() + lines.count;
 }
 
-QString TMemo::toPlainText() {
-    takeWaitingLines();
-    return QPlainTextEdit::toPlainText();
+QString TMemo::text() const {
+    QString all = toPlainText();
+    if (lines.count > 0)
+        all += QLatin1Char('\n') + QString::fromStdString(lines.waiting).chopped(1);
+    return all;
 }
 
 void TMemo::showEvent(QShowEvent* event) {
-    takeWaitingLines();
+    if (lines.count > 0) {
+        lines.waiting.pop_back();
+        // One paragraph per line, as if each had been appended alone.
+        appendPlainText(QString::fromStdString(lines.waiting));
+        lines.waiting.clear();
+        lines.count = 0;
+    }
     QPlainTextEdit::showEvent(event);
 }
 
-void TMemo::takeWaitingLines() {
-    if (waitingLines.empty())
-        return;
-    waitingLines.pop_back();
-    // One paragraph per line, as if each had been appended alone.
-    appendPlainText(QString::fromStdString(waitingLines));
-    waitingLines.clear();
-}
-
 void TMemo::MemoLines::Add(const std::string& line) {
-    memo.waitingLines += line;
-    memo.waitingLines += '\n';
+    waiting += line;
+    waiting += '\n';
+    ++count;
 }

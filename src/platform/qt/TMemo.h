@@ -4,8 +4,12 @@
 #include "platform/Lines.h"
 
 #include <QPlainTextEdit>
+#include <QString>
 #include <string>
 
+// Lines added through Lines() wait in the box and enter its text when the box is shown: a line
+// put into the text costs far more than the scaling trace can afford for every point, and the
+// trace box is never shown.
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
 
@@ -14,9 +18,9 @@ public:
 
     TStrings& Lines() { return lines; }
 
-    // The document and its text, with every line added so far.
-    QTextDocument* document();
-    QString toPlainText();
+    // Every line of the box, the waiting ones included.
+    int lineCount() const;
+    QString text() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,19 +28,12 @@ protected:
 private:
     class MemoLines : public TStrings {
     public:
-        explicit MemoLines(TMemo& memo) : memo(memo) {}
         void Add(const std::string& line) override;
 
-    private:
-        TMemo& memo;
+        // The waiting lines, each ending in a line feed.
+        std::string waiting;
+        int count = 0;
     };
 
-    // Moves the waiting lines into the document.
-    void takeWaitingLines();
-
-    MemoLines lines{*this};
-    // Lines added but not yet in the document, each ending in a line feed. A line added to the
-    // document costs far more than the trace can afford for every scaled point, and the trace
-    // box is hidden: the document takes the lines only when it is read or shown.
-    std::string waitingLines;
+    MemoLines lines;
 };
