@@ -87,11 +87,17 @@ Point3D Transform::scale(float sx, float sy, float sz, Point3D p, TStrings& trac
     return scaled;
 }
 
-Point3D Transform::rotateX(int angle, Point3D p) { return rotateXRadians(degreesToRadians(angle), p); }
+Point3D Transform::rotateX(int angle, Point3D p) {
+    return rotateXRadians(degreesToRadians(angle), p);
+}
 
-Point3D Transform::rotateY(int angle, Point3D p) { return rotateYRadians(degreesToRadians(angle), p); }
+Point3D Transform::rotateY(int angle, Point3D p) {
+    return rotateYRadians(degreesToRadians(angle), p);
+}
 
-Point3D Transform::rotateZ(int angle, Point3D p) { return rotateZRadians(degreesToRadians(angle), p); }
+Point3D Transform::rotateZ(int angle, Point3D p) {
+    return rotateZRadians(degreesToRadians(angle), p);
+}
 
 Point3D Transform::rotateXRadians(double theta, Point3D p) {
     lastPoint = p;

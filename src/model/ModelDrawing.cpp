@@ -1,6 +1,5 @@
 // Zobraz::draw and Zobraz::drawLine: the projected segments, the axis marker and single lines.
 #include "model/Zobraz.h"
-
 #include "platform/Canvas.h"
 #include "platform/FloatRules.h"
 
@@ -115,7 +114,9 @@ void Zobraz::draw(TCanvas& canvas) {
 void Zobraz::drawLine(int x1, int y1, int z1, int x2, int y2, int z2, TCanvas& canvas,
                       TColor color) {
     canvas.setPenColor(color);
-    const Point2D a = project(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1));
-    const Point2D b = project(static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2));
+    const Point2D a =
+        project(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1));
+    const Point2D b =
+        project(static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2));
     drawSegment(canvas, a, b);
 }

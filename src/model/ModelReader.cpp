@@ -1,6 +1,5 @@
 // Zobraz::load: the model file is 72 single-digit coordinates, whitespace between them ignored.
 #include "model/Zobraz.h"
-
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"

@@ -23,7 +23,8 @@ public:
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     // Sets the current position without drawing.
     virtual void MoveTo(int x, int y) = 0;
-    // A one-pixel line from the current position, leaving out the end pixel; (x, y) becomes current.
+    // A one-pixel line from the current position, leaving out the end pixel; (x, y) becomes
+    // current.
     virtual void LineTo(int x, int y) = 0;
     // The area drawing can reach; everything outside it is cut off.
     virtual TRect ClipRect() const = 0;

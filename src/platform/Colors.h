@@ -16,7 +16,15 @@ inline constexpr TColor systemColorFlag = 0x80000000;
 inline constexpr TColor clBtnFace = systemColorFlag | 15;
 inline constexpr TColor clInfoBk = systemColorFlag | 24;
 
-constexpr bool isSystemColor(TColor color) { return (color & systemColorFlag) != 0; }
-constexpr int redOf(TColor color) { return static_cast<int>(color & 0xFF); }
-constexpr int greenOf(TColor color) { return static_cast<int>((color >> 8) & 0xFF); }
-constexpr int blueOf(TColor color) { return static_cast<int>((color >> 16) & 0xFF); }
+constexpr bool isSystemColor(TColor color) {
+    return (color & systemColorFlag) != 0;
+}
+constexpr int redOf(TColor color) {
+    return static_cast<int>(color & 0xFF);
+}
+constexpr int greenOf(TColor color) {
+    return static_cast<int>((color >> 8) & 0xFF);
+}
+constexpr int blueOf(TColor color) {
+    return static_cast<int>((color >> 16) & 0xFF);
+}

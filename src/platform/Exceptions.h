@@ -1,4 +1,5 @@
-// The error types every layer raises; a command's catch-all and the entry's display catch Exception.
+// The error types every layer raises; a command's catch-all and the entry's display catch
+// Exception.
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
-// The floating-point rules of the system: faults are errors, never silent infinities or wrapped integers.
+// The floating-point rules of the system: faults are errors, never silent infinities or wrapped
+// integers.
 #pragma once
 
 #include <cstdint>

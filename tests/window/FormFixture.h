@@ -25,8 +25,7 @@ public:
 
     TForm1& form() const { return *Form1; }
 
-    template <typename Widget>
-    Widget* control(const char* name) const {
+    template <typename Widget> Widget* control(const char* name) const {
         return form().findChild<Widget*>(QString::fromLatin1(name));
     }
 
