@@ -4,6 +4,7 @@
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
 #include "window/FormFixture.h"
+#include "window/Superimposed.h"
 #include "window/WindowTestMain.h"
 
 #include <QLineEdit>
@@ -15,17 +16,7 @@
 
 namespace {
 
-using Points = std::array<Point3D, 24>;
 using PointMap = std::function<Point3D(Point3D)>;
-
-bool sameBits(const Points& a, const Points& b) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(a[i].x) != std::bit_cast<std::uint32_t>(b[i].x) ||
-            std::bit_cast<std::uint32_t>(a[i].y) != std::bit_cast<std::uint32_t>(b[i].y) ||
-            std::bit_cast<std::uint32_t>(a[i].z) != std::bit_cast<std::uint32_t>(b[i].z))
-            return false;
-    return true;
-}
 
 Points mapped(const Points& points, const PointMap& map) {
     Points result;
@@ -54,31 +45,6 @@ double distanceToLine(Point3D p, Point3D a, Point3D b) {
 
 // Rounding in single precision over a few chained operations on coordinates of about 1000.
 constexpr double rounding = 2e-3;
-
-// The window with the octahedron drawn and the cube drawn over it: the cube is the model, and a
-// command that redraws leaves only the cube, so the picture shows whether a command redrew.
-struct Superimposed {
-    Superimposed() {
-        fixture.openFile(examplePath("octahedron.asc"));
-        fixture.openFile(examplePath("cube.asc"));
-        QCOMPARE(fixture.messages, QStringList());
-        loaded = fixture.points();
-        picture = fixture.picture();
-    }
-
-    void fill(const QStringList& names, const QStringList& texts) {
-        for (int i = 0; i < names.size(); ++i)
-            fixture.typeInto(names[i].toLatin1().constData(), texts[i]);
-    }
-
-    bool unchanged() const {
-        return sameBits(fixture.points(), loaded) && fixture.picture() == picture;
-    }
-
-    FormFixture fixture;
-    Points loaded;
-    QImage picture;
-};
 
 const QStringList translationFields{"edx", "edy", "edz"};
 const QStringList scalingFields{"kox", "koy", "koz", "Edit1", "Edit2", "Edit3"};
@@ -132,7 +98,7 @@ private slots:
         QFETCH(Point3D, offset);
         Superimposed window;
         window.fixture.click("s1");
-        window.fill(translationFields, texts);
+        window.fixture.typeFields(translationFields, texts);
         window.fixture.click("Apply");
         const Points expected = mapped(window.loaded, [&](Point3D p) {
             return Point3D{p.x + offset.x, p.y + offset.y, p.z + offset.z};
@@ -144,7 +110,7 @@ private slots:
     void translationRepeatsAccumulate() {
         Superimposed window;
         window.fixture.click("s1");
-        window.fill(translationFields, {"10", "0", "0"});
+        window.fixture.typeFields(translationFields, {"10", "0", "0"});
         window.fixture.click("Apply");
         window.fixture.click("Apply");
         QCOMPARE(window.fixture.points()[0].x, window.loaded[0].x + 20);
@@ -179,7 +145,7 @@ private slots:
         QFETCH(QStringList, texts);
         Superimposed window;
         window.fixture.click("s1");
-        window.fill(translationFields, texts);
+        window.fixture.typeFields(translationFields, texts);
         window.fixture.click("Apply");
         QVERIFY(window.unchanged());
     }
@@ -215,7 +181,7 @@ private slots:
         QFETCH(Point3D, centre);
         Superimposed window;
         window.fixture.click("s2");
-        window.fill(scalingFields, texts);
+        window.fixture.typeFields(scalingFields, texts);
         const int linesBefore = traceLineCount(window.fixture);
         window.fixture.click("Button1");
         const Points expected =
@@ -268,7 +234,7 @@ private slots:
         Superimposed window;
         setDecimalSeparator(separator.toStdString());
         window.fixture.click("s2");
-        window.fill(scalingFields, texts);
+        window.fixture.typeFields(scalingFields, texts);
         const int linesBefore = traceLineCount(window.fixture);
         window.fixture.click("Button1");
         QVERIFY(window.unchanged());
@@ -279,7 +245,7 @@ private slots:
         Superimposed window;
         setDecimalSeparator(",");
         window.fixture.click("s2");
-        window.fill(scalingFields, {"1,5", "1", "1", "0", "0", "0"});
+        window.fixture.typeFields(scalingFields, {"1,5", "1", "1", "0", "0", "0"});
         window.fixture.click("Button1");
         QCOMPARE(window.fixture.points()[1].x, window.loaded[1].x * 1.5f);
     }
@@ -289,7 +255,7 @@ private slots:
         Superimposed window;
         window.fixture.click("s2");
         // The first eight endpoints lie in the centre's z plane and scale; the ninth overflows.
-        window.fill(scalingFields, {"2", "2", "1e38", "-150", "250", "320"});
+        window.fixture.typeFields(scalingFields, {"2", "2", "1e38", "-150", "250", "320"});
         window.fixture.click("Button1");
         QVERIFY(window.unchanged());
     }
@@ -314,7 +280,7 @@ private slots:
         QFETCH(Point3D, expected);
         Superimposed window;
         window.fixture.click("s3");
-        window.fill(rotationFields, texts);
+        window.fixture.typeFields(rotationFields, texts);
         window.fixture.click("Button2");
         QVERIFY(distance(window.fixture.points()[point], expected) < 1e-4);
         QVERIFY2(window.fixture.picture() != window.picture, "the picture was not redrawn");
@@ -361,7 +327,7 @@ private slots:
     void halfDegreeActsAsZero() {
         Superimposed window;
         window.fixture.click("s3");
-        window.fill(rotationFields, {"0.5", "0.5", "0.5", "-100", "300", "400"});
+        window.fixture.typeFields(rotationFields, {"0.5", "0.5", "0.5", "-100", "300", "400"});
         window.fixture.click("Button2");
         QVERIFY(sameBits(window.fixture.points(), window.loaded));
         QVERIFY2(window.fixture.picture() != window.picture, "the picture was not redrawn");
@@ -381,29 +347,43 @@ private slots:
         QFETCH(QStringList, texts);
         Superimposed window;
         window.fixture.click("s3");
-        window.fill(rotationFields, texts);
+        window.fixture.typeFields(rotationFields, texts);
         window.fixture.click("Button2");
         QVERIFY(window.unchanged());
     }
 
+    void rotationOverflowRestoresTheModel_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("about Z") << "s3"
+                                 << "Button2" << rotationFields
+                                 << QStringList{"0", "0", "45", "0", "0", "0"};
+        QTest::newRow("about a line along Z")
+            << "s4"
+            << "Button3" << lineFields << QStringList{"0", "0", "0", "0", "0", "100", "45"};
+    }
     // fixed fault: a rotation that overflows part-way used to leave the model half turned.
     void rotationOverflowRestoresTheModel() {
+        QFETCH(QString, tool);
+        QFETCH(QString, apply);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
+        // Coordinates near the single range's end: turned by 45 degrees, the sixth endpoint's
+        // (-3e38, 3e38) leaves it, after five endpoints have turned.
         fixture.click("s2");
-        const QStringList factors{"2e36", "3e36", "1", "0", "250", "0"};
-        for (int i = 0; i < scalingFields.size(); ++i)
-            fixture.typeInto(scalingFields[i].toLatin1().constData(), factors[i]);
+        fixture.typeFields(scalingFields, {"2e36", "3e36", "1", "0", "250", "0"});
         fixture.click("Button1");
         const Points huge = fixture.points();
         QCOMPARE(huge[5].x, -3e38f);
+        QCOMPARE(huge[5].y, 3e38f);
         const QImage picture = fixture.picture();
-        fixture.click("s3");
-        fixture.typeInto("gamma", "45");
-        fixture.typeInto("sx", "0");
-        fixture.typeInto("sy", "0");
-        fixture.typeInto("sz", "0");
-        fixture.click("Button2");
+        fixture.click(tool.toLatin1().constData());
+        fixture.typeFields(fields, texts);
+        fixture.click(apply.toLatin1().constData());
         QVERIFY(sameBits(fixture.points(), huge));
         QCOMPARE(fixture.picture(), picture);
     }
@@ -474,8 +454,7 @@ private slots:
                                 QString::number(b.y),
                                 QString::number(b.z),
                                 "90"};
-        for (int i = 0; i < lineFields.size(); ++i)
-            fixture.typeInto(lineFields[i].toLatin1().constData(), texts[i]);
+        fixture.typeFields(lineFields, texts);
         fixture.click("Button3");
         const Points turned = fixture.points();
         QVERIFY(distance(turned[0], a) < rounding);
@@ -500,8 +479,7 @@ private slots:
         // (-50, 250, 320) lies 100 along +X from it and must come to 100 along +Y.
         fixture.click("s4");
         const QStringList texts{"-150", "250", "320", "-150", "250", "420", "90"};
-        for (int i = 0; i < lineFields.size(); ++i)
-            fixture.typeInto(lineFields[i].toLatin1().constData(), texts[i]);
+        fixture.typeFields(lineFields, texts);
         fixture.click("Button3");
         QVERIFY(distance(fixture.points()[1], Point3D{-150, 350, 320}) < rounding);
     }
@@ -511,8 +489,7 @@ private slots:
         fixture.openFile(examplePath("cube.asc"));
         fixture.click("s4");
         const QStringList texts{"-150", "250", "320", "-150", "250", "920", "0"};
-        for (int i = 0; i < lineFields.size(); ++i)
-            fixture.typeInto(lineFields[i].toLatin1().constData(), texts[i]);
+        fixture.typeFields(lineFields, texts);
         fixture.click("Button3");
         // From (337, 270) straight down 600 pixels; the model is drawn over its start.
         const QImage picture = fixture.picture();
@@ -594,26 +571,6 @@ private slots:
         window.fixture.typeInto(lineFields[field].toLatin1().constData(), text);
         window.fixture.click("Button3");
         QVERIFY(window.unchanged());
-    }
-
-    // fixed fault: an overflow part-way used to leave the model half turned.
-    void lineRotationOverflowRestoresTheModel() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        fixture.click("s2");
-        const QStringList factors{"2e36", "3e36", "1", "0", "250", "0"};
-        for (int i = 0; i < scalingFields.size(); ++i)
-            fixture.typeInto(scalingFields[i].toLatin1().constData(), factors[i]);
-        fixture.click("Button1");
-        const Points huge = fixture.points();
-        const QImage picture = fixture.picture();
-        fixture.click("s4");
-        const QStringList texts{"0", "0", "0", "0", "0", "100", "45"};
-        for (int i = 0; i < lineFields.size(); ++i)
-            fixture.typeInto(lineFields[i].toLatin1().constData(), texts[i]);
-        fixture.click("Button3");
-        QVERIFY(sameBits(fixture.points(), huge));
-        QCOMPARE(fixture.picture(), picture);
     }
 };
 

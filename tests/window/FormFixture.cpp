@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -82,12 +85,17 @@ void FormFixture::typeInto(const char* edit, const QString& text) {
     typeKeys(field, text);
 }
 
+void FormFixture::typeFields(const QStringList& names, const QStringList& texts) {
+    for (int i = 0; i < names.size(); ++i)
+        typeInto(names[i].toLatin1().constData(), texts[i]);
+}
+
 QImage FormFixture::picture() const {
     return control<TImage>("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-std::array<Point3D, 24> FormFixture::points() const {
-    std::array<Point3D, 24> copy;
+Points FormFixture::points() const {
+    Points copy;
     std::copy_n(model->points.begin(), copy.size(), copy.begin());
     return copy;
 }
@@ -137,4 +145,11 @@ QString examplePath(const char* name) {
 
 QRgb pictureBackground() {
     return rgbOf(clInfoBk);
+}
+
+bool sameBits(const Points& a, const Points& b) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return std::equal(a.begin(), a.end(), b.begin(), [&](Point3D p, Point3D q) {
+        return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && bits(p.z) == bits(q.z);
+    });
 }

@@ -16,6 +16,12 @@
 #include <array>
 #include <functional>
 
+// The model's endpoints in use.
+using Points = std::array<Point3D, 24>;
+
+// Equal bit for bit, so that 0 and -0 count as different.
+bool sameBits(const Points& a, const Points& b);
+
 class FormFixture {
 public:
     FormFixture();
@@ -40,10 +46,12 @@ public:
     void click(const char* name);
     // Replaces the text of an edit box by typing it.
     void typeInto(const char* edit, const QString& text);
+    // Types texts[i] into the edit box names[i].
+    void typeFields(const QStringList& names, const QStringList& texts);
 
     // The picture as the control paints it.
     QImage picture() const;
-    std::array<Point3D, 24> points() const;
+    Points points() const;
 
     QStringList messages;
     // Answers each message box in place of the automatic OK, once the box is the active window;

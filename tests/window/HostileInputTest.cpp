@@ -1,6 +1,7 @@
 // Hostile input through the real window: bad texts typed into every edit field, and model files
 // that vanish, turn into folders, are huge, blank or random.
 #include "window/FormFixture.h"
+#include "window/Superimposed.h"
 #include "window/WindowTestMain.h"
 
 #include <QDir>
@@ -16,40 +17,8 @@
 
 namespace {
 
-using Points = std::array<Point3D, 24>;
-
-bool sameBits(const Points& a, const Points& b) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::bit_cast<std::uint32_t>(a[i].x) != std::bit_cast<std::uint32_t>(b[i].x) ||
-            std::bit_cast<std::uint32_t>(a[i].y) != std::bit_cast<std::uint32_t>(b[i].y) ||
-            std::bit_cast<std::uint32_t>(a[i].z) != std::bit_cast<std::uint32_t>(b[i].z))
-            return false;
-    return true;
-}
-
 const QString notAvailable = QStringLiteral(" is not aviable !");
 const QString notValid = QStringLiteral(" is not valid 3D data file!");
-
-// The window with the octahedron drawn and the cube drawn over it: the cube is the model, and a
-// command that redraws leaves only the cube, so the picture shows whether anything redrew.
-struct Superimposed {
-    Superimposed() {
-        fixture.openFile(examplePath("octahedron.asc"));
-        fixture.openFile(examplePath("cube.asc"));
-        QCOMPARE(fixture.messages, QStringList());
-        fixture.messages.clear();
-        loaded = fixture.points();
-        picture = fixture.picture();
-    }
-
-    bool unchanged() const {
-        return sameBits(fixture.points(), loaded) && fixture.picture() == picture;
-    }
-
-    FormFixture fixture;
-    Points loaded;
-    QImage picture;
-};
 
 // A command as a user gives it: the tool button that shows its panel, the apply button, the
 // panel's fields in order, and texts for them that make the command change the model.
