@@ -479,6 +479,15 @@ private slots:
         QVERIFY(toolsEnabled(fixture));
     }
 
+    // The picture of the cube, kept beside the test program for a look by eye.
+    void openedCubeIsSavedForALook() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        const QString path = QCoreApplication::applicationDirPath() + "/cube-picture.png";
+        QVERIFY(fixture.picture().save(path));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), fixture.picture());
+    }
+
     void openAcceptsTypedPaths_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << QStringLiteral("cube.asc");
