@@ -152,10 +152,10 @@ void appendScientific(std::string& text, std::string_view digits, int exponent) 
         text += separatorSetting;
         text += digits.substr(1);
     }
-    char written[16];
-    const auto end = std::to_chars(written, written + sizeof written, exponent).ptr;
+    std::array<char, 16> written{};
+    const auto end = std::to_chars(written.data(), written.data() + written.size(), exponent).ptr;
     text += 'E';
-    text.append(written, end);
+    text.append(written.data(), end);
 }
 
 // A magnitude's 15 significant digits and the decimal exponent of the first.
