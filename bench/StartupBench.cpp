@@ -1,7 +1,9 @@
-// Start-up benchmark: starts Kvadrilon's first-paint program and the bare Qt window in turn, waits
-// for each, and compares their wall times and peak resident memory.
+// Start-up benchmark: starts Kvadrilon's first-paint program, the bare Qt window and the bare
+// window with a menu and a caption in turn, waits for each, and compares their wall times and peak
+// resident memory with the bare window's.
 #include "BenchTable.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -66,38 +68,46 @@ struct Series {
 int main() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const std::string where = std::string(" (") + (platform ? platform : "default platform") + ")";
-    Series kvadrilon;
-    Series bare;
+    const std::array<const char*, 3> programs{KVADRILON_FIRST_PAINT, BARE_FIRST_PAINT,
+                                              CAPTIONED_FIRST_PAINT};
+    std::array<Series, 3> series;
     try {
-        for (int i = 0; i < warmUps; ++i) {
-            runOnce(KVADRILON_FIRST_PAINT);
-            runOnce(BARE_FIRST_PAINT);
-        }
-        // Alternating, and each pair in the other order to the last.
-        for (int i = 0; i < runs; ++i) {
-            if (i % 2 == 0) {
-                kvadrilon.add(runOnce(KVADRILON_FIRST_PAINT));
-                bare.add(runOnce(BARE_FIRST_PAINT));
-            } else {
-                bare.add(runOnce(BARE_FIRST_PAINT));
-                kvadrilon.add(runOnce(KVADRILON_FIRST_PAINT));
+        for (int i = 0; i < warmUps; ++i)
+            for (const char* program : programs)
+                runOnce(program);
+        // In turn, each round starting with the next program, so none always runs first.
+        for (int i = 0; i < runs; ++i)
+            for (std::size_t k = 0; k < programs.size(); ++k) {
+                const std::size_t p = (i + k) % programs.size();
+                series[p].add(runOnce(programs[p]));
             }
-        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
     }
+    const auto& [kvadrilon, bare, captioned] = series;
     for (int i = 0; i < runs; ++i)
-        std::fprintf(stderr, "run %2d: kvadrilon %7.1f ms %7.0f KiB, bare %7.1f ms %7.0f KiB\n", i,
-                     kvadrilon.milliseconds[i], kvadrilon.maxResidentKiB[i], bare.milliseconds[i],
-                     bare.maxResidentKiB[i]);
+        std::fprintf(stderr,
+                     "run %2d: kvadrilon %7.1f ms %7.0f KiB, bare %7.1f ms %7.0f KiB, "
+                     "captioned %7.1f ms %7.0f KiB\n",
+                     i, kvadrilon.milliseconds[i], kvadrilon.maxResidentKiB[i],
+                     bare.milliseconds[i], bare.maxResidentKiB[i], captioned.milliseconds[i],
+                     captioned.maxResidentKiB[i]);
     const double wall = median(kvadrilon.milliseconds);
     const double bareWall = median(bare.milliseconds);
+    const double captionedWall = median(captioned.milliseconds);
     const double memory = median(kvadrilon.maxResidentKiB);
     const double bareMemory = median(bare.maxResidentKiB);
+    const double captionedMemory = median(captioned.maxResidentKiB);
     printAtMostRow("start-up to first paint, wall" + where, formatted(wall, "ms"),
                    formatted(bareWall, "ms"), wall / bareWall, 1.2);
     printAtMostRow("start-up to first paint, peak RSS" + where, formatted(memory / 1024, "MiB"),
                    formatted(bareMemory / 1024, "MiB"), memory / bareMemory, 1.15);
+    printRatioReportRow("start-up, bare window with menu and caption, wall" + where,
+                        formatted(captionedWall, "ms"), formatted(bareWall, "ms"),
+                        captionedWall / bareWall);
+    printRatioReportRow("start-up, bare window with menu and caption, peak RSS" + where,
+                        formatted(captionedMemory / 1024, "MiB"),
+                        formatted(bareMemory / 1024, "MiB"), captionedMemory / bareMemory);
     return 0;
 }
