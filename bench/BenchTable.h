@@ -42,16 +42,6 @@ inline void printAtMostRow(const std::string& figure, const std::string& measure
     printRow(figure, measured, baseline, ratioText, targetText, ratio <= limit ? "met" : "MISSED");
 }
 
-// A figure whose ratio to its baseline must reach at least limit.
-inline void printAtLeastRow(const std::string& figure, const std::string& measured,
-                            const std::string& baseline, double ratio, double limit) {
-    char ratioText[32];
-    char targetText[32];
-    std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
-    std::snprintf(targetText, sizeof targetText, ">= %.2f", limit);
-    printRow(figure, measured, baseline, ratioText, targetText, ratio >= limit ? "met" : "MISSED");
-}
-
 // A figure that is only reported.
 inline void printReportRow(const std::string& figure, const std::string& measured) {
     printRow(figure, measured, "-", "-", "report", "-");

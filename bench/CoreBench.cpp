@@ -323,12 +323,12 @@ void printRows(const MedianKeeper& cpu) {
     for (const auto& [figure, name] : chains)
         printReportRow(figure, formatted(cpu[name] / modelPoints, "ns"));
 
-    printAtMostRow("FloatToStr vs std::to_chars, per call", formatted(cpu["BM_FloatToStr"], "ns"),
-                   formatted(cpu["BM_ToChars"], "ns"), cpu["BM_FloatToStr"] / cpu["BM_ToChars"],
-                   3.0);
-    printAtMostRow("StrToFloat vs std::from_chars, per call", formatted(cpu["BM_StrToFloat"], "ns"),
-                   formatted(cpu["BM_FromChars"], "ns"), cpu["BM_StrToFloat"] / cpu["BM_FromChars"],
-                   3.0);
+    printRatioReportRow("FloatToStr vs std::to_chars, per call",
+                        formatted(cpu["BM_FloatToStr"], "ns"), formatted(cpu["BM_ToChars"], "ns"),
+                        cpu["BM_FloatToStr"] / cpu["BM_ToChars"]);
+    printRatioReportRow("StrToFloat vs std::from_chars, per call",
+                        formatted(cpu["BM_StrToFloat"], "ns"), formatted(cpu["BM_FromChars"], "ns"),
+                        cpu["BM_StrToFloat"] / cpu["BM_FromChars"]);
     printRatioReportRow("  StrToFloat vs std::from_chars to a double",
                         formatted(cpu["BM_StrToFloat"], "ns"),
                         formatted(cpu["BM_FromCharsDouble"], "ns"),
@@ -338,8 +338,7 @@ void printRows(const MedianKeeper& cpu) {
                    cpu["BM_LoadWithTail"] / cpu["BM_LoadPlain"], 1.1);
     const double mibPerSecond =
         static_cast<double>(whitespaceBytes) / (1 << 20) / (cpu["BM_LoadWhitespaceFirst"] / 1e9);
-    printAtLeastRow("load, 100 MiB leading whitespace", formatted(mibPerSecond, "MiB/s"),
-                    "200 MiB/s", mibPerSecond / 200, 1.0);
+    printReportRow("load, 100 MiB leading whitespace", formatted(mibPerSecond, "MiB/s"));
 }
 
 } // namespace

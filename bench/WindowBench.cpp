@@ -31,6 +31,7 @@ constexpr int rounds = 5;
 constexpr int traceClicks = 10000;
 // Clicks at each end of the trace run whose median stands for that end.
 constexpr int traceWindow = 50;
+constexpr int openSamples = 60;
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -47,6 +48,29 @@ protected:
             ++count;
         return false;
     }
+};
+
+// Accepts the open dialog with a path as soon as the dialog shows, from inside its own event loop.
+class DialogAnswer : public QObject {
+public:
+    explicit DialogAnswer(QString path) : path(std::move(path)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~DialogAnswer() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show)
+            QTimer::singleShot(0, dialog, [dialog, this] {
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        return false;
+    }
+
+private:
+    QString path;
 };
 
 // The real window, created as the program creates it, shown, with the sample cube opened
@@ -139,24 +163,36 @@ public:
                 static_cast<int>(std::trunc(control<QLineEdit>(fields[i])->text().toDouble()));
     }
 
+    // File > Open of the sample cube to its picture repainted.
+    double timedOpen() {
+        const int before = paints.count;
+        const auto start = Clock::now();
+        open(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
+        waitForRepaint(before);
+        return microsecondsSince(start);
+    }
+
+    // What File > Open does after the dialog: the load and the drawing, without the repaint.
+    double timedBareOpen() {
+        const int before = paints.count;
+        const auto start = Clock::now();
+        model->load();
+        model->draw(control<TImage>("Image1")->Canvas());
+        const double elapsed = microsecondsSince(start);
+        waitForRepaint(before);
+        return elapsed;
+    }
+
     // Clicks by mouse instead of through the button's click().
     bool byMouse = false;
     // How long the repaint took in each timed click.
     std::vector<double> repaintShares;
 
 private:
+    // File > Open through the menu command, the dialog accepted with path as soon as it shows.
     void open(const QString& path) {
-        QTimer answer;
-        answer.setInterval(1);
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept();
-            }
-        });
-        answer.start();
+        DialogAnswer answer(path);
         control<QAction>("Open1")->trigger();
-        QCoreApplication::processEvents();
         if (model->points[0].x != -150)
             throw std::runtime_error("the sample model did not open");
     }
@@ -233,6 +269,21 @@ void measureApply(const Command& command) {
                             formatted(median(bare), "us"), median(roundRatios));
 }
 
+// File > Open of the same model again and again: the dialog, the load, the drawing over the
+// picture and its repaint, against the load and the drawing alone.
+void measureOpen() {
+    Window window;
+    std::vector<double> opens;
+    std::vector<double> bare;
+    for (int i = 0; i < openSamples; ++i) {
+        opens.push_back(window.timedOpen());
+        bare.push_back(window.timedBareOpen());
+    }
+    window.checkScreenShowsPicture();
+    printRatioReportRow("File > Open to the picture", formatted(median(opens) / 1000, "ms"),
+                        formatted(median(bare) / 1000, "ms"), median(opens) / median(bare));
+}
+
 void measureTraceGrowth() {
     Window window;
     window.click("s2");
@@ -276,17 +327,21 @@ int main(int argc, char* argv[]) {
          false,
          false},
         {"  moving: Button3 by 90", "s4", "Button3", {{"os", "90"}}, true, false},
-        {"  by mouse: Apply, with the button's own repaints",
-         "s1",
-         "Apply",
-         {},
+        {"  by mouse: Apply", "s1", "Apply", {}, false, false, true},
+        {"  by mouse: Button1", "s2", "Button1", {}, false, false, true},
+        {"  by mouse: Button2",
+         "s3",
+         "Button2",
+         {{"alfa", "360"}, {"beta", "360"}, {"gamma", "360"}},
          false,
          false,
          true},
+        {"  by mouse: Button3", "s4", "Button3", {{"os", "360"}}, true, false, true},
     };
     try {
         for (const Command& command : commands)
             measureApply(command);
+        measureOpen();
         measureTraceGrowth();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_bench: %s\n", error.what());
