@@ -5,11 +5,7 @@
 #include "platform/FloatRules.h"
 #include "platform/Lines.h"
 
-#include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -20,34 +16,6 @@ double degreesToRadians(int angle) {
     constexpr double pi = 3.141592653589793;
     constexpr Extended oneOver180 = 1.0L / 180;
     return static_cast<double>((static_cast<Extended>(angle) * pi) * oneOver180);
-}
-
-struct CosSin {
-    double c;
-    double s;
-};
-
-// The cosine and sine of theta. A command turns every point of the model by the same few
-// angles, so the last ones are kept, by their exact bits, instead of being computed again for
-// every point.
-CosSin cosSinOf(double theta) {
-    struct Kept {
-        std::uint64_t bits;
-        CosSin value;
-    };
-    constexpr std::size_t keptCount = 8;
-    thread_local std::array<Kept, keptCount> kept{};
-    thread_local std::size_t used = 0;
-    thread_local std::size_t next = 0;
-    const auto bits = std::bit_cast<std::uint64_t>(theta);
-    for (std::size_t i = 0; i < used; ++i)
-        if (kept[i].bits == bits)
-            return kept[i].value;
-    const CosSin value{std::cos(theta), std::sin(theta)};
-    kept[next] = {bits, value};
-    next = (next + 1) % keptCount;
-    used = std::min(used + 1, keptCount);
-    return value;
 }
 
 // a*c + b*s with the first product rounded to double before the second is added.
@@ -101,21 +69,24 @@ Point3D Transform::rotateZ(int angle, Point3D p) {
 
 Point3D Transform::rotateXRadians(double theta, Point3D p) {
     lastPoint = p;
-    const auto [c, s] = cosSinOf(theta);
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
     lastPoint = {p.x, rotated(p.y, c, p.z, -s), rotated(p.y, s, p.z, c)};
     return lastPoint;
 }
 
 Point3D Transform::rotateYRadians(double theta, Point3D p) {
     lastPoint = p;
-    const auto [c, s] = cosSinOf(theta);
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
     lastPoint = {rotated(p.x, c, p.z, s), p.y, rotated(p.z, c, p.x, -s)};
     return lastPoint;
 }
 
 Point3D Transform::rotateZRadians(double theta, Point3D p) {
     lastPoint = p;
-    const auto [c, s] = cosSinOf(theta);
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
     lastPoint = {rotated(p.x, c, p.y, -s), rotated(p.y, c, p.x, s), p.z};
     return lastPoint;
 }

@@ -165,7 +165,7 @@ struct Rounded {
 };
 
 // From the exact decimal text of the widened single: 120 digits after the point hold every
-// single exactly (at most 112 significant digits). Good for any magnitude, but slow.
+// single exactly (at most 112 significant digits).
 Rounded roundedFromExactText(float magnitude) {
     std::array<char, 160> buffer{};
     const auto result =
@@ -178,57 +178,13 @@ Rounded roundedFromExactText(float magnitude) {
     std::from_chars(exact.data() + ePos + 1 + (exact[ePos + 1] == '+'), exact.data() + exact.size(),
                     exponent);
 
-    std::string digits = std::string(1, exact[0]) + std::string(exact.substr(2, 14));
+    std::string digits(1, exact[0]);
+    digits += exact.substr(2, 14);
     if (exact[16] >= '5' && !incrementDigits(digits)) {
-        digits = "1" + digits.substr(1);
+        digits.front() = '1';
         ++exponent;
     }
     return {digits, exponent};
-}
-
-__extension__ using Wide = unsigned __int128;
-
-std::uint64_t powerOfTen(int n) {
-    std::uint64_t power = 1;
-    while (n-- > 0)
-        power *= 10;
-    return power;
-}
-
-// The same digits from the single's exact value m * 2^-shift in integers, for the magnitudes the
-// program meets, 1E-4 <= magnitude < 1E15: there 10^(14 - exponent) stays within 64 bits, and
-// m times it within 128.
-Rounded roundedByIntegers(float magnitude) {
-    constexpr std::uint64_t lowest = 100'000'000'000'000; // the smallest 15-digit number
-    int binaryExponent = 0;
-    const auto m =
-        static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 24));
-    const int shift = 24 - binaryExponent;
-    // A first guess, put right below where the scaled value has other than 15 digits; below
-    // 1E15 the exponent is at most 14.
-    int exponent =
-        std::min(static_cast<int>(std::floor(std::log10(static_cast<double>(magnitude)))), 14);
-    for (;;) {
-        const Wide scaled = static_cast<Wide>(m) * powerOfTen(14 - exponent);
-        Wide whole = shift > 0 ? scaled >> shift : scaled << -shift;
-        if (whole >= 10 * lowest) {
-            ++exponent;
-            continue;
-        }
-        if (whole < lowest) {
-            --exponent;
-            continue;
-        }
-        // Halves away from zero: up when the dropped part is at least one half.
-        if (shift > 0 && (scaled & ((static_cast<Wide>(1) << shift) - 1)) >=
-                             (static_cast<Wide>(1) << (shift - 1)))
-            ++whole;
-        if (whole == 10 * lowest) {
-            whole = lowest;
-            ++exponent;
-        }
-        return {std::to_string(static_cast<std::uint64_t>(whole)), exponent};
-    }
 }
 
 } // namespace
@@ -269,9 +225,7 @@ std::string FloatToStr(float value) {
     if (value == 0)
         return "0";
     const float magnitude = std::fabs(value);
-    auto [digits, exponent] = magnitude >= 1e-4f && magnitude < 1e15f
-                                  ? roundedByIntegers(magnitude)
-                                  : roundedFromExactText(magnitude);
+    auto [digits, exponent] = roundedFromExactText(magnitude);
     digits.erase(digits.find_last_not_of('0') + 1);
 
     std::string text;

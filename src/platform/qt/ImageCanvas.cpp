@@ -5,15 +5,7 @@
 #include "platform/qt/QtColors.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
-
-namespace {
-
-constexpr std::size_t maxPlacesKept = 256;
-constexpr int pieceLength = 32;
-
-} // namespace
 
 ImageCanvas::ImageCanvas(QImage& image, ChangeListener changed)
     : image(image), changed(std::move(changed)) {}
@@ -22,20 +14,13 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
     const QRect whole(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    const Backdrop drawing{whole, rgbOf(pen), rgbOf(brush)};
-    fill(whole.adjusted(1, 1, -1, -1), drawing.inside);
-    fill(QRect(whole.left(), whole.top(), whole.width(), 1), drawing.outline);
-    fill(QRect(whole.left(), whole.bottom(), whole.width(), 1), drawing.outline);
-    fill(QRect(whole.left(), whole.top(), 1, whole.height()), drawing.outline);
-    fill(QRect(whole.right(), whole.top(), 1, whole.height()), drawing.outline);
-    if (backdrop == drawing) {
-        for (const QRect& area : drawnOnBackdrop)
-            changed(area);
-    } else {
-        changed(whole.intersected(image.rect()));
-        backdrop = drawing;
-    }
-    drawnOnBackdrop.clear();
+    const QRgb outline = rgbOf(pen);
+    fill(whole.adjusted(1, 1, -1, -1), rgbOf(brush));
+    fill(QRect(whole.left(), whole.top(), whole.width(), 1), outline);
+    fill(QRect(whole.left(), whole.bottom(), whole.width(), 1), outline);
+    fill(QRect(whole.left(), whole.top(), 1, whole.height()), outline);
+    fill(QRect(whole.right(), whole.top(), 1, whole.height()), outline);
+    changed(whole.intersected(image.rect()));
 }
 
 void ImageCanvas::MoveTo(int x, int y) {
@@ -47,41 +32,15 @@ void ImageCanvas::LineTo(int x, int y) {
     const QRgb rgb = rgbOf(pen);
     const int width = image.width();
     const int height = image.height();
-    // A long slanting line is told as pieces: their boxes hold far fewer pixels than the line's.
-    QRect piece;
-    int piecePixels = 0;
+    QRect drawn;
     rasterLine(from.x(), from.y(), x, y, [&](std::int64_t px, std::int64_t py) {
         if (px < 0 || px >= width || py < 0 || py >= height)
             return;
         reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(py)))[px] = rgb;
-        piece |= QRect(static_cast<int>(px), static_cast<int>(py), 1, 1);
-        if (++piecePixels == pieceLength) {
-            drawn(std::exchange(piece, QRect()));
-            piecePixels = 0;
-        }
+        drawn |= QRect(static_cast<int>(px), static_cast<int>(py), 1, 1);
     });
-    drawn(piece);
-}
-
-void ImageCanvas::imageReplaced() {
-    backdrop.reset();
-    drawnOnBackdrop.clear();
-}
-
-void ImageCanvas::drawn(const QRect& area) {
-    const QRect visible = area.intersected(image.rect());
-    if (visible.isEmpty())
-        return;
-    changed(visible);
-    if (!backdrop)
-        return;
-    // Drawing on and on without clearing merges the places into one, to keep the list short.
-    if (drawnOnBackdrop.size() == maxPlacesKept) {
-        const QRect all = std::accumulate(drawnOnBackdrop.begin(), drawnOnBackdrop.end(), QRect(),
-                                          [](const QRect& a, const QRect& b) { return a | b; });
-        drawnOnBackdrop.assign(1, all);
-    }
-    drawnOnBackdrop.push_back(visible.intersected(backdrop->area));
+    if (!drawn.isEmpty())
+        changed(drawn);
 }
 
 TRect ImageCanvas::ClipRect() const {

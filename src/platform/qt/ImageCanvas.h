@@ -8,11 +8,10 @@
 #include <QPoint>
 #include <QRect>
 #include <functional>
-#include <optional>
-#include <vector>
 
 class ImageCanvas : public TCanvas {
 public:
+    // Told the area of the image that each drawing operation changed.
     using ChangeListener = std::function<void(const QRect& changed)>;
 
     ImageCanvas(QImage& image, ChangeListener changed);
@@ -27,31 +26,12 @@ public:
     void LineTo(int x, int y) override;
     TRect ClipRect() const override;
 
-    // The image was replaced from outside: nothing is known about what it shows.
-    void imageReplaced();
-
 private:
-    // A rectangle as Rectangle leaves it: its area with its outline and fill colours.
-    struct Backdrop {
-        QRect area;
-        QRgb outline = 0;
-        QRgb inside = 0;
-
-        bool operator==(const Backdrop&) const = default;
-    };
-
     void fill(const QRect& area, QRgb rgb);
-    // Tells the listener that area was drawn on.
-    void drawn(const QRect& area);
 
     QImage& image;
     ChangeListener changed;
     TColor pen = clBlack;
     TColor brush = clWhite;
     QPoint position;
-    // The last rectangle drawn, and what was drawn on it since: drawing the same rectangle again
-    // changes no pixel outside those places, so only they are reported as changed. This is what
-    // keeps the repaint after clearing and redrawing the picture small.
-    std::optional<Backdrop> backdrop;
-    std::vector<QRect> drawnOnBackdrop;
 };

@@ -3,16 +3,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
-
-namespace {
-
-constexpr int bandHeight = 8;
-
-} // namespace
 
 TImage::TImage(QWidget* parent)
-    : QWidget(parent), canvas(image, [this](const QRect& area) { changed(area); }) {
+    : QWidget(parent), canvas(image, [this](const QRect& area) { update(area); }) {
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -29,14 +22,8 @@ const QImage& TImage::picture() {
 
 void TImage::paintEvent(QPaintEvent* event) {
     fitImageToControl();
-    std::fill(reportedBands.begin(), reportedBands.end(), QRect());
     QPainter painter(this);
-    // Rectangle by rectangle, each its own clip: under a clip of several rectangles Qt copies
-    // through its general span fills, which hand large areas to worker threads and wait for them.
-    for (const QRect& dirty : event->region()) {
-        painter.setClipRect(dirty);
-        painter.drawImage(dirty, image, dirty);
-    }
+    painter.drawImage(event->rect(), image, event->rect());
 }
 
 void TImage::fitImageToControl() {
@@ -48,20 +35,4 @@ void TImage::fitImageToControl() {
     painter.drawImage(QPoint(0, 0), image);
     painter.end();
     image = resized;
-    canvas.imageReplaced();
-}
-
-void TImage::changed(const QRect& area) {
-    if (area.isEmpty())
-        return;
-    const auto bands = static_cast<std::size_t>((height() + bandHeight - 1) / bandHeight);
-    reportedBands.resize(std::max(reportedBands.size(), bands));
-    for (int band = area.top() / bandHeight; band <= area.bottom() / bandHeight; ++band) {
-        QRect& reported = reportedBands[static_cast<std::size_t>(band)];
-        const QRect rows(area.left(), band * bandHeight, area.width(), bandHeight);
-        if (reported.contains(rows))
-            continue;
-        reported |= rows;
-        update(reported);
-    }
 }

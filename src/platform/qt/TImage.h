@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QWidget>
-#include <vector>
 
 class TImage : public QWidget {
     Q_OBJECT
@@ -26,13 +25,7 @@ protected:
 private:
     // The image follows the control's size, keeping what it holds.
     void fitImageToControl();
-    // Asks for a repaint of a changed area of the image. The area is widened to whole bands of
-    // rows, and one rectangle per band is asked for, so the region waiting to be painted stays
-    // simple however many lines were drawn, and a place already asked for is not asked again.
-    void changed(const QRect& area);
 
     QImage image;
     ImageCanvas canvas;
-    // Per band of rows, what has been asked for since the last paint.
-    std::vector<QRect> reportedBands;
 };
