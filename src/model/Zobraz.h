@@ -23,8 +23,10 @@ public:
     std::array<Point2D, MAX_POINTS> screenPoints{};
     int segmentCount = 0;
 
-    // Reads the file named by fileName; a file that cannot be read or is not a complete model
-    // is reported with ShowMessage and leaves the points as they were.
+    // Reads the model file at path; a file that cannot be read or is not a complete model is
+    // reported with ShowMessage and leaves the points as they were.
+    void load(const std::string& path);
+    // Reads the file named by fileName.
     void load();
     // File digits 0..9 to picture-space model coordinates.
     void fitToScreen();

@@ -22,8 +22,9 @@ public:
     using Exception::Exception;
 };
 
-// A quotient whose denominator is zero.
-class EZeroDivide : public Exception {
+// An operation whose result is not defined, such as the direction of a line through two equal
+// points.
+class EInvalidOp : public Exception {
 public:
     using Exception::Exception;
 };
@@ -32,4 +33,22 @@ public:
 class ERangeError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// A file that cannot be opened or read.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A file that cannot be opened for reading, or is not a regular file.
+class EFOpenError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
+};
+
+// A read from an opened file that failed.
+class EReadError : public EStreamError {
+public:
+    using EStreamError::EStreamError;
 };
