@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "ToolGlyphs.h"
+#include "model/Commands.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 TForm1* Form1 = nullptr;
 Zobraz* model = nullptr;
@@ -27,39 +27,24 @@ QPoint centredFramePosition(QSize screen) {
     return {(screen.width() - 800) / 2, (screen.height() - 600) / 2};
 }
 
+int wholeNumberOf(const QLineEdit* field) {
+    return StrToInt(field->text().toStdString());
+}
+
 // A field's text as a single; a value beyond the single range is as bad as a text that does not
 // parse.
 float singleOf(const QLineEdit* field) {
     return roundToSingle(StrToFloat(field->text().toStdString()));
 }
 
-// The whole-number part that the point operations take.
-int wholeOf(float value) {
-    return truncToInt32(value);
+Point3D pointOf(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z) {
+    return {singleOf(x), singleOf(y), singleOf(z)};
 }
 
-// A centre as the moves to it and back take it: the whole-number parts of the centre and of its
-// negation.
-struct WholeCentre {
-    int x, y, z;
-    int backX, backY, backZ;
-};
-
-WholeCentre wholeCentreOf(float x, float y, float z) {
-    return {wholeOf(x), wholeOf(y), wholeOf(z), wholeOf(-x), wholeOf(-y), wholeOf(-z)};
-}
-
-// Runs chain on every endpoint of the model in turn, each operation storing its result back. If
-// any step fails, every endpoint is put back as it was, so no command leaves the model half done.
-template <typename Chain> void transformEndpoints(Chain chain) {
-    const auto before = model->points;
-    try {
-        for (int i = 0; i < 2 * model->segmentCount; ++i)
-            chain(model->points[i]);
-    } catch (...) {
-        model->points = before;
-        throw;
-    }
+// Writes a number into a field so that the field shows the number's beginning.
+void showNumber(QLineEdit* field, float value) {
+    field->setText(QString::fromStdString(FloatToStr(value)));
+    field->setCursorPosition(0);
 }
 
 } // namespace
@@ -115,13 +100,16 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 
 TForm1::~TForm1() = default;
 
-void clearPicture() {
-    TImage* image = Form1->ui->Image1;
-    TCanvas& canvas = image->Canvas();
+void clearPicture(TImage& picture) {
+    TCanvas& canvas = picture.Canvas();
     canvas.setPenColor(clWhite);
     canvas.setBrushColor(clInfoBk);
-    canvas.Rectangle(0, 0, image->Width(), image->Height());
+    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
     canvas.setPenColor(clBlack);
+}
+
+void clearPicture() {
+    clearPicture(*Form1->ui->Image1);
 }
 
 // Made on the first File > Open: building Qt's own file dialog costs more than the rest of the
@@ -145,7 +133,7 @@ void TForm1::Open1Click() {
         return;
     fileName = dialog.selectedFiles().value(0).toStdString();
     try {
-        model->load();
+        model->load(fileName);
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
     } catch (const Exception& error) {
@@ -168,6 +156,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose(QCloseEvent&) {
+    // Once the model store is gone, no signal and no waiting call may reach a handler.
+    for (QObject* sender : findChildren<QObject*>())
+        sender->disconnect(this);
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     delete model;
     model = nullptr;
 }
@@ -194,113 +186,70 @@ void TForm1::s4Click() {
 
 void TForm1::prefillLine() {
     const Point3D a = model->points[0];
-    ui->xx->setText(QString::fromStdString(FloatToStr(a.x)));
-    ui->xy->setText(QString::fromStdString(FloatToStr(a.y)));
-    ui->xz->setText(QString::fromStdString(FloatToStr(a.z)));
-    // B follows from A's values themselves, fractions included.
-    ui->yx->setText(QString::fromStdString(FloatToStr(roundToSingle(a.x - 70.0L))));
-    ui->yy->setText(QString::fromStdString(FloatToStr(roundToSingle(a.y + 50.0L))));
-    ui->yz->setText(QString::fromStdString(FloatToStr(roundToSingle(a.z + 135.0L))));
+    showNumber(ui->xx, a.x);
+    showNumber(ui->xy, a.y);
+    showNumber(ui->xz, a.z);
+    const Point3D b = lineEndFrom(a);
+    showNumber(ui->yx, b.x);
+    showNumber(ui->yy, b.y);
+    showNumber(ui->yz, b.z);
 }
 
 // Translation by whole-number offsets.
 void TForm1::ApplyClick() {
     try {
-        const int dx = StrToInt(ui->edx->text().toStdString());
-        const int dy = StrToInt(ui->edy->text().toStdString());
-        const int dz = StrToInt(ui->edz->text().toStdString());
-        transformEndpoints([&](Point3D& p) { p = model->translate(dx, dy, dz, p); });
+        const int dx = wholeNumberOf(ui->edx);
+        const int dy = wholeNumberOf(ui->edy);
+        const int dz = wholeNumberOf(ui->edz);
+        translateModel(*model, dx, dy, dz);
         redraw();
     } catch (...) {
     }
 }
 
-// Scaling about a centre, which acts as its whole-number part.
+// Scaling about a centre.
 void TForm1::Button1Click() {
     try {
         const float sx = singleOf(ui->kox);
         const float sy = singleOf(ui->koy);
         const float sz = singleOf(ui->koz);
-        const float cx = singleOf(ui->Edit1);
-        const float cy = singleOf(ui->Edit2);
-        const float cz = singleOf(ui->Edit3);
-        const WholeCentre c = wholeCentreOf(cx, cy, cz);
-        TStrings& trace = ui->Memo1->Lines();
-        transformEndpoints([&](Point3D& p) {
-            p = model->translate(c.backX, c.backY, c.backZ, p);
-            p = model->scale(sx, sy, sz, p, trace);
-            p = model->translate(c.x, c.y, c.z, p);
-        });
+        const Point3D centre = pointOf(ui->Edit1, ui->Edit2, ui->Edit3);
+        scaleModel(*model, sx, sy, sz, centre, ui->Memo1->Lines());
         redraw();
     } catch (...) {
     }
 }
 
-// Rotation about X, then Y, then Z, by whole degrees around a centre.
+// Rotation about X, then Y, then Z around a centre.
 void TForm1::Button2Click() {
     try {
-        const int alpha = wholeOf(singleOf(ui->alfa));
-        const int beta = wholeOf(singleOf(ui->beta));
-        const int gamma = wholeOf(singleOf(ui->gamma));
-        const float cx = singleOf(ui->sx);
-        const float cy = singleOf(ui->sy);
-        const float cz = singleOf(ui->sz);
-        const WholeCentre c = wholeCentreOf(cx, cy, cz);
-        transformEndpoints([&](Point3D& p) {
-            p = model->translate(c.backX, c.backY, c.backZ, p);
-            p = model->rotateX(alpha, p);
-            p = model->rotateY(beta, p);
-            p = model->rotateZ(gamma, p);
-            p = model->translate(c.x, c.y, c.z, p);
-        });
+        const float alpha = singleOf(ui->alfa);
+        const float beta = singleOf(ui->beta);
+        const float gamma = singleOf(ui->gamma);
+        const Point3D centre = pointOf(ui->sx, ui->sy, ui->sz);
+        rotateModel(*model, alpha, beta, gamma, centre);
         redraw();
     } catch (...) {
     }
 }
 
-// Rotation by whole degrees about the line through A and B, both taken as their whole-number
-// parts, with the line drawn in red beneath the model.
+// Rotation about the line through A and B, with the line drawn in red beneath the model.
 void TForm1::Button3Click() {
     try {
-        const float ax = singleOf(ui->xx);
-        const float ay = singleOf(ui->xy);
-        const float az = singleOf(ui->xz);
-        const float bx = singleOf(ui->yx);
-        const float by = singleOf(ui->yy);
-        const float bz = singleOf(ui->yz);
-        const float phi = singleOf(ui->os);
-        const WholeCentre a = wholeCentreOf(ax, ay, az);
-        const WholeCentre b = wholeCentreOf(bx, by, bz);
-        const int angle = wholeOf(phi);
-        if (angle != 0) {
-            const double dx = static_cast<double>(b.x) - a.x;
-            const double dy = static_cast<double>(b.y) - a.y;
-            const double dz = static_cast<double>(b.z) - a.z;
-            // A line without a direction has nothing to turn about.
-            if (dx == 0 && dy == 0 && dz == 0)
-                return;
-            // Turning by -heading about Z, then by elevation about Y, lays B - A along +X.
-            const double heading = std::atan2(dy, dx);
-            const double elevation = std::atan2(dz, std::hypot(dx, dy));
-            transformEndpoints([&](Point3D& p) {
-                p = model->translate(a.backX, a.backY, a.backZ, p);
-                p = model->rotateZRadians(-heading, p);
-                p = model->rotateYRadians(elevation, p);
-                p = model->rotateX(angle, p);
-                p = model->rotateYRadians(-elevation, p);
-                p = model->rotateZRadians(heading, p);
-                p = model->translate(a.x, a.y, a.z, p);
-            });
-        }
-        clearPicture();
-        model->drawLine(a.x, a.y, a.z, b.x, b.y, b.z, ui->Image1->Canvas(), clRed);
-        model->draw(ui->Image1->Canvas());
+        const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
+        const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
+        const float angle = singleOf(ui->os);
+        const WholeLine line = rotateModelAboutLine(*model, a, b, angle);
+        TCanvas& canvas = ui->Image1->Canvas();
+        clearPicture(*ui->Image1);
+        model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);
+        model->draw(canvas);
     } catch (...) {
     }
 }
 
 void TForm1::redraw() {
-    clearPicture();
+    clearPicture(*ui->Image1);
     model->draw(ui->Image1->Canvas());
 }
 

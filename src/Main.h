@@ -59,7 +59,11 @@ private:
     QFileDialog* OpenDialog1 = nullptr;
 };
 
-// Paints the picture background: a white frame around a tooltip-coloured fill.
+class TImage;
+
+// Paints the picture's background: a white frame around a tooltip-coloured fill.
+void clearPicture(TImage& picture);
+// The same on the window's picture Image1.
 void clearPicture();
 
 extern TForm1* Form1;

@@ -70,47 +70,6 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"not_a_number", std::numeric_limits<long double>::quiet_NaN()}),
     rowName<ValueRow>);
 
-struct Int64Row {
-    std::string name;
-    long double value;
-    std::int64_t expected;
-    friend void PrintTo(const Int64Row& row, std::ostream* out) { *out << row.name; }
-};
-
-class FloatRulesTestTruncToInt64 : public testing::TestWithParam<Int64Row> {};
-
-TEST_P(FloatRulesTestTruncToInt64, TruncatesTowardZero) {
-    EXPECT_EQ(truncToInt64(GetParam().value), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, FloatRulesTestTruncToInt64,
-    testing::Values(Int64Row{"positive_fraction", 2.9L, 2},
-                    Int64Row{"negative_fraction", -2.9L, -2}, Int64Row{"minus_a_half", -0.5L, 0},
-                    // Below 2^63 the spacing is 1/2, so this value is held exactly.
-                    Int64Row{"just_below_two_to_the_63", 9223372036854775807.5L, INT64_MAX},
-                    Int64Row{"int64_min", -9223372036854775808.0L, INT64_MIN},
-                    Int64Row{"just_above_int64_min", -9223372036854775807.5L,
-                             -9223372036854775807LL}),
-    rowName<Int64Row>);
-
-class FloatRulesTestTruncToInt64Range : public testing::TestWithParam<ValueRow> {};
-
-TEST_P(FloatRulesTestTruncToInt64Range, RaisesRangeError) {
-    EXPECT_THROW(truncToInt64(GetParam().value), ERangeError);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, FloatRulesTestTruncToInt64Range,
-    testing::Values(ValueRow{"two_to_the_63", 9223372036854775808.0L},
-                    // Above 2^63 the spacing is 1: this literal is held as -2^63 - 1, whose
-                    // whole part does not fit, not as a fraction that truncates to INT64_MIN.
-                    ValueRow{"fraction_below_int64_min", -9223372036854775808.9L},
-                    ValueRow{"huge", 1e30L},
-                    ValueRow{"infinity", std::numeric_limits<long double>::infinity()},
-                    ValueRow{"not_a_number", std::numeric_limits<long double>::quiet_NaN()}),
-    rowName<ValueRow>);
-
 struct Int32Row {
     std::string name;
     long double value;
@@ -144,23 +103,6 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatRulesTestTruncToInt32Range,
                                          ValueRow{"fits_64_bits_only", 1e12L},
                                          ValueRow{"not_a_number",
                                                   std::numeric_limits<long double>::quiet_NaN()}),
-                         rowName<ValueRow>);
-
-TEST(FloatRulesTest, DivideKeepsTheExtendedQuotient) {
-    EXPECT_EQ(divide(1, 4), 0.25L);
-    EXPECT_EQ(divide(1, 3), 1.0L / 3);
-}
-
-class FloatRulesTestDivideByZero : public testing::TestWithParam<ValueRow> {};
-
-TEST_P(FloatRulesTestDivideByZero, RaisesZeroDivide) {
-    EXPECT_THROW(divide(GetParam().value, 0.0L), EZeroDivide);
-    EXPECT_THROW(divide(GetParam().value, -0.0L), EZeroDivide);
-}
-
-INSTANTIATE_TEST_SUITE_P(Numerators, FloatRulesTestDivideByZero,
-                         testing::Values(ValueRow{"positive", 1}, ValueRow{"negative", -1},
-                                         ValueRow{"zero", 0}),
                          rowName<ValueRow>);
 
 } // namespace

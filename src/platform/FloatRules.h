@@ -8,12 +8,6 @@
 // quietly becomes zero or a subnormal.
 float roundToSingle(long double value);
 
-// Truncates toward zero; a whole part outside the 64-bit signed range raises ERangeError.
-std::int64_t truncToInt64(long double value);
-
 // Truncates toward zero for the 32-bit arguments of the point operations; a whole part outside
 // the 32-bit signed range raises ERangeError.
 std::int32_t truncToInt32(long double value);
-
-// numerator / denominator; a zero denominator (0/0 included) raises EZeroDivide.
-long double divide(long double numerator, long double denominator);

@@ -1,0 +1,105 @@
+// The transform commands: whole-number parts, the chains of point operations, all or nothing.
+#include "model/Commands.h"
+
+#include "model/Zobraz.h"
+#include "platform/Exceptions.h"
+#include "platform/FloatRules.h"
+
+#include <cmath>
+
+namespace {
+
+WholePoint wholeOf(Point3D p) {
+    return {truncToInt32(p.x), truncToInt32(p.y), truncToInt32(p.z)};
+}
+
+// A centre as the moves to it and back take it: the whole-number parts of the centre and of its
+// negation.
+struct WholeCentre {
+    WholePoint there;
+    WholePoint back;
+};
+
+WholeCentre wholeCentreOf(Point3D centre) {
+    return {wholeOf(centre), wholeOf({-centre.x, -centre.y, -centre.z})};
+}
+
+// Runs chain on every endpoint of the model in turn. If any step fails, every endpoint is put
+// back as it was, so no command leaves the model half done.
+template <typename Chain> void transformEndpoints(Zobraz& model, Chain chain) {
+    const auto before = model.points;
+    try {
+        for (int i = 0; i < 2 * model.segmentCount; ++i)
+            model.points[i] = chain(model.points[i]);
+    } catch (...) {
+        model.points = before;
+        throw;
+    }
+}
+
+Point3D toCentre(Zobraz& model, const WholeCentre& c, Point3D p) {
+    return model.translate(c.back.x, c.back.y, c.back.z, p);
+}
+
+Point3D fromCentre(Zobraz& model, const WholeCentre& c, Point3D p) {
+    return model.translate(c.there.x, c.there.y, c.there.z, p);
+}
+
+} // namespace
+
+void translateModel(Zobraz& model, int dx, int dy, int dz) {
+    transformEndpoints(model, [&](Point3D p) { return model.translate(dx, dy, dz, p); });
+}
+
+void scaleModel(Zobraz& model, float sx, float sy, float sz, Point3D centre, TStrings& trace) {
+    const WholeCentre c = wholeCentreOf(centre);
+    transformEndpoints(model, [&](Point3D p) {
+        p = toCentre(model, c, p);
+        p = model.scale(sx, sy, sz, p, trace);
+        return fromCentre(model, c, p);
+    });
+}
+
+void rotateModel(Zobraz& model, float alpha, float beta, float gamma, Point3D centre) {
+    const int aboutX = truncToInt32(alpha);
+    const int aboutY = truncToInt32(beta);
+    const int aboutZ = truncToInt32(gamma);
+    const WholeCentre c = wholeCentreOf(centre);
+    transformEndpoints(model, [&](Point3D p) {
+        p = toCentre(model, c, p);
+        p = model.rotateX(aboutX, p);
+        p = model.rotateY(aboutY, p);
+        p = model.rotateZ(aboutZ, p);
+        return fromCentre(model, c, p);
+    });
+}
+
+WholeLine rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle) {
+    const WholeCentre pivot = wholeCentreOf(a);
+    const WholeLine line{pivot.there, wholeOf(b)};
+    const int turn = truncToInt32(angle);
+    if (turn == 0)
+        return line;
+    const double dx = static_cast<double>(line.b.x) - line.a.x;
+    const double dy = static_cast<double>(line.b.y) - line.a.y;
+    const double dz = static_cast<double>(line.b.z) - line.a.z;
+    if (dx == 0 && dy == 0 && dz == 0)
+        throw EInvalidOp("A line through two equal points has no direction");
+    // Turning by -heading about Z, then by elevation about Y, lays the direction along +X.
+    const double heading = std::atan2(dy, dx);
+    const double elevation = std::atan2(dz, std::hypot(dx, dy));
+    transformEndpoints(model, [&](Point3D p) {
+        p = toCentre(model, pivot, p);
+        p = model.rotateZRadians(-heading, p);
+        p = model.rotateYRadians(elevation, p);
+        p = model.rotateX(turn, p);
+        p = model.rotateYRadians(-elevation, p);
+        p = model.rotateZRadians(heading, p);
+        return fromCentre(model, pivot, p);
+    });
+    return line;
+}
+
+Point3D lineEndFrom(Point3D a) {
+    return {roundToSingle(a.x - 70.0L), roundToSingle(a.y + 50.0L), roundToSingle(a.z + 135.0L)};
+}
