@@ -3,6 +3,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
+#include "support/RowName.h"
 
 #include <bit>
 #include <clocale>
@@ -15,11 +16,6 @@
 #include <string>
 
 namespace {
-
-// Rows are named in test names by their name field.
-template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
 
 // Restores the full stop after a test that sets another separator.
 class ConversionsTest : public testing::Test {

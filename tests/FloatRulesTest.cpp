@@ -2,6 +2,7 @@
 #include "platform/FloatRules.h"
 
 #include "platform/Exceptions.h"
+#include "support/RowName.h"
 
 #include <cfloat>
 #include <cmath>
@@ -12,11 +13,6 @@
 #include <string>
 
 namespace {
-
-// Rows are named in test names by their name field.
-template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
 
 constexpr long double maxSingle = FLT_MAX;
 // The spacing of the singles just below FLT_MAX.

@@ -1,15 +1,21 @@
 // Tests of Zobraz::load: model files of every shape, good and bad, and the sample models.
 #include "model/Zobraz.h"
 #include "support/MessageRecorder.h"
+#include "support/PointBits.h"
+#include "support/RowName.h"
+#include "support/TestFiles.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <regex>
+#include <stdexcept>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,38 +55,29 @@ Point3D fitted(char x, char y, char z) {
             static_cast<float>((z - '0') * 100 + 320)};
 }
 
-testing::AssertionResult sameBits(const Points& actual, const Points& expected) {
-    for (int i = 0; i < Zobraz::MAX_POINTS; ++i) {
-        if (std::memcmp(&actual[i], &expected[i], sizeof(Point3D)) != 0) {
-            return testing::AssertionFailure()
-                   << "points[" << i << "] is (" << actual[i].x << ", " << actual[i].y << ", "
-                   << actual[i].z << "), expected (" << expected[i].x << ", " << expected[i].y
-                   << ", " << expected[i].z << ")";
-        }
-    }
-    return testing::AssertionSuccess();
-}
-
-// A fresh folder of its own for each test, removed afterwards.
-class TemporaryFolder {
+// A listening Unix socket at path, closed when the test ends.
+class SocketFile {
 public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kvadrilon-reader-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        path = pattern;
+    explicit SocketFile(const std::string& path) : descriptor(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        path.copy(address.sun_path, sizeof address.sun_path - 1);
+        if (descriptor < 0 ||
+            bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(descriptor, 1) != 0)
+            throw std::runtime_error("cannot make a socket at " + path);
     }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~SocketFile() { close(descriptor); }
+    SocketFile(const SocketFile&) = delete;
+    SocketFile& operator=(const SocketFile&) = delete;
 
-    fs::path path;
+private:
+    int descriptor;
 };
 
-enum class Place { File, Missing, Folder };
+// What the path names: a file holding the case's bytes, nothing, or something that is not a
+// regular file.
+enum class Place { File, Missing, Folder, Fifo, Socket, Device };
 
 struct ReaderCase {
     const char* name;
@@ -100,32 +97,47 @@ void PrintTo(const ReaderCase& c, std::ostream* out) {
 class ModelReaderTest : public testing::TestWithParam<ReaderCase> {
 protected:
     std::string place(const ReaderCase& c) {
-        const fs::path path = folder.path / c.leafName;
-        if (c.place == Place::File)
-            std::ofstream(path, std::ios::binary) << c.bytes;
-        else if (c.place == Place::Folder)
+        const std::string path = (folder.path / c.leafName).string();
+        switch (c.place) {
+        case Place::File:
+            return folder.write(c.leafName, c.bytes);
+        case Place::Missing:
+            return path;
+        case Place::Folder:
             fs::create_directory(path);
-        return path.string();
+            return path;
+        case Place::Fifo:
+            if (mkfifo(path.c_str(), 0600) != 0)
+                throw std::runtime_error("cannot make a FIFO");
+            return path;
+        case Place::Socket:
+            socketFile.emplace(path);
+            return path;
+        case Place::Device:
+            return "/dev/zero";
+        }
+        return path;
     }
 
     TemporaryFolder folder;
+    std::optional<SocketFile> socketFile;
 };
 
 TEST_P(ModelReaderTest, LoadsOrReportsAndKeepsTheEarlierModel) {
     const ReaderCase& c = GetParam();
-    fileName = place(c);
+    const std::string path = place(c);
     Zobraz model;
     fillWithEarlierModel(model);
     const Points earlier = model.points;
     MessageRecorder recorder;
 
-    model.load();
+    model.load(path);
 
     EXPECT_EQ(model.segmentCount, Zobraz::SEGMENTS_PER_MODEL);
     if (c.message.empty())
         EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
     else
-        EXPECT_EQ(recorder.messages, std::vector<std::string>{fileName + c.message});
+        EXPECT_EQ(recorder.messages, std::vector<std::string>{path + c.message});
     Points expected = earlier;
     for (std::size_t i = 0; i < c.loadedDigits.size() / 3; ++i)
         expected[i] =
@@ -152,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"MoreThan72Digits", digits72 + "98765", digits72, ""},
         // Reading stops at the 72nd coordinate: nothing after it is looked at.
         ReaderCase{"GarbageAfter72Digits", digits72 + "-x+\x1A\xEF"s + '\0', digits72, ""},
-        // fixed fault: a failed load left the coordinates read before the failure, raw.
+        // A failed load leaves the earlier model whole, even the coordinates read before.
         ReaderCase{"MinusAtFifthCharacter", withCoordinate(4, "-"), "", notValid},
         ReaderCase{"Letter", withCoordinate(30, "x"), "", notValid},
         ReaderCase{"PlusSign", withCoordinate(30, "+"), "", notValid},
@@ -161,22 +173,23 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"Byte160", withCoordinate(30, "\xA0"), "", notValid},
         ReaderCase{"LastCoordinateNotADigit", withCoordinate(71, "a"), "", notValid},
         ReaderCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF" + digits72, "", notValid},
-        // fixed fault: a file that ended early loaded silently, repeating its last characters.
-        ReaderCase{"CtrlZAt40thCoordinate", withCoordinate(39, "\x1A"), "", notValid},
-        // fixed fault: as above.
+        // A file that ends before its 72nd coordinate is not a model.
         ReaderCase{"ThreeDigitsOnly", "0 0 0", "", notValid},
-        // fixed fault: as above.
         ReaderCase{"SeventyOneDigits", digits72.substr(0, 71), "", notValid},
         ReaderCase{"EmptyFile", "", "", notValid},
         ReaderCase{"OnlyWhitespace", " \t\r\n\v\f \n", "", notValid},
         ReaderCase{"MissingPath", "", "", notAvailable, Place::Missing},
+        // Only a regular file is read; nothing else may block the load or be read.
         ReaderCase{"Folder", "", "", notAvailable, Place::Folder},
+        ReaderCase{"FifoWithoutWriter", "", "", notAvailable, Place::Fifo},
+        ReaderCase{"Socket", "", "", notAvailable, Place::Socket},
+        ReaderCase{"CharacterDevice", "", "", notAvailable, Place::Device},
         ReaderCase{"NonAsciiPath", digits72, digits72, "", Place::File, nonAsciiName},
         ReaderCase{"NonAsciiPathInvalid", "0 0 0", "", notValid, Place::File, nonAsciiName},
         ReaderCase{"NonAsciiPathMissing", "", "", notAvailable, Place::Missing, nonAsciiName},
         ReaderCase{"Windows1250PathInvalid", withCoordinate(0, "-"), "", notValid, Place::File,
                    windows1250Name}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName<ReaderCase>);
 
 std::string examplePath(const std::string& name) {
     return KVADRILON_EXAMPLES_DIR "/" + name;
@@ -190,10 +203,9 @@ TEST_P(ModelReaderTestExamples, IsTwelveSegmentsThatLoadAndFitThePicture) {
     const std::string text{std::istreambuf_iterator<char>(file), {}};
     EXPECT_TRUE(std::regex_match(text, std::regex("([0-9]{3} [0-9]{3}\n){12}"))) << text;
 
-    fileName = path;
     Zobraz model;
     MessageRecorder recorder;
-    model.load();
+    model.load(path);
 
     EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
     for (int i = 0; i < usedPoints; ++i) {
@@ -214,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, ModelReaderTestExamples,
                              return name.substr(0, name.find('.'));
                          });
 
-TEST(ModelReaderTestCube, LoadsTheFittedUnitCube) {
+// The entry without a path reads the file fileName names.
+TEST(ModelReaderTestCube, LoadsTheFittedUnitCubeNamedByFileName) {
     fileName = examplePath("cube.asc");
     Zobraz model;
     MessageRecorder recorder;

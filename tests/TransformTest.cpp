@@ -4,6 +4,8 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
+#include "support/PointBits.h"
+#include "support/RowName.h"
 #include "support/TraceLines.h"
 
 #include <bit>
@@ -19,17 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::string describe(const Point3D& p) {
-    std::ostringstream out;
-    out << std::hexfloat << '(' << p.x << ", " << p.y << ", " << p.z << ')';
-    return out.str();
-}
-
-// Rows are named in test names by their name field.
-template <typename Row> std::string rowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
 
 testing::AssertionResult samePoint(const Point3D& actual, const Point3D& expected) {
     if (actual.x == expected.x && actual.y == expected.y && actual.z == expected.z)

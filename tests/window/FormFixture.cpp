@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 namespace {
 
@@ -143,13 +141,20 @@ QString examplePath(const char* name) {
     return QStringLiteral(KVADRILON_EXAMPLES_DIR "/") + QString::fromLatin1(name);
 }
 
-QRgb pictureBackground() {
-    return rgbOf(clInfoBk);
+QByteArray exampleBytes(const char* name) {
+    return QByteArray::fromStdString(fileBytes(examplePath(name).toStdString()));
 }
 
-bool sameBits(const Points& a, const Points& b) {
-    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
-    return std::equal(a.begin(), a.end(), b.begin(), [&](Point3D p, Point3D q) {
-        return bits(p.x) == bits(q.x) && bits(p.y) == bits(q.y) && bits(p.z) == bits(q.z);
-    });
+QString pathIn(const TemporaryFolder& folder, const QString& name) {
+    const std::filesystem::path path =
+        name.isEmpty() ? folder.path : folder.path / name.toStdString();
+    return QString::fromStdString(path.string());
+}
+
+QString writeFile(const TemporaryFolder& folder, const QString& name, const QByteArray& bytes) {
+    return QString::fromStdString(folder.write(name.toStdString(), bytes.toStdString()));
+}
+
+QRgb pictureBackground() {
+    return rgbOf(clInfoBk);
 }

@@ -5,6 +5,8 @@
 
 #include "Main.h"
 #include "platform/qt/TApplication.h"
+#include "support/PointBits.h"
+#include "support/TestFiles.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -18,9 +20,6 @@
 
 // The model's endpoints in use.
 using Points = std::array<Point3D, 24>;
-
-// Equal bit for bit, so that 0 and -0 count as different.
-bool sameBits(const Points& a, const Points& b);
 
 class FormFixture {
 public:
@@ -70,6 +69,12 @@ private:
 
 // The example model files.
 QString examplePath(const char* name);
+QByteArray exampleBytes(const char* name);
+
+// The path of name inside folder, or of the folder itself for an empty name; writeFile also
+// writes bytes there.
+QString pathIn(const TemporaryFolder& folder, const QString& name);
+QString writeFile(const TemporaryFolder& folder, const QString& name, const QByteArray& bytes);
 
 // The picture's background colour: the tooltip colour of the current palette.
 QRgb pictureBackground();

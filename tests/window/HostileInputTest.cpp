@@ -1,5 +1,6 @@
 // Hostile input through the real window: bad texts typed into every edit field, and model files
 // that vanish, turn into folders, are huge, blank or random.
+#include "support/ModelFileReference.h"
 #include "window/FormFixture.h"
 #include "window/Superimposed.h"
 #include "window/WindowTestMain.h"
@@ -9,7 +10,6 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <bit>
 #include <optional>
@@ -117,42 +117,9 @@ void enter(FormFixture& fixture, const QString& field, const QString& text) {
     fixture.typeInto(field.toLatin1().constData(), text);
 }
 
-// The first 72 coordinate characters of a model file as digits, or nothing when the file is
-// not a complete model: whitespace skipped, Ctrl-Z ends the file, and all must be digits.
 std::optional<Points> fittedModelOf(const QByteArray& bytes) {
-    std::array<int, 72> digits{};
-    std::size_t count = 0;
-    for (const char byte : bytes) {
-        if (count == digits.size() || byte == 0x1A)
-            break;
-        if (byte == ' ' || (byte >= '\t' && byte <= '\r'))
-            continue;
-        if (byte < '0' || byte > '9')
-            return std::nullopt;
-        digits[count++] = byte - '0';
-    }
-    if (count < digits.size())
-        return std::nullopt;
-    Points points;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        points[i] = {float(digits[3 * i] * 100 - 150), float(digits[3 * i + 1] * 100 + 250),
-                     float(digits[3 * i + 2] * 100 + 320)};
-    return points;
-}
-
-QByteArray exampleBytes(const char* name) {
-    QFile file(examplePath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", name);
-    return file.readAll();
-}
-
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
+    return ::fittedModelOf(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // Random file contents: any bytes, or mostly digits and whitespace so that some are complete
@@ -238,10 +205,9 @@ private slots:
     // A folder typed in the dialog's name field opens the folder in the dialog; the dialog is
     // then cancelled, and nothing reaches the model.
     void folderTypedInTheDialog() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        TemporaryFolder folder;
         Superimposed window;
-        window.fixture.openFile(dir.path());
+        window.fixture.openFile(pathIn(folder, QString()));
         QCOMPARE(window.fixture.messages, QStringList());
         QVERIFY(window.unchanged());
     }
@@ -254,10 +220,9 @@ private slots:
     // The file chosen in the dialog is gone, or is a folder, by the time the reader opens it.
     void fileReplaced() {
         QFETCH(bool, byFolder);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        TemporaryFolder folder;
         const QString path =
-            writeFile(dir, QStringLiteral("vanishing.asc"), exampleBytes("prism.asc"));
+            writeFile(folder, QStringLiteral("vanishing.asc"), exampleBytes("prism.asc"));
         Superimposed window;
         QFileDialog* dialog = openDialog(window.fixture);
         QVERIFY(dialog);
@@ -274,12 +239,11 @@ private slots:
 
     // A 1 GiB file whose first 72 bytes are the cube's digits: only those are read.
     void hugeSparseFile() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        TemporaryFolder folder;
         QByteArray digits = exampleBytes("cube.asc");
         digits.removeIf([](char c) { return c < '0' || c > '9'; });
         QCOMPARE(digits.size(), 72);
-        const QString path = writeFile(dir, QStringLiteral("huge.asc"), digits);
+        const QString path = writeFile(folder, QStringLiteral("huge.asc"), digits);
         QVERIFY(QFile::resize(path, qint64(1) << 30));
         FormFixture fixture;
         fixture.openFile(examplePath("octahedron.asc"));
@@ -289,10 +253,9 @@ private slots:
     }
 
     void blankFile() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        TemporaryFolder folder;
         const QString path =
-            writeFile(dir, QStringLiteral("blank.asc"), QByteArray(" \t\r\n\v\f").repeated(100));
+            writeFile(folder, QStringLiteral("blank.asc"), QByteArray(" \t\r\n\v\f").repeated(100));
         Superimposed window;
         window.fixture.openFile(path);
         QCOMPARE(window.fixture.messages, QStringList{path + notValid});
@@ -302,15 +265,14 @@ private slots:
     // Random files one after another: each loads exactly its digits or is reported as not valid
     // and leaves the last good model in place.
     void randomFiles() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
+        TemporaryFolder folder;
         std::mt19937 random(20240611);
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
         int loads = 0, refusals = 0;
         for (int n = 0; n < 40; ++n) {
             const QByteArray bytes = randomBytes(random, n % 5 == 0);
-            const QString path = writeFile(dir, QStringLiteral("random%1.asc").arg(n), bytes);
+            const QString path = writeFile(folder, QStringLiteral("random%1.asc").arg(n), bytes);
             const Points before = fixture.points();
             fixture.messages.clear();
             fixture.openFile(path);

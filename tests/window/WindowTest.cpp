@@ -7,6 +7,8 @@
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -16,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <bit>
@@ -99,22 +100,6 @@ bool toolsDisabled(const FormFixture& fixture) {
         if (fixture.control<QToolButton>(tool)->isEnabled())
             return false;
     return true;
-}
-
-// Writes a file into dir and returns its path.
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-QByteArray fileContent(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return file.readAll();
 }
 
 // The frame position the environment expects, "left,top"; on the default offscreen screen
@@ -480,14 +465,6 @@ private slots:
     }
 
     // The picture of the cube, kept beside the test program for a look by eye.
-    void openedCubeIsSavedForALook() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        const QString path = QCoreApplication::applicationDirPath() + "/cube-picture.png";
-        QVERIFY(fixture.picture().save(path));
-        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), fixture.picture());
-    }
-
     void openAcceptsTypedPaths_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << QStringLiteral("cube.asc");
@@ -498,8 +475,8 @@ private slots:
 
     void openAcceptsTypedPaths() {
         QFETCH(QString, name);
-        QTemporaryDir dir;
-        const QString path = writeFile(dir, name, fileContent(examplePath("cube.asc")));
+        TemporaryFolder folder;
+        const QString path = writeFile(folder, name, exampleBytes("cube.asc"));
         FormFixture fixture;
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList());
@@ -514,7 +491,7 @@ private slots:
         QTest::addColumn<QString>("suffix");
         const QString missing = QStringLiteral(" is not aviable !");
         const QString invalid = QStringLiteral(" is not valid 3D data file!");
-        QByteArray minus = fileContent(examplePath("pyramid.asc"));
+        QByteArray minus = exampleBytes("pyramid.asc");
         minus[minus.indexOf('0')] = '-';
         QTest::newRow("missing file") << "missing.asc" << QByteArray() << false << missing;
         QTest::newRow("missing folder") << "no folder/x.asc" << QByteArray() << false << missing;
@@ -531,8 +508,8 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(bool, exists);
         QFETCH(QString, suffix);
-        QTemporaryDir dir;
-        const QString path = exists ? writeFile(dir, name, content) : dir.filePath(name);
+        TemporaryFolder folder;
+        const QString path = exists ? writeFile(folder, name, content) : pathIn(folder, name);
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
         const Points loaded = fixture.points();
@@ -698,11 +675,17 @@ private slots:
             QVERIFY(fixture.form().close());
         QVERIFY(!fixture.form().isVisible());
         QCOMPARE(model, nullptr);
+        // Nothing that comes late reaches a handler of the closed window.
+        for (QAbstractButton* button : fixture.form().findChildren<QAbstractButton*>())
+            button->click();
+        for (QAction* action : fixture.form().findChildren<QAction*>())
+            action->trigger();
+        QCOMPARE(model, nullptr);
     }
 
     void messageBoxShowsPlainTextWithOneOk() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("<b>x</b>.asc"));
+        TemporaryFolder folder;
+        const QString path = pathIn(folder, QStringLiteral("<b>x</b>.asc"));
         FormFixture fixture;
         QString title, labelText;
         QMessageBox::Icon icon = QMessageBox::Critical;
@@ -746,7 +729,7 @@ private slots:
 
     void messageBoxClosesOnKey() {
         QFETCH(Qt::Key, key);
-        QTemporaryDir dir;
+        TemporaryFolder folder;
         FormFixture fixture;
         bool focusInBox = false;
         bool closedByKey = false;
@@ -759,7 +742,7 @@ private slots:
             if (!closedByKey)
                 box.done(QMessageBox::Ok);
         };
-        fixture.openFile(dir.filePath(QStringLiteral("missing.asc")));
+        fixture.openFile(pathIn(folder, QStringLiteral("missing.asc")));
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY(focusInBox);
         QVERIFY(closedByKey);
@@ -767,8 +750,8 @@ private slots:
 
     // A path far wider than the screen is wrapped onto several lines of a box that fits.
     void longMessageWrapsOnTheScreen() {
-        QTemporaryDir dir;
-        QString path = dir.path();
+        TemporaryFolder folder;
+        QString path = pathIn(folder, QString());
         for (int i = 0; i < 20; ++i)
             path += QStringLiteral("/folder%1abcdefgh").arg(i);
         path += QStringLiteral("/missing.asc");

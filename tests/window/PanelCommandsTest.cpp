@@ -1,5 +1,5 @@
-// The transform commands through the real window: translation, scaling and rotation about the
-// axes around a centre, and rotation about a line, with their failures.
+// The four panels' commands through the real window: typed texts reach the commands, a command
+// redraws the picture, and a text or a fault that stops a command leaves model and picture alone.
 #include "platform/Conversions.h"
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
@@ -78,7 +78,7 @@ int traceLineCount(FormFixture& fixture) {
 
 } // namespace
 
-class CommandsTest : public QObject {
+class PanelCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,23 +131,6 @@ private slots:
         const QImage picture = fixture.picture();
         QCOMPARE(picture.pixel(337 - 8, 270 - 5), qRgb(0, 0, 0));
         QCOMPARE(picture.pixel(337, 270), pictureBackground());
-    }
-
-    void badTranslation_data() {
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("empty") << QStringList{"", "0", "0"};
-        QTest::newRow("word") << QStringList{"0", "abc", "0"};
-        QTest::newRow("fraction") << QStringList{"0", "0", "1.5"};
-        QTest::newRow("trailing blank") << QStringList{"5 ", "0", "0"};
-        QTest::newRow("sign only") << QStringList{"-", "0", "0"};
-    }
-    void badTranslation() {
-        QFETCH(QStringList, texts);
-        Superimposed window;
-        window.fixture.click("s1");
-        window.fixture.typeFields(translationFields, texts);
-        window.fixture.click("Apply");
-        QVERIFY(window.unchanged());
     }
 
     void scaling_data() {
@@ -212,35 +195,6 @@ private slots:
         QCOMPARE(memo->lineCount(), 1 + 72);
     }
 
-    void badScaling_data() {
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("separator");
-        QTest::newRow("empty factor") << QStringList{"", "1", "1", "-150", "250", "350"} << ".";
-        QTest::newRow("word") << QStringList{"1", "abc", "1", "-150", "250", "350"} << ".";
-        QTest::newRow("beyond single range")
-            << QStringList{"1e39", "1", "1", "-150", "250", "350"} << ".";
-        QTest::newRow("comma with a full stop separator")
-            << QStringList{"1,5", "1", "1", "-150", "250", "350"} << ".";
-        QTest::newRow("full stop with a comma separator")
-            << QStringList{"1.5", "1", "1", "-150", "250", "350"} << ",";
-        QTest::newRow("bad last centre") << QStringList{"2", "2", "2", "-150", "250", "x"} << ".";
-        // fixed fault: a centre whose whole part does not fit an int used to wrap
-        QTest::newRow("centre beyond int")
-            << QStringList{"2", "2", "2", "3e9", "250", "350"} << ".";
-    }
-    void badScaling() {
-        QFETCH(QStringList, texts);
-        QFETCH(QString, separator);
-        Superimposed window;
-        setDecimalSeparator(separator.toStdString());
-        window.fixture.click("s2");
-        window.fixture.typeFields(scalingFields, texts);
-        const int linesBefore = traceLineCount(window.fixture);
-        window.fixture.click("Button1");
-        QVERIFY(window.unchanged());
-        QCOMPARE(traceLineCount(window.fixture), linesBefore);
-    }
-
     void commaSeparatorIsAccepted() {
         Superimposed window;
         setDecimalSeparator(",");
@@ -248,16 +202,6 @@ private slots:
         window.fixture.typeFields(scalingFields, {"1,5", "1", "1", "0", "0", "0"});
         window.fixture.click("Button1");
         QCOMPARE(window.fixture.points()[1].x, window.loaded[1].x * 1.5f);
-    }
-
-    // fixed fault: an overflow part-way through the points used to leave the model half scaled.
-    void overflowPartWayRestoresTheModel() {
-        Superimposed window;
-        window.fixture.click("s2");
-        // The first eight endpoints lie in the centre's z plane and scale; the ninth overflows.
-        window.fixture.typeFields(scalingFields, {"2", "2", "1e38", "-150", "250", "320"});
-        window.fixture.click("Button1");
-        QVERIFY(window.unchanged());
     }
 
     void rotation_data() {
@@ -286,108 +230,6 @@ private slots:
         QVERIFY2(window.fixture.picture() != window.picture, "the picture was not redrawn");
     }
 
-    // (-100, 310, 400) turned by 90 degrees about X around (-100, 300, 400) is exactly
-    // (-100, 300, 410): the residue of the rounded pi/2 vanishes when the centre is added back.
-    void rotationResidueVanishes() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        fixture.click("s1");
-        fixture.typeInto("edx", "50");
-        fixture.typeInto("edy", "60");
-        fixture.typeInto("edz", "80");
-        fixture.click("Apply");
-        QCOMPARE(fixture.points()[0].y, 310.0f);
-        fixture.click("s3");
-        fixture.typeInto("alfa", "90");
-        fixture.click("Button2");
-        const Point3D p = fixture.points()[0];
-        QCOMPARE(p.x, -100.0f);
-        QCOMPARE(p.y, 300.0f);
-        QCOMPARE(p.z, 410.0f);
-    }
-
-    void fourQuarterTurnsReturnExactly_data() {
-        QTest::addColumn<QString>("angleField");
-        QTest::newRow("about X") << "alfa";
-        QTest::newRow("about Y") << "beta";
-        QTest::newRow("about Z") << "gamma";
-    }
-    void fourQuarterTurnsReturnExactly() {
-        QFETCH(QString, angleField);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        const Points loaded = fixture.points();
-        fixture.click("s3");
-        fixture.typeInto(angleField.toLatin1().constData(), "90");
-        for (int turn = 0; turn < 4; ++turn)
-            fixture.click("Button2");
-        QVERIFY(sameBits(fixture.points(), loaded));
-    }
-
-    void halfDegreeActsAsZero() {
-        Superimposed window;
-        window.fixture.click("s3");
-        window.fixture.typeFields(rotationFields, {"0.5", "0.5", "0.5", "-100", "300", "400"});
-        window.fixture.click("Button2");
-        QVERIFY(sameBits(window.fixture.points(), window.loaded));
-        QVERIFY2(window.fixture.picture() != window.picture, "the picture was not redrawn");
-    }
-
-    void badRotation_data() {
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("word angle") << QStringList{"abc", "0", "0", "-100", "300", "400"};
-        QTest::newRow("angle beyond single range")
-            << QStringList{"0", "1e39", "0", "-100", "300", "400"};
-        QTest::newRow("empty centre") << QStringList{"90", "0", "0", "-100", "", "400"};
-        // fixed fault: whole parts beyond the int range used to wrap to unrelated values
-        QTest::newRow("angle beyond int") << QStringList{"9e20", "0", "0", "-100", "300", "400"};
-        QTest::newRow("centre beyond int") << QStringList{"90", "0", "0", "-100", "300", "-3e9"};
-    }
-    void badRotation() {
-        QFETCH(QStringList, texts);
-        Superimposed window;
-        window.fixture.click("s3");
-        window.fixture.typeFields(rotationFields, texts);
-        window.fixture.click("Button2");
-        QVERIFY(window.unchanged());
-    }
-
-    void rotationOverflowRestoresTheModel_data() {
-        QTest::addColumn<QString>("tool");
-        QTest::addColumn<QString>("apply");
-        QTest::addColumn<QStringList>("fields");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("about Z") << "s3"
-                                 << "Button2" << rotationFields
-                                 << QStringList{"0", "0", "45", "0", "0", "0"};
-        QTest::newRow("about a line along Z")
-            << "s4"
-            << "Button3" << lineFields << QStringList{"0", "0", "0", "0", "0", "100", "45"};
-    }
-    // fixed fault: a rotation that overflows part-way used to leave the model half turned.
-    void rotationOverflowRestoresTheModel() {
-        QFETCH(QString, tool);
-        QFETCH(QString, apply);
-        QFETCH(QStringList, fields);
-        QFETCH(QStringList, texts);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        // Coordinates near the single range's end: turned by 45 degrees, the sixth endpoint's
-        // (-3e38, 3e38) leaves it, after five endpoints have turned.
-        fixture.click("s2");
-        fixture.typeFields(scalingFields, {"2e36", "3e36", "1", "0", "250", "0"});
-        fixture.click("Button1");
-        const Points huge = fixture.points();
-        QCOMPARE(huge[5].x, -3e38f);
-        QCOMPARE(huge[5].y, 3e38f);
-        const QImage picture = fixture.picture();
-        fixture.click(tool.toLatin1().constData());
-        fixture.typeFields(fields, texts);
-        fixture.click(apply.toLatin1().constData());
-        QVERIFY(sameBits(fixture.points(), huge));
-        QCOMPARE(fixture.picture(), picture);
-    }
-
     void prefillAfterLoad() {
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
@@ -398,7 +240,7 @@ private slots:
                      expected[i]);
     }
 
-    // fixed fault: with fractions in the first point, B used to keep stale texts.
+    // B follows A's values, fractions included, and every field shows its text's beginning.
     void prefillAfterRotationFollowsA() {
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
@@ -422,66 +264,8 @@ private slots:
         QCOMPARE(single("yy"), float(a.y + 50.0L));
         QCOMPARE(single("yz"), float(a.z + 135.0L));
         QVERIFY(text("xx").find('.') != std::string::npos);
-    }
-
-    void lineRotation_data() {
-        QTest::addColumn<Point3D>("direction");
-        QTest::newRow("along X") << Point3D{100, 0, 0};
-        QTest::newRow("along -Y") << Point3D{0, -100, 0};
-        QTest::newRow("along Z") << Point3D{0, 0, 100};
-        QTest::newRow("in the XY plane") << Point3D{100, 100, 0};
-        QTest::newRow("in the YZ plane") << Point3D{0, 100, -100};
-        QTest::newRow("in the XZ plane") << Point3D{-100, 0, 100};
-        QTest::newRow("the pre-filled direction") << Point3D{-70, 50, 135};
-    }
-    // Points on the line stay, every point keeps its distance to the line, and a full turn, in
-    // one step or in four, brings the model back.
-    void lineRotation() {
-        QFETCH(Point3D, direction);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        const Points loaded = fixture.points();
-        const Point3D a = loaded[0];
-        const Point3D b{a.x + direction.x, a.y + direction.y, a.z + direction.z};
-        const Point3D onLine{a.x + 3 * direction.x, a.y + 3 * direction.y, a.z + 3 * direction.z};
-        model->points[23] = onLine;
-        const Points start = fixture.points();
-        fixture.click("s4");
-        const QStringList texts{QString::number(a.x),
-                                QString::number(a.y),
-                                QString::number(a.z),
-                                QString::number(b.x),
-                                QString::number(b.y),
-                                QString::number(b.z),
-                                "90"};
-        fixture.typeFields(lineFields, texts);
-        fixture.click("Button3");
-        const Points turned = fixture.points();
-        QVERIFY(distance(turned[0], a) < rounding);
-        QVERIFY(distance(turned[23], onLine) < rounding);
-        QVERIFY2(largestMove(turned, start) > 50, "nothing turned");
-        for (int i = 0; i < 24; ++i)
-            QVERIFY(std::abs(distanceToLine(turned[i], a, b) - distanceToLine(start[i], a, b)) <
-                    rounding);
-        for (int step = 0; step < 3; ++step)
-            fixture.click("Button3");
-        QVERIFY(largestMove(fixture.points(), start) < rounding);
-        fixture.typeInto("os", "360");
-        fixture.click("Button3");
-        QVERIFY(largestMove(fixture.points(), start) < rounding);
-    }
-
-    // Looking from B toward A, a positive angle turns counter-clockwise.
-    void lineRotationIsRightHanded() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        // The line through the first endpoint (-150, 250, 320) along +Z; the second endpoint
-        // (-50, 250, 320) lies 100 along +X from it and must come to 100 along +Y.
-        fixture.click("s4");
-        const QStringList texts{"-150", "250", "320", "-150", "250", "420", "90"};
-        fixture.typeFields(lineFields, texts);
-        fixture.click("Button3");
-        QVERIFY(distance(fixture.points()[1], Point3D{-150, 350, 320}) < rounding);
+        for (const QString& name : lineFields.mid(0, 6))
+            QCOMPARE(fixture.control<QLineEdit>(name.toLatin1().constData())->cursorPosition(), 0);
     }
 
     void lineRotationDrawsTheRedLine() {
@@ -540,39 +324,111 @@ private slots:
         QCOMPARE(fixture.picture(), plainRedraw);
     }
 
-    // fixed fault: an angle under one degree used to apply the alignment turns alone.
-    void halfDegreeAboutALineMovesNothing() {
+    void underOneDegreeRedrawsOnly_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("about the axes") << "s3"
+                                        << "Button2" << rotationFields
+                                        << QStringList{"0.5", "0.5", "0.5", "-100", "300", "400"};
+        QTest::newRow("about a line") << "s4"
+                                      << "Button3" << QStringList{"os"} << QStringList{"0.5"};
+    }
+    // An angle under one degree acts as 0: nothing moves, the picture is redrawn.
+    void underOneDegreeRedrawsOnly() {
+        QFETCH(QString, tool);
+        QFETCH(QString, apply);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
         Superimposed window;
-        window.fixture.click("s4");
-        window.fixture.typeInto("os", "0.5");
-        window.fixture.click("Button3");
+        window.fixture.click(tool.toLatin1().constData());
+        window.fixture.typeFields(fields, texts);
+        window.fixture.click(apply.toLatin1().constData());
         QVERIFY(sameBits(window.fixture.points(), window.loaded));
         QVERIFY2(window.fixture.picture() != window.picture, "the picture was not redrawn");
     }
 
-    void badLineRotation_data() {
-        QTest::addColumn<int>("field");
-        QTest::addColumn<QString>("text");
-        for (int i = 0; i < lineFields.size(); ++i) {
-            QTest::addRow("%s word", qPrintable(lineFields[i])) << i << "abc";
-            QTest::addRow("%s beyond single", qPrintable(lineFields[i])) << i << "-1e39";
-        }
-        // fixed fault: a line without a direction has nothing to turn about
-        QTest::newRow("A equal to B") << 3 << "-150";
+    void badFieldsChangeNothing_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("apply");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("separator");
+        const auto translation = [](const char* row, const QStringList& texts) {
+            QTest::newRow(row) << "s1"
+                               << "Apply" << translationFields << texts << ".";
+        };
+        const auto scaling = [](const char* row, const QStringList& texts,
+                                const QString& separator = QStringLiteral(".")) {
+            QTest::newRow(row) << "s2"
+                               << "Button1" << scalingFields << texts << separator;
+        };
+        const auto rotation = [](const char* row, const QStringList& texts) {
+            QTest::newRow(row) << "s3"
+                               << "Button2" << rotationFields << texts << ".";
+        };
+        const auto line = [](const char* row, const QStringList& texts) {
+            QTest::newRow(row) << "s4"
+                               << "Button3" << lineFields << texts << ".";
+        };
+        translation("translation: empty", {"", "0", "0"});
+        translation("translation: word", {"0", "abc", "0"});
+        translation("translation: fraction", {"0", "0", "1.5"});
+        translation("translation: trailing blank", {"5 ", "0", "0"});
+        translation("translation: sign only", {"-", "0", "0"});
+        scaling("scaling: empty factor", {"", "1", "1", "-150", "250", "350"});
+        scaling("scaling: word", {"1", "abc", "1", "-150", "250", "350"});
+        scaling("scaling: beyond single range", {"1e39", "1", "1", "-150", "250", "350"});
+        scaling("scaling: comma with a full stop separator",
+                {"1,5", "1", "1", "-150", "250", "350"});
+        scaling("scaling: full stop with a comma separator",
+                {"1.5", "1", "1", "-150", "250", "350"}, QStringLiteral(","));
+        scaling("scaling: bad last centre", {"2", "2", "2", "-150", "250", "x"});
+        scaling("scaling: centre beyond int", {"2", "2", "2", "3e9", "250", "350"});
+        rotation("rotation: word angle", {"abc", "0", "0", "-100", "300", "400"});
+        rotation("rotation: angle beyond single range", {"0", "1e39", "0", "-100", "300", "400"});
+        rotation("rotation: empty centre", {"90", "0", "0", "-100", "", "400"});
+        rotation("rotation: angle beyond int", {"9e20", "0", "0", "-100", "300", "400"});
+        rotation("rotation: centre beyond int", {"90", "0", "0", "-100", "300", "-3e9"});
+        const QStringList lineTexts{"-150", "250", "320", "-150", "250", "420", "90"};
+        for (int i = 0; i < lineFields.size(); ++i)
+            for (const char* bad : {"abc", "-1e39"}) {
+                QStringList texts = lineTexts;
+                texts[i] = QString::fromLatin1(bad);
+                const QByteArray row =
+                    QStringLiteral("line: %1 %2").arg(lineFields[i], texts[i]).toLatin1();
+                line(row.constData(), texts);
+            }
+        line("line: A equal to B", {"-150", "250", "320", "-150", "250", "320", "90"});
     }
-    void badLineRotation() {
-        QFETCH(int, field);
-        QFETCH(QString, text);
+    // A text that does not parse leaves the model and the picture as they were and writes no
+    // trace: every field is read before any point changes.
+    void badFieldsChangeNothing() {
+        QFETCH(QString, tool);
+        QFETCH(QString, apply);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, separator);
         Superimposed window;
-        window.fixture.click("s4");
-        window.fixture.typeInto("os", "90");
-        window.fixture.typeInto("yy", "250");
-        window.fixture.typeInto("yz", "320");
-        window.fixture.typeInto(lineFields[field].toLatin1().constData(), text);
-        window.fixture.click("Button3");
+        setDecimalSeparator(separator.toStdString());
+        window.fixture.click(tool.toLatin1().constData());
+        window.fixture.typeFields(fields, texts);
+        const int linesBefore = traceLineCount(window.fixture);
+        window.fixture.click(apply.toLatin1().constData());
+        QVERIFY(window.unchanged());
+        QCOMPARE(traceLineCount(window.fixture), linesBefore);
+    }
+
+    // The first eight endpoints lie in the centre's z plane and scale; the ninth overflows.
+    void overflowPartWayRedrawsNothing() {
+        Superimposed window;
+        window.fixture.click("s2");
+        window.fixture.typeFields(scalingFields, {"2", "2", "1e38", "-150", "250", "320"});
+        window.fixture.click("Button1");
         QVERIFY(window.unchanged());
     }
 };
 
-KVADRILON_WINDOW_TEST_MAIN(CommandsTest)
-#include "CommandsTest.moc"
+KVADRILON_WINDOW_TEST_MAIN(PanelCommandsTest)
+#include "PanelCommandsTest.moc"
