@@ -1,32 +1,21 @@
-# Desktop integration files, sample models and the Debian package (cpack -G DEB).
+# The Debian package (cpack -G DEB) of what cmake/Install.cmake installs.
 
-# PNG icons for the menus and docks that do not draw SVG, made from the one SVG at build time.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(KVADRILON_ICON_SVG ${PROJECT_SOURCE_DIR}/data/kvadrilon.svg)
-set(KVADRILON_ICON_SIZES 48 128)
-set(icon_files)
-foreach(size IN LISTS KVADRILON_ICON_SIZES)
-    set(png ${PROJECT_BINARY_DIR}/icons/${size}x${size}/kvadrilon.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}
-        COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png}
-            ${KVADRILON_ICON_SVG}
-        DEPENDS ${KVADRILON_ICON_SVG}
-        COMMENT "Rendering the ${size}x${size} icon")
-    list(APPEND icon_files ${png})
-    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-endforeach()
-add_custom_target(kvadrilon_icons ALL DEPENDS ${icon_files})
-
-# qt_standard_project_setup points the installed program at $ORIGIN/../lib; ours ships no
-# libraries there, and Debian's loader finds Qt where the system keeps it.
-set_property(TARGET kvadrilon PROPERTY INSTALL_RPATH "")
-
-install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.metainfo.xml
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/kvadrilon/examples
-    FILES_MATCHING PATTERN "*.asc")
+# The maintainer, "Name <address>": KVADRILON_MAINTAINER when given, else Debian's DEBFULLNAME and
+# DEBEMAIL (DEBEMAIL may hold the whole "Name <address>" itself), else the project's own.
+set(KVADRILON_MAINTAINER "" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\" (default from DEBFULLNAME/DEBEMAIL)")
+if(KVADRILON_MAINTAINER)
+    set(maintainer "${KVADRILON_MAINTAINER}")
+elseif(DEFINED ENV{DEBEMAIL} AND "$ENV{DEBEMAIL}" MATCHES "<")
+    set(maintainer "$ENV{DEBEMAIL}")
+elseif(DEFINED ENV{DEBFULLNAME} AND DEFINED ENV{DEBEMAIL})
+    set(maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+else()
+    set(maintainer "The Kvadrilon developers <dev@kvadrilon.invalid>")
+endif()
+if(NOT maintainer MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+>$")
+    message(FATAL_ERROR "The package maintainer '${maintainer}' is not of the form 'Name <address>'")
+endif()
 
 set(CPACK_PACKAGE_NAME kvadrilon)
 set(CPACK_PACKAGE_VENDOR "The Kvadrilon developers")
@@ -37,7 +26,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 oblique projection with a red, green and blue axis marker, and applies
 translations, scaling, rotations about the axes and rotations about a line
 to it, one step at a time. Sample models are in /usr/share/kvadrilon/examples.")
-set(CPACK_PACKAGE_CONTACT "The Kvadrilon developers")
+set(CPACK_PACKAGE_CONTACT "${maintainer}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

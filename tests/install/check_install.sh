@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch root and checks that the desktop finds the program, its entry,
-# its icons, its metainfo and the sample models where it looks for them.
-# Usage: check_install.sh BUILD_DIR SOURCE_DIR
+# its icons, its metainfo and the sample models where it looks for them, that the manual page
+# reads without a warning, and that the copyright file and the changelog are Debian's.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 
 build=$1
 source=$2
+version=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -32,6 +34,29 @@ expect_png() {
     fi
 }
 
+# Compressed as Debian wants it: gzip at maximal compression, with no file name or time stamp.
+expect_gzip_9n() {
+    local file=$usr/$1 description
+    [[ -f $file ]] || return 0
+    description=$(file -b "$file")
+    [[ $description == "gzip compressed data, max compression,"* ]] ||
+        fail "$1 is not compressed with gzip -9n: $description"
+}
+
+# Runs a validator; any message at all, or a failure, is a finding.
+expect_silent() {
+    local what=$1 output
+    shift
+    if ! output=$("$@" 2>&1) || [[ -n $output ]]; then
+        fail "$what: ${output:-exit status not 0}"
+    fi
+}
+
+# A formatter's warnings, on standard error, without the page it writes to standard output.
+warnings_of() {
+    "$@" 2>&1 >/dev/null
+}
+
 # The value of a key in the desktop entry's main group.
 desktop_key() {
     sed -n "s/^$1=//p" "$usr/share/applications/$app.desktop" | head -n 1
@@ -43,6 +68,11 @@ expect_file "share/metainfo/$app.metainfo.xml"
 expect_file share/icons/hicolor/scalable/apps/kvadrilon.svg
 expect_png 48
 expect_png 128
+expect_file share/man/man1/kvadrilon.1.gz
+expect_file share/doc/kvadrilon/copyright
+expect_file share/doc/kvadrilon/changelog.gz
+expect_gzip_9n share/man/man1/kvadrilon.1.gz
+expect_gzip_9n share/doc/kvadrilon/changelog.gz
 
 for model in "$source"/examples/*.asc; do
     installed=$usr/share/kvadrilon/examples/$(basename "$model")
@@ -58,18 +88,51 @@ if [[ -f $usr/share/applications/$app.desktop ]]; then
         fail "the entry's icon '$icon' is not among the installed icons"
 fi
 
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$usr/share/applications/$app.desktop" || fail "desktop-file-validate"
-else
-    echo "desktop-file-validate is not installed; the desktop entry is not validated"
+manual=$usr/share/man/man1/kvadrilon.1.gz
+if [[ -f $manual ]]; then
+    # Plain ASCII terminals and UTF-8 ones both, and groff with every warning on.
+    expect_silent "man (C locale)" warnings_of env LC_ALL=C man --warnings -l "$manual"
+    expect_silent "man (UTF-8)" warnings_of env LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$manual"
+    expect_silent "groff" groff -man -ww -z < <(zcat "$manual")
 fi
 
-# validate-tree also checks that the metainfo's launchable names an installed desktop entry.
-if command -v appstreamcli >/dev/null; then
-    appstreamcli validate-tree --no-net --explain "$root" || fail "appstreamcli validate-tree"
-else
-    echo "appstreamcli is not installed; the metainfo is not validated"
+copyright=$usr/share/doc/kvadrilon/copyright
+if [[ -f $copyright ]]; then
+    head -n 1 "$copyright" |
+        grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "the copyright file is not in the machine-readable format"
+    # The last paragraph holds the licence text of LICENSE, each line indented by one space and
+    # each empty line written " .".
+    licence=$(sed -n '/^License: Expat$/h; /^License: Expat$/!H; ${x;p}' "$copyright" | tail -n +2)
+    [[ $licence == "$(sed -n '/^Permission/,$p' "$source/LICENSE" | sed 's/^$/./; s/^/ /')" ]] ||
+        fail "the copyright file's licence text is not the one in LICENSE"
+    copyright_line=$(sed -n '1s/^Copyright (c) //p' "$source/LICENSE")
+    grep -qxF "Copyright: $copyright_line" "$copyright" ||
+        fail "the copyright file does not name '$copyright_line'"
 fi
+
+changelog=$usr/share/doc/kvadrilon/changelog.gz
+if [[ -f $changelog ]]; then
+    zcat "$changelog" >"$root/changelog"
+    latest=$(dpkg-parsechangelog -l "$root/changelog" -S Version 2>&1) || latest="unreadable: $latest"
+    [[ $latest == "$version" ]] || fail "the changelog's latest version is $latest, not $version"
+fi
+
+desktop=$usr/share/applications/$app.desktop
+[[ ! -f $desktop ]] || expect_silent desktop-file-validate desktop-file-validate "$desktop"
+
+# Warnings, infos and hints all count (pedantic notes are not shown); validate-tree also checks
+# that the metainfo's launchable names an installed desktop entry.
+appstream_silent() {
+    local what=$1 output
+    shift
+    if ! output=$(appstreamcli "$@" --no-net --explain 2>&1) || grep -q '^ *[EWI]: ' <<<"$output"; then
+        fail "appstreamcli $what: $output"
+    fi
+}
+metainfo=$usr/share/metainfo/$app.metainfo.xml
+[[ ! -f $metainfo ]] || appstream_silent validate validate "$metainfo"
+appstream_silent validate-tree validate-tree "$root"
 
 if ((failures > 0)); then
     echo "$failures install check(s) failed"

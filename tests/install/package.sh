@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build folder with cpack, checks that its dependencies come from
-# the program's shared libraries and that it holds the installed tree, and prints its path.
+# the program's shared libraries, that it holds the installed tree and that lintian finds no error
+# or warning in it, and prints its path.
 # Usage: package.sh BUILD_DIR
 set -euo pipefail
 
@@ -36,9 +37,17 @@ for path in ./usr/bin/kvadrilon \
     ./usr/share/icons/hicolor/scalable/apps/kvadrilon.svg \
     ./usr/share/icons/hicolor/48x48/apps/kvadrilon.png \
     ./usr/share/icons/hicolor/128x128/apps/kvadrilon.png \
-    ./usr/share/kvadrilon/examples/cube.asc; do
+    ./usr/share/kvadrilon/examples/cube.asc \
+    ./usr/share/man/man1/kvadrilon.1.gz \
+    ./usr/share/doc/kvadrilon/copyright \
+    ./usr/share/doc/kvadrilon/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || fail "the package does not hold $path"
 done
+
+# Errors and warnings are findings (and so is lintian failing to run); infos are not.
+lintian_log=$build/lintian.log
+lintian --fail-on error,warning "$deb" >"$lintian_log" 2>&1 ||
+    fail "lintian:"$'\n'"$(grep -v '^running with root privileges' "$lintian_log")"
 
 if ((failures > 0)); then
     echo "$failures package check(s) failed"
