@@ -9,7 +9,9 @@
 #include "platform/qt/TApplication.h"
 #include "ui_Main.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,18 +51,6 @@ void showNumber(QLineEdit* field, float value) {
 
 } // namespace
 
-// The layout's font where it exists; otherwise the closest widely installed face, then the
-// system's sans-serif. Designed for 96 dots per inch: 8 point is 11 pixels. Set before the
-// controls are made, so each is laid out once, in this font.
-void TForm1::setLayoutFont() {
-    const QString family = QStringLiteral("MS Sans Serif");
-    QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
-    QFont font(family);
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
-}
-
 // Labels size themselves to their captions, so a wider substitute face never cuts one off.
 void TForm1::fitLabelsToCaptions() {
     for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
@@ -68,7 +58,6 @@ void TForm1::fitLabelsToCaptions() {
 }
 
 TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
-    setLayoutFont();
     ui->setupUi(this);
     fitLabelsToCaptions();
     ui->centralwidget->setFixedSize(792, 554);
@@ -124,6 +113,12 @@ QFileDialog& TForm1::openDialog() {
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
+    // The name field's completion list is a window of its own: left open, it would stay on
+    // screen over the picture and take the next click.
+    connect(OpenDialog1, &QDialog::finished, OpenDialog1, [dialog = OpenDialog1] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            completer->popup()->hide();
+    });
     return *OpenDialog1;
 }
 

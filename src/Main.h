@@ -41,7 +41,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void setLayoutFont();
     void fitLabelsToCaptions();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);

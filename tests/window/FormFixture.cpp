@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <algorithm>
 
 namespace {
@@ -129,12 +130,16 @@ void FormFixture::answerModals() {
         if (box == answeredBox)
             return;
         answeredBox = box;
-        messages << box->text();
+        messages << shownText(*box);
         if (answerMessage)
             answerMessage(*box);
         else
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     }
+}
+
+QString shownText(const QMessageBox& box) {
+    return QTextDocumentFragment::fromHtml(box.text()).toPlainText();
 }
 
 QString examplePath(const char* name) {

@@ -67,6 +67,9 @@ private:
     bool cancelDialog = false;
 };
 
+// The text a message box shows, as the user reads it.
+QString shownText(const QMessageBox& box);
+
 // The example model files.
 QString examplePath(const char* name);
 QByteArray exampleBytes(const char* name);

@@ -28,24 +28,6 @@ double distance(Point3D a, Point3D b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }
 
-double largestMove(const Points& a, const Points& b) {
-    double largest = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        largest = std::max(largest, distance(a[i], b[i]));
-    return largest;
-}
-
-// Distance of p from the line through a and b.
-double distanceToLine(Point3D p, Point3D a, Point3D b) {
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, dz = double(b.z) - a.z;
-    const double px = double(p.x) - a.x, py = double(p.y) - a.y, pz = double(p.z) - a.z;
-    const double cx = py * dz - pz * dy, cy = pz * dx - px * dz, cz = px * dy - py * dx;
-    return std::hypot(cx, cy, cz) / std::hypot(dx, dy, dz);
-}
-
-// Rounding in single precision over a few chained operations on coordinates of about 1000.
-constexpr double rounding = 2e-3;
-
 const QStringList translationFields{"edx", "edy", "edz"};
 const QStringList scalingFields{"kox", "koy", "koz", "Edit1", "Edit2", "Edit3"};
 const QStringList rotationFields{"alfa", "beta", "gamma", "sx", "sy", "sz"};

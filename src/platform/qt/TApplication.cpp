@@ -3,11 +3,11 @@
 
 #include "platform/Conversions.h"
 #include "platform/Messages.h"
+#include "platform/qt/MessageBox.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 
 TApplication* Application = nullptr;
 
@@ -20,6 +20,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    QApplication::setFont(defaultFont());
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     setMessageHandler([this](const std::string& message) {
         showMessageBox(Title(), QString::fromStdString(message), false);
@@ -36,6 +37,17 @@ void TApplication::ShowException(const Exception& error) {
     showMessageBox(Title(), QString::fromUtf8(error.what()), true);
 }
 
+// "MS Sans Serif" at 8 point, 11 pixels at the 96 dots per inch the layouts are made for; where
+// it is missing, the closest widely installed face, then the system's sans-serif.
+QFont TApplication::defaultFont() {
+    const QString family = QStringLiteral("MS Sans Serif");
+    QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
+    QFont font(family);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
 QString TApplication::Title() const {
     return titleFromExecutable(QCoreApplication::applicationFilePath());
 }
@@ -46,11 +58,6 @@ QString titleFromExecutable(const QString& executablePath) {
 }
 
 void showMessageBox(const QString& title, const QString& text, bool isError) {
-    QMessageBox box(isError ? QMessageBox::Critical : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok);
-    // A path is shown as it stands, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    MessageBox box(title, text, isError ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.exec();
 }

@@ -5,6 +5,7 @@
 #include "platform/Exceptions.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QString>
 #include <memory>
 #include <new>
@@ -47,8 +48,12 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Takes the user's decimal separator and routes ShowMessage to a message box.
+    // Sets the font every window, menu and dialog uses, takes the user's decimal separator and
+    // routes ShowMessage to a message box. Runs before any window exists.
     void Initialize();
+
+    // The face and size of every text the program shows.
+    static QFont defaultFont();
 
     // Creates a form with createForm and keeps it until the application ends; the first form
     // created is the main form.
@@ -74,5 +79,6 @@ private:
 // The title rule applied to one executable file name.
 QString titleFromExecutable(const QString& executablePath);
 
-// A modal message box centred on the screen with one OK button that Enter and Esc press.
+// A modal message box centred on the screen with one OK button that Enter and Esc press; an
+// error shows the error icon.
 void showMessageBox(const QString& title, const QString& text, bool isError);
