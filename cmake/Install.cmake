@@ -11,23 +11,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# PNG icons for the menus and docks that do not draw SVG, made from the one SVG at build time.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(KVADRILON_ICON_SVG ${PROJECT_SOURCE_DIR}/data/kvadrilon.svg)
-set(KVADRILON_ICON_SIZES 48 128)
-set(icon_files)
+# The PNG icons the program is built with (src/CMakeLists.txt), for the menus and docks that do
+# not draw SVG, and the SVG they are made from.
 foreach(size IN LISTS KVADRILON_ICON_SIZES)
-    set(png ${PROJECT_BINARY_DIR}/icons/${size}x${size}/kvadrilon.png)
-    add_custom_command(OUTPUT ${png}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}
-        COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${png}
-            ${KVADRILON_ICON_SVG}
-        DEPENDS ${KVADRILON_ICON_SVG}
-        COMMENT "Rendering the ${size}x${size} icon")
-    list(APPEND icon_files ${png})
-    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    install(FILES ${KVADRILON_ICON_DIR}/${size}x${size}/kvadrilon.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(kvadrilon_icons ALL DEPENDS ${icon_files})
 install(FILES ${KVADRILON_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual page and changelog go in compressed with gzip -9n: maximal and without a time stamp, so
