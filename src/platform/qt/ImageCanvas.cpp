@@ -45,16 +45,12 @@ void ImageCanvas::MoveTo(int x, int y) {
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint from = std::exchange(position, QPoint(x, y));
     const QRgb rgb = rgbOf(pen);
-    const int width = image.width();
-    const int height = image.height();
     // A long slanting line is told as pieces: their boxes hold far fewer pixels than the line's.
     QRect piece;
     int piecePixels = 0;
-    rasterLine(from.x(), from.y(), x, y, [&](std::int64_t px, std::int64_t py) {
-        if (px < 0 || px >= width || py < 0 || py >= height)
-            return;
-        reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(py)))[px] = rgb;
-        piece |= QRect(static_cast<int>(px), static_cast<int>(py), 1, 1);
+    rasterLine<Int128>(from.x(), from.y(), x, y, ClipRect(), [&](int px, int py) {
+        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = rgb;
+        piece |= QRect(px, py, 1, 1);
         if (++piecePixels == pieceLength) {
             drawn(std::exchange(piece, QRect()));
             piecePixels = 0;
