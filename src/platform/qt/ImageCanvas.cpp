@@ -59,6 +59,13 @@ void ImageCanvas::LineTo(int x, int y) {
     drawn(piece);
 }
 
+void ImageCanvas::setPixel(int x, int y) {
+    if (!image.rect().contains(x, y))
+        return;
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgbOf(pen);
+    drawn(QRect(x, y, 1, 1));
+}
+
 void ImageCanvas::imageReplaced() {
     backdrop.reset();
     drawnOnBackdrop.clear();
