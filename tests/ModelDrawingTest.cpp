@@ -1,18 +1,25 @@
 // Tests of Zobraz::draw and Zobraz::drawLine: the exact canvas calls, the projected positions they
-// leave behind, lines reaching far beyond the picture, and an overflow part-way through.
+// leave behind, the pixels of lines reaching far beyond the picture, and an overflow part-way
+// through.
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/MessageRecorder.h"
-#include "support/RecordingCanvas.h"
+#include "support/PixelCanvas.h"
+#include "support/TraceLines.h"
+#include "support/WholeLine.h"
 
 #include <algorithm>
+#include <array>
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cfloat>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <vector>
 
 namespace {
 
+using boost::multiprecision::cpp_int;
 using Events = std::vector<CanvasEvent>;
 using E = CanvasEvent;
 
@@ -36,7 +43,7 @@ protected:
     }
 
     Zobraz model;
-    RecordingCanvas canvas;
+    PixelCanvas canvas;
 };
 
 TEST_F(ModelDrawingTest, LoadedCubeIsTwelveBlackEdgesThenTheMarker) {
@@ -110,47 +117,54 @@ TEST_F(ModelDrawingTest, OverflowWhileProjectingEndsTheDrawingAndKeepsWhatWasDra
                                      E::moveTo(257, 220), E::lineTo(344, 170)}));
 }
 
-// Where a drawn end lies against the line through a and b, scaled by |b - a|. The products of
-// single-precision coordinates are exact here, so the answer stays accurate with a and b at 1e30.
-long double side(Point2D a, Point2D b, long double u, long double v) {
-    const long double du = static_cast<long double>(b.u) - a.u;
-    const long double dv = static_cast<long double>(b.v) - a.v;
-    const long double cross =
-        static_cast<long double>(a.u) * b.v - static_cast<long double>(a.v) * b.u;
-    return u * dv - v * du - cross;
+// The picture the whole lines between the truncated ends of the model's segments light, then the
+// marker's: each pixel in the colour of the last line over it.
+std::map<Pixel, TColor> wholeLinesPicture(const Zobraz& model) {
+    std::map<Pixel, TColor> picture;
+    const auto line = [&](Point2D a, Point2D b, TColor color) {
+        for (const Pixel& p : wholeLinePixels(cpp_int(a.u), cpp_int(a.v), cpp_int(b.u),
+                                              cpp_int(b.v), RecordingCanvas::picture))
+            picture[p] = color;
+    };
+    for (int k = 0; k < model.segmentCount; ++k)
+        line(model.screenPoints[2 * k], model.screenPoints[2 * k + 1], clBlack);
+    line({50, 425}, {90, 450}, clBlue);
+    line({50, 425}, {50, 375}, clGreen);
+    line({50, 425}, {6, 450}, clRed);
+    return picture;
 }
 
-// True when the line through a and b passes within one pixel, either way, of pixel (x, y).
-bool passesWithinAPixel(Point2D a, Point2D b, int x, int y) {
-    const long double corners[] = {side(a, b, x - 1, y - 1), side(a, b, x + 1, y - 1),
-                                   side(a, b, x - 1, y + 1), side(a, b, x + 1, y + 1)};
-    return *std::min_element(std::begin(corners), std::end(corners)) <= 0 &&
-           *std::max_element(std::begin(corners), std::end(corners)) >= 0;
+// File digits x, y, z of 24 points.
+using Digits = std::array<int, 72>;
+
+void setFitted(Zobraz& model, const Digits& digits) {
+    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
+        model.points[i] = {static_cast<float>(digits[3 * i]), static_cast<float>(digits[3 * i + 1]),
+                           static_cast<float>(digits[3 * i + 2])};
+    model.fitToScreen();
 }
 
-bool onPicture(double u, double v) {
-    const TRect& r = RecordingCanvas::picture;
-    return u >= r.Left && u < r.Right && v >= r.Top && v < r.Bottom;
-}
-
-// The line drawn from a toward b: each end on the true line, and either the end's own pixel when
-// that is on the picture or off the picture, so that the whole visible part is drawn.
-void expectDrawnAlongTheTrueLine(const Events& drawn, Point2D a, Point2D b) {
-    ASSERT_EQ(drawn.size(), 2u);
-    ASSERT_EQ(drawn[0].kind, CanvasEvent::Kind::MoveTo);
-    ASSERT_EQ(drawn[1].kind, CanvasEvent::Kind::LineTo);
-    const Point2D ends[] = {a, b};
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(testing::Message() << drawn[i]);
-        const int x = drawn[i].x1;
-        const int y = drawn[i].y1;
-        EXPECT_TRUE(passesWithinAPixel(a, b, x, y));
-        if (onPicture(ends[i].u, ends[i].v))
-            EXPECT_EQ(drawn[i], (i == 0 ? E::moveTo : E::lineTo)(static_cast<int>(ends[i].u),
-                                                                 static_cast<int>(ends[i].v)));
-        else
-            EXPECT_FALSE(onPicture(x, y));
+TEST_F(ModelDrawingTest, ScaledFarBeyondThePictureLightsTheWholeLinesPixels) {
+    setFitted(model, {1, 7, 8, 1, 3, 9, 4, 8, 5, 5, 2, 9, 7, 4, 0, 7, 1, 2, 7, 8, 3, 2, 8, 2,
+                      3, 3, 8, 1, 2, 1, 8, 7, 5, 1, 1, 5, 9, 7, 0, 3, 3, 7, 1, 5, 9, 7, 0, 8,
+                      0, 8, 4, 3, 2, 2, 8, 0, 6, 2, 2, 5, 8, 4, 2, 6, 4, 1, 3, 8, 9, 9, 9, 4});
+    TraceLines trace;
+    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i) {
+        const Point3D moved = model.translate(-350, -907, 150, model.points[i]);
+        const Point3D scaled = model.scale(0.5f, 7.7f, 2.5f, moved, trace);
+        model.points[i] = model.translate(350, 907, -150, scaled);
     }
+
+    model.draw(canvas);
+
+    // Segment 6 (events 13 and 14, after the pen) runs from (637, 130) to (-1802, 3570); at row
+    // 197 the true line is at x = 589.497.
+    const Events segment6(canvas.events.begin() + 13, canvas.events.begin() + 15);
+    EXPECT_EQ(segment6, (Events{E::moveTo(637, 130), E::lineTo(-1802, 3570)}));
+    EXPECT_EQ(canvas.pixels.count({589, 197}), 1u);
+    EXPECT_EQ(canvas.pixels.count({590, 197}), 0u);
+    EXPECT_EQ(canvas.pixels, wholeLinesPicture(model));
 }
 
 struct FarCase {
@@ -166,25 +180,23 @@ void PrintTo(const FarCase& c, std::ostream* out) {
 
 class ModelDrawingTestFarAway : public testing::TestWithParam<FarCase> {};
 
-TEST_P(ModelDrawingTestFarAway, IsCutWhereTheTrueLineCrossesThePicture) {
+TEST_P(ModelDrawingTestFarAway, LightsTheWholeLinesPixelsInThePicture) {
     const FarCase& c = GetParam();
     Zobraz model;
     model.segmentCount = 1;
     model.points[0] = c.from;
     model.points[1] = c.to;
-    RecordingCanvas canvas;
+    PixelCanvas canvas;
 
     model.draw(canvas);
 
-    const Events& events = canvas.events;
-    ASSERT_GE(events.size(), marker.size() + 1);
-    EXPECT_EQ(events.front(), E::pen(clBlack));
-    const Events drawn(events.begin() + 1, events.end() - static_cast<long>(marker.size()));
-    EXPECT_EQ(Events(events.end() - static_cast<long>(marker.size()), events.end()), marker);
-    if (c.crossesPicture)
-        expectDrawnAlongTheTrueLine(drawn, model.screenPoints[0], model.screenPoints[1]);
-    else
-        EXPECT_EQ(drawn, Events{});
+    const std::map<Pixel, TColor> expected = wholeLinesPicture(model);
+    ASSERT_EQ(std::count_if(expected.begin(), expected.end(),
+                            [](const auto& pixel) { return pixel.second == clBlack; }) > 0,
+              c.crossesPicture);
+    EXPECT_EQ(canvas.pixels, expected);
+    EXPECT_EQ(Events(canvas.events.end() - static_cast<long>(marker.size()), canvas.events.end()),
+              marker);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,6 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
         // From the cube's first corner (337.5, 270) up and to the right, to (8.7e29, -5e29).
         FarCase{"FromThePictureToFarAway", {-150, 250, 320}, {0, 1e30f, 0}, true},
         FarCase{"FromFarAwayIntoThePicture", {0, 1e30f, 0}, {-150, 250, 320}, true},
+        // From (337.5, 270) to about (1e10, 6e9), (-1e20, 6e19) and 8e33 pixels away three ways.
+        FarCase{"FromThePictureToTenBillionPixels", {-150, 250, 320}, {-1.25e10f, 0, 0}, true},
+        FarCase{"FromThePictureToBeyondSixtyFourBits", {-150, 250, 320}, {0, -1.15e20f, 0}, true},
+        FarCase{
+            "FromThePictureToEightE33PixelsRightAndDown", {-150, 250, 320}, {-1e34f, 0, 0}, true},
+        FarCase{
+            "FromThePictureToEightE33PixelsLeftAndDown", {-150, 250, 320}, {0, -9.2e33f, 0}, true},
+        FarCase{"FromThePictureToEightE33PixelsLeftAndUp", {-150, 250, 320}, {1e34f, 0, 0}, true},
         // Both ends at +-1e30, the line through the picture's corner (0, 0).
         FarCase{"FarAwayOnBothSidesThroughTheCorner", {1e30f, 0, 0}, {-1e30f, 0, 0}, true},
         // u = 300.15 from v = -1e30 to v = 1e30.
@@ -206,17 +226,19 @@ INSTANTIATE_TEST_SUITE_P(
         FarCase{"FarAwayOnePoint", {1e30f, 0, 0}, {1e30f, 0, 0}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ModelDrawingTest, DrawLineToWholeUnitsBeyondTheIntRangeIsCutNotWrapped) {
+TEST_F(ModelDrawingTest, DrawLineToWholeUnitsBeyondTheIntRangeLightsTheWholeLinesPixels) {
     // The end projects to u = 3.34e9, past what a 32-bit pixel column holds.
     model.drawLine(100, 150, 550, -2000000000, 2000000000, 0, canvas, clBlue);
 
-    ASSERT_EQ(canvas.events.size(), 3u);
-    EXPECT_EQ(canvas.events[0], E::pen(clBlue));
-    EXPECT_EQ(canvas.events[1], E::moveTo(50, 425));
     Transform reference;
-    expectDrawnAlongTheTrueLine({canvas.events.begin() + 1, canvas.events.end()},
-                                reference.project(100, 150, 550),
-                                reference.project(-2e9f, 2e9f, 0));
+    const Point2D far = reference.project(-2e9f, 2e9f, 0);
+    std::map<Pixel, TColor> expected;
+    for (const Pixel& p :
+         wholeLinePixels(50, 425, cpp_int(far.u), cpp_int(far.v), RecordingCanvas::picture))
+        expected[p] = clBlue;
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(canvas.pixels, expected);
+    EXPECT_EQ(canvas.events.front(), E::pen(clBlue));
 }
 
 } // namespace

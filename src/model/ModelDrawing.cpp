@@ -1,98 +1,30 @@
 // Zobraz::draw and Zobraz::drawLine: the projected segments, the axis marker and single lines.
 #include "model/Zobraz.h"
 #include "platform/Canvas.h"
-#include "platform/FloatRules.h"
+#include "platform/LineRaster.h"
 
-#include <algorithm>
-#include <cmath>
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace {
 
-// How far beyond the canvas a line may reach before it is cut: far enough that cutting never
-// changes a visible pixel noticeably, near enough that every coordinate fits an int.
-constexpr double clipMargin = 1024;
+using boost::multiprecision::cpp_int;
 
-struct Box {
-    double left, top, right, bottom;
-
-    bool contains(Point2D p) const {
-        return p.u >= left && p.u <= right && p.v >= top && p.v <= bottom;
-    }
-};
-
-Box reachOf(const TCanvas& canvas) {
-    const TRect clip = canvas.ClipRect();
-    return {clip.Left - clipMargin, clip.Top - clipMargin, clip.Right + clipMargin,
-            clip.Bottom + clipMargin};
+// True when the whole part of value fits an int.
+bool fitsInt(float value) {
+    return value > -2147483649.0 && value < 2147483648.0;
 }
 
-struct Range {
-    double low, high;
-};
-
-// One end of a segment in the coordinates (s, t), s being the axis it runs farther along.
-struct End {
-    double s, t;
-};
-
-// Cuts the segment a-b, which runs at least as far along s as along t, to sRange x tRange; false
-// when none of it lies inside. Every point of the line has s * dt - t * ds == cross, and the
-// products of single-precision ends are exact in double, so a cut end stays on the true line
-// however far beyond the picture a or b lies; an end inside is kept exactly.
-bool clipAlongLongerAxis(End& a, End& b, Range sRange, Range tRange) {
-    const double ds = b.s - a.s;
-    const double dt = b.t - a.t;
-    const double cross = a.s * b.t - a.t * b.s;
-    End& low = ds > 0 ? a : b;
-    End& high = ds > 0 ? b : a;
-    double sLow = std::max(low.s, sRange.low);
-    double sHigh = std::min(high.s, sRange.high);
-    if (dt != 0) {
-        const double sAtLow = (cross + tRange.low * ds) / dt;
-        const double sAtHigh = (cross + tRange.high * ds) / dt;
-        sLow = std::max(sLow, std::min(sAtLow, sAtHigh));
-        sHigh = std::min(sHigh, std::max(sAtLow, sAtHigh));
-    } else if (a.t < tRange.low || a.t > tRange.high) {
-        return false;
-    }
-    // A single point (ds == 0) never gets here unless it lies inside, and then stays as it is.
-    if (sLow > sHigh)
-        return false;
-    const auto pointAt = [&](double s) { return End{s, (s * dt - cross) / ds}; };
-    if (sLow != low.s)
-        low = pointAt(sLow);
-    if (sHigh != high.s)
-        high = pointAt(sHigh);
-    return true;
-}
-
-// Cuts the segment a-b to the box; false when none of it lies inside.
-bool clip(Point2D& a, Point2D& b, const Box& box) {
-    const bool steep =
-        std::abs(static_cast<double>(b.v) - a.v) > std::abs(static_cast<double>(b.u) - a.u);
-    const auto toEnd = [steep](Point2D p) { return steep ? End{p.v, p.u} : End{p.u, p.v}; };
-    const auto toPoint = [steep](End e) {
-        return steep ? Point2D{static_cast<float>(e.t), static_cast<float>(e.s)}
-                     : Point2D{static_cast<float>(e.s), static_cast<float>(e.t)};
-    };
-    const Range across{box.left, box.right};
-    const Range down{box.top, box.bottom};
-    End from = toEnd(a);
-    End to = toEnd(b);
-    if (!clipAlongLongerAxis(from, to, steep ? down : across, steep ? across : down))
-        return false;
-    a = toPoint(from);
-    b = toPoint(to);
-    return true;
-}
-
-// Draws a-b in whole pixels (truncated toward zero) with the canvas' current pen.
+// Draws a-b between its whole pixels (truncated toward zero) with the canvas' current pen. An end
+// beyond the int range is handed over as the visible pixels of the same whole line; a float's
+// whole part is an exact integer, so no end is moved and no visible pixel shifts.
 void drawSegment(TCanvas& canvas, Point2D a, Point2D b) {
-    const Box box = reachOf(canvas);
-    if (!(box.contains(a) && box.contains(b)) && !clip(a, b, box))
+    if (fitsInt(a.u) && fitsInt(a.v) && fitsInt(b.u) && fitsInt(b.v)) {
+        canvas.MoveTo(static_cast<int>(a.u), static_cast<int>(a.v));
+        canvas.LineTo(static_cast<int>(b.u), static_cast<int>(b.v));
         return;
-    canvas.MoveTo(truncToInt32(a.u), truncToInt32(a.v));
-    canvas.LineTo(truncToInt32(b.u), truncToInt32(b.v));
+    }
+    rasterLine<cpp_int>(cpp_int(a.u), cpp_int(a.v), cpp_int(b.u), cpp_int(b.v), canvas.ClipRect(),
+                        [&canvas](int x, int y) { canvas.setPixel(x, y); });
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
     // A one-pixel line from the current position, leaving out the end pixel; (x, y) becomes
     // current.
     virtual void LineTo(int x, int y) = 0;
+    // Sets one pixel to the pen colour; the current position stays as it is.
+    virtual void setPixel(int x, int y) = 0;
     // The area drawing can reach; everything outside it is cut off.
     virtual TRect ClipRect() const = 0;
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 struct CanvasEvent {
-    enum class Kind { PenColor, BrushColor, Rectangle, MoveTo, LineTo };
+    enum class Kind { PenColor, BrushColor, Rectangle, MoveTo, LineTo, Pixel };
 
     Kind kind = Kind::PenColor;
     TColor color = 0;
@@ -24,6 +24,7 @@ struct CanvasEvent {
     }
     static CanvasEvent moveTo(int x, int y) { return {Kind::MoveTo, 0, x, y}; }
     static CanvasEvent lineTo(int x, int y) { return {Kind::LineTo, 0, x, y}; }
+    static CanvasEvent pixel(int x, int y) { return {Kind::Pixel, 0, x, y}; }
 
     bool operator==(const CanvasEvent&) const = default;
 };
@@ -40,6 +41,8 @@ inline std::ostream& operator<<(std::ostream& out, const CanvasEvent& e) {
         return out << "MoveTo(" << e.x1 << ", " << e.y1 << ")";
     case CanvasEvent::Kind::LineTo:
         return out << "LineTo(" << e.x1 << ", " << e.y1 << ")";
+    case CanvasEvent::Kind::Pixel:
+        return out << "setPixel(" << e.x1 << ", " << e.y1 << ")";
     }
     return out;
 }
@@ -64,6 +67,7 @@ public:
     }
     void MoveTo(int x, int y) override { events.push_back(CanvasEvent::moveTo(x, y)); }
     void LineTo(int x, int y) override { events.push_back(CanvasEvent::lineTo(x, y)); }
+    void setPixel(int x, int y) override { events.push_back(CanvasEvent::pixel(x, y)); }
     TRect ClipRect() const override { return picture; }
 
     std::vector<CanvasEvent> events;

@@ -30,17 +30,20 @@ void ImageCanvas::MoveTo(int x, int y) {
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint from = std::exchange(position, QPoint(x, y));
     const QRgb rgb = rgbOf(pen);
-    const int width = image.width();
-    const int height = image.height();
     QRect drawn;
-    rasterLine(from.x(), from.y(), x, y, [&](std::int64_t px, std::int64_t py) {
-        if (px < 0 || px >= width || py < 0 || py >= height)
-            return;
-        reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(py)))[px] = rgb;
-        drawn |= QRect(static_cast<int>(px), static_cast<int>(py), 1, 1);
+    rasterLine<Int128>(from.x(), from.y(), x, y, ClipRect(), [&](int px, int py) {
+        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = rgb;
+        drawn |= QRect(px, py, 1, 1);
     });
     if (!drawn.isEmpty())
         changed(drawn);
+}
+
+void ImageCanvas::setPixel(int x, int y) {
+    if (!image.rect().contains(x, y))
+        return;
+    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgbOf(pen);
+    changed(QRect(x, y, 1, 1));
 }
 
 TRect ImageCanvas::ClipRect() const {

@@ -24,6 +24,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void setPixel(int x, int y) override;
     TRect ClipRect() const override;
 
 private:
