@@ -1,19 +1,16 @@
-// Kvadrilon's program entry exactly as the program has it, ending after the first paint of the
-// main window, for measuring start-up from outside.
-#include "Main.h"
+// Kvadrilon's own program entry, linked in unchanged, ending after the first paint of the main
+// window, for measuring start-up from outside.
 #include "QuitAfterFirstPaint.h"
-#include "platform/Exceptions.h"
-#include "platform/qt/TApplication.h"
 
-int main(int argc, char* argv[]) {
-    TApplication application(argc, argv);
-    QuitAfterFirstPaint quit;
-    try {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-    }
-    return 0;
+#include <QCoreApplication>
+
+namespace {
+
+// Runs as the entry makes its application object, before the window exists.
+void quitAfterFirstPaint() {
+    new QuitAfterFirstPaint;
 }
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(quitAfterFirstPaint)

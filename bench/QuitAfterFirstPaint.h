@@ -8,7 +8,9 @@
 
 class QuitAfterFirstPaint : public QObject {
 public:
-    QuitAfterFirstPaint() { QCoreApplication::instance()->installEventFilter(this); }
+    QuitAfterFirstPaint() : QObject(QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
 protected:
     // The main window is painted first and its children after it in the same pass; the queued

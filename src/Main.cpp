@@ -12,12 +12,19 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
+#include <QUrl>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 TForm1* Form1 = nullptr;
 Zobraz* model = nullptr;
@@ -49,6 +56,13 @@ void showNumber(QLineEdit* field, float value) {
     field->setCursorPosition(0);
 }
 
+// The first of the dropped things, if it is a local file.
+std::optional<QString> droppedFile(const QMimeData* dropped) {
+    if (!dropped->hasUrls() || dropped->urls().isEmpty() || !dropped->urls().front().isLocalFile())
+        return std::nullopt;
+    return dropped->urls().front().toLocalFile();
+}
+
 } // namespace
 
 // Labels size themselves to their captions, so a wider substitute face never cuts one off.
@@ -73,6 +87,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(ui->Close1, &QAction::triggered, this, &TForm1::Close1Click);
     connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+    connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
     connect(ui->s1, &QToolButton::clicked, this, &TForm1::s1Click);
     connect(ui->s2, &QToolButton::clicked, this, &TForm1::s2Click);
     connect(ui->s3, &QToolButton::clicked, this, &TForm1::s3Click);
@@ -81,6 +97,11 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    setKeys();
+    // A file dropped anywhere on the window opens, a field included: fields take no drops.
+    setAcceptDrops(true);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        field->setAcceptDrops(false);
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
@@ -88,6 +109,25 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 }
 
 TForm1::~TForm1() = default;
+
+// The standard keys of Linux desktops for the menu commands, shown in the menus, whatever the
+// platform's own table says; Ctrl+1 to Ctrl+4 press the tool buttons, when they are enabled.
+void TForm1::setKeys() {
+    ui->Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    ui->Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    ui->Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    ui->Redo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const std::array tools{ui->s1, ui->s2, ui->s3, ui->s4};
+    for (int n = 1; n <= 4; ++n) {
+        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
+        connect(key, &QShortcut::activated, this, [tool = tools[n - 1]] {
+            if (tool->isEnabled())
+                tool->click();
+        });
+    }
+}
 
 void clearPicture(TImage& picture) {
     TCanvas& canvas = picture.Canvas();
@@ -126,9 +166,15 @@ void TForm1::Open1Click() {
     QFileDialog& dialog = openDialog();
     if (dialog.exec() != QDialog::Accepted)
         return;
-    fileName = dialog.selectedFiles().value(0).toStdString();
+    openFile(dialog.selectedFiles().value(0));
+}
+
+void TForm1::openFile(const QString& path) {
+    fileName = path.toStdString();
     try {
+        const ModelHistory::Points before = model->points;
         model->load(fileName);
+        recordStep(before);
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
     } catch (const Exception& error) {
@@ -140,6 +186,53 @@ void TForm1::Close1Click() {
     showPanel(0);
     setToolsEnabled(false);
     clearPicture();
+    history.clear();
+    updateEditMenu();
+}
+
+// The picture shows the points restored; a drawing that fails stops, as a command's does.
+void TForm1::Undo1Click() {
+    if (!history.canUndo())
+        return;
+    model->points = history.undo();
+    updateEditMenu();
+    try {
+        redraw();
+    } catch (const Exception&) {
+    }
+}
+
+void TForm1::Redo1Click() {
+    if (!history.canRedo())
+        return;
+    model->points = history.redo();
+    updateEditMenu();
+    try {
+        redraw();
+    } catch (const Exception&) {
+    }
+}
+
+void TForm1::recordStep(const ModelHistory::Points& before) {
+    history.record(before, model->points);
+    updateEditMenu();
+}
+
+void TForm1::updateEditMenu() {
+    ui->Undo1->setEnabled(history.canUndo());
+    ui->Redo1->setEnabled(history.canRedo());
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    if (const std::optional<QString> path = droppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        openFile(*path);
+    }
 }
 
 void TForm1::Exit1Click() {
@@ -196,7 +289,9 @@ void TForm1::ApplyClick() {
         const int dx = wholeNumberOf(ui->edx);
         const int dy = wholeNumberOf(ui->edy);
         const int dz = wholeNumberOf(ui->edz);
+        const ModelHistory::Points before = model->points;
         translateModel(*model, dx, dy, dz);
+        recordStep(before);
         redraw();
     } catch (...) {
     }
@@ -209,7 +304,9 @@ void TForm1::Button1Click() {
         const float sy = singleOf(ui->koy);
         const float sz = singleOf(ui->koz);
         const Point3D centre = pointOf(ui->Edit1, ui->Edit2, ui->Edit3);
+        const ModelHistory::Points before = model->points;
         scaleModel(*model, sx, sy, sz, centre, ui->Memo1->Lines());
+        recordStep(before);
         redraw();
     } catch (...) {
     }
@@ -222,7 +319,9 @@ void TForm1::Button2Click() {
         const float beta = singleOf(ui->beta);
         const float gamma = singleOf(ui->gamma);
         const Point3D centre = pointOf(ui->sx, ui->sy, ui->sz);
+        const ModelHistory::Points before = model->points;
         rotateModel(*model, alpha, beta, gamma, centre);
+        recordStep(before);
         redraw();
     } catch (...) {
     }
@@ -234,7 +333,9 @@ void TForm1::Button3Click() {
         const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
+        const ModelHistory::Points before = model->points;
         const WholeLine line = rotateModelAboutLine(*model, a, b, angle);
+        recordStep(before);
         TCanvas& canvas = ui->Image1->Canvas();
         clearPicture(*ui->Image1);
         model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);

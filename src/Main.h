@@ -1,15 +1,20 @@
-// TForm1, the one window. It holds the generated layout (Main.ui); its handlers parse the panel
-// fields, run the point operations of the model store `model` (a Zobraz), and redraw the picture
-// Image1 through clearPicture and Zobraz::draw. The platform layer provides the picture, the
-// trace box, the conversions and the message display.
+// TForm1, the one window. It holds the generated layout (Main.ui). A click reaches a handler,
+// which reads the panel's fields, runs the command of the core (model/Commands.h) on the model
+// store `model` (a Zobraz), records the step in the window's ModelHistory for undo, and redraws
+// the picture Image1 through clearPicture and Zobraz::draw. The platform layer provides the
+// picture, the trace box, the conversions and the message display.
 #pragma once
 
+#include "model/ModelHistory.h"
 #include "model/Zobraz.h"
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
 
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileDialog;
 
 namespace Ui {
@@ -24,10 +29,15 @@ public:
     TForm1();
     ~TForm1() override;
 
+    // Loads the model file at path and draws it, as File > Open does with the path chosen.
+    void openFile(const QString& path);
+
 public slots:
     void Open1Click();
     void Close1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
     void s1Click();
     void s2Click();
     void s3Click();
@@ -39,9 +49,13 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A local file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void fitLabelsToCaptions();
+    void setKeys();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
     // Shows panel g<n> and hides the other three.
@@ -50,12 +64,16 @@ private:
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
     void redraw();
+    // The model's points changed from before, or not: a step that Edit > Undo can take back.
+    void recordStep(const ModelHistory::Points& before);
+    void updateEditMenu();
     QFileDialog& openDialog();
 
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
     QFileDialog* OpenDialog1 = nullptr;
+    ModelHistory history;
 };
 
 class TImage;

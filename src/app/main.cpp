@@ -1,12 +1,18 @@
-// The program entry: the application object, the main window and the message loop.
+// The program entry: the command line, the application object, the main window and the message
+// loop.
 #include "Main.h"
 
 #include "platform/Exceptions.h"
 #include "platform/qt/TApplication.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QString>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -18,16 +24,67 @@ QIcon programIcon() {
     return icon;
 }
 
+void print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// What the command line asks for: the file to open at start-up, if any, or an exit status when
+// the program is to end at once (after --help, --version or a mistake).
+struct CommandLine {
+    std::optional<QString> file;
+    std::optional<int> exitStatus;
+};
+
+CommandLine readCommandLine() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Learning 3D affine transformations on a wireframe model."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The model file to open at start-up."),
+                                 QStringLiteral("[FILE]"));
+    const QString usage = QStringLiteral("Usage: kvadrilon [--help] [--version] [FILE]\n");
+    if (!parser.parse(QCoreApplication::arguments())) {
+        print(stderr, QStringLiteral("kvadrilon: %1\n").arg(parser.errorText()) + usage);
+        return {{}, 2};
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        print(stdout, parser.helpText());
+        return {{}, 0};
+    }
+    if (parser.isSet(version)) {
+        print(stdout, QStringLiteral("kvadrilon %1\n").arg(QCoreApplication::applicationVersion()));
+        return {{}, 0};
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        print(stderr, QStringLiteral("kvadrilon: give at most one file\n") + usage);
+        return {{}, 2};
+    }
+    if (files.isEmpty())
+        return {};
+    // The full path, as the open dialog gives it.
+    return {QFileInfo(files.front()).absoluteFilePath(), {}};
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KVADRILON_VERSION));
+    const CommandLine commandLine = readCommandLine();
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
     // How a desktop knows the program: its entry there, and the icon on its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvadrilon.Kvadrilon"));
     QGuiApplication::setWindowIcon(programIcon());
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
+        // Opened once the window is on the screen, so that a message shows over it.
+        if (const std::optional<QString> file = commandLine.file)
+            QTimer::singleShot(0, Form1, [path = *file] { Form1->openFile(path); });
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -318,11 +318,12 @@ private slots:
         QCOMPARE(walked, order + QStringList{order.first()});
     }
 
+    // File comes first and holds its three items; Edit beside it holds Undo and Redo.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions().size(), 2);
         QMenu* file = bar->actions().first()->menu();
         QVERIFY(file);
         QCOMPARE(file->objectName(), QStringLiteral("File1"));
@@ -337,6 +338,16 @@ private slots:
         QVERIFY(items[2]->isSeparator());
         QCOMPARE(items[3]->objectName(), QStringLiteral("Exit1"));
         QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
+        QMenu* edit = bar->actions().last()->menu();
+        QVERIFY(edit);
+        QCOMPARE(edit->objectName(), QStringLiteral("Edit1"));
+        QCOMPARE(edit->title(), QStringLiteral("&Edit"));
+        const QList<QAction*> editItems = edit->actions();
+        QCOMPARE(editItems.size(), 2);
+        QCOMPARE(editItems[0]->text(), QStringLiteral("&Undo"));
+        QCOMPARE(editItems[1]->text(), QStringLiteral("&Redo"));
+        QVERIFY(!editItems[0]->isEnabled());
+        QVERIFY(!editItems[1]->isEnabled());
     }
 
     void windowIsFixedAndTitled() {

@@ -1,0 +1,33 @@
+// ModelHistory: a bounded list of steps and the place of the last one done.
+#include "model/ModelHistory.h"
+
+#include "platform/Exceptions.h"
+
+#include <cstring>
+
+void ModelHistory::record(const Points& before, const Points& after) {
+    if (std::memcmp(&before, &after, sizeof(Points)) == 0)
+        return;
+    steps.resize(done);
+    steps.push_back({before, after});
+    if (steps.size() > capacity)
+        steps.pop_front();
+    done = steps.size();
+}
+
+const ModelHistory::Points& ModelHistory::undo() {
+    if (!canUndo())
+        throw ERangeError("Nothing to undo");
+    return steps[--done].before;
+}
+
+const ModelHistory::Points& ModelHistory::redo() {
+    if (!canRedo())
+        throw ERangeError("Nothing to redo");
+    return steps[done++].after;
+}
+
+void ModelHistory::clear() {
+    steps.clear();
+    done = 0;
+}

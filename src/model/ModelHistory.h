@@ -1,0 +1,41 @@
+// ModelHistory: the steps that changed the model's points, so that they can be undone and redone.
+// It holds points only, never pictures, and keeps the newest steps up to its capacity.
+#pragma once
+
+#include "model/Zobraz.h"
+
+#include <cstddef>
+#include <deque>
+
+class ModelHistory {
+public:
+    using Points = decltype(Zobraz::points);
+
+    static constexpr std::size_t capacity = 1000;
+
+    // A step from before to after, unless they are equal bit for bit. What could have been redone
+    // is dropped; beyond the capacity, so is the oldest step.
+    void record(const Points& before, const Points& after);
+
+    bool canUndo() const { return done > 0; }
+    bool canRedo() const { return done < steps.size(); }
+
+    // The points before the last step done, which then waits to be redone; ERangeError when
+    // there is none.
+    const Points& undo();
+    // The points after the step undone last, which is then done again; ERangeError when there is
+    // none.
+    const Points& redo();
+
+    void clear();
+
+private:
+    struct Step {
+        Points before;
+        Points after;
+    };
+
+    std::deque<Step> steps;
+    // steps[0, done) are done; the rest were undone and wait to be redone.
+    std::size_t done = 0;
+};

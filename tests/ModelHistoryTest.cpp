@@ -1,0 +1,131 @@
+// Tests of ModelHistory: undo and redo give back exactly the points recorded, in order, within
+// the capacity.
+#include "model/ModelHistory.h"
+
+#include "platform/Exceptions.h"
+#include "support/PointBits.h"
+#include "support/RowName.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Points = ModelHistory::Points;
+
+// A state of the model no other n gives.
+Points state(int n) {
+    Points points{};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        points[i] = {static_cast<float>(n), static_cast<float>(i), -0.5f * static_cast<float>(n)};
+    return points;
+}
+
+// A sequence of steps and undos: 'r' records a step to a new state, 'u' undoes, 'd' redoes; after
+// each, the model holds states[expected].
+struct SequenceRow {
+    std::string name;
+    std::string actions;
+    std::vector<int> expected;
+    friend void PrintTo(const SequenceRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class ModelHistoryTestSequence : public testing::TestWithParam<SequenceRow> {};
+
+TEST_P(ModelHistoryTestSequence, GivesBackTheStatesBitForBit) {
+    const SequenceRow& row = GetParam();
+    ModelHistory history;
+    Points model = state(0);
+    int next = 1;
+    for (std::size_t i = 0; i < row.actions.size(); ++i) {
+        SCOPED_TRACE(i);
+        switch (row.actions[i]) {
+        case 'r': {
+            const Points after = state(next++);
+            history.record(model, after);
+            model = after;
+            break;
+        }
+        case 'u':
+            model = history.undo();
+            break;
+        case 'd':
+            model = history.redo();
+            break;
+        }
+        EXPECT_TRUE(sameBits(model, state(row.expected[i])));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, ModelHistoryTestSequence,
+    testing::Values(SequenceRow{"undo_one_step", "ru", {1, 0}},
+                    SequenceRow{"undo_all_then_redo_all", "rrruuuddd", {1, 2, 3, 2, 1, 0, 1, 2, 3}},
+                    SequenceRow{"undo_redo_undo", "rrudu", {1, 2, 1, 2, 1}},
+                    // States 3 and 4 are new: 2, undone, can no longer be redone.
+                    SequenceRow{
+                        "a_new_step_after_undo_drops_the_redo", "rrurru", {1, 2, 1, 3, 4, 3}}),
+    rowName<SequenceRow>);
+
+TEST(ModelHistoryTest, NewHistoryHasNothingToUndoOrRedo) {
+    ModelHistory history;
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_THROW(history.undo(), ERangeError);
+    EXPECT_THROW(history.redo(), ERangeError);
+}
+
+TEST(ModelHistoryTest, AStepThatChangedNothingIsNotOne) {
+    ModelHistory history;
+    history.record(state(1), state(1));
+    EXPECT_FALSE(history.canUndo());
+}
+
+// 0 and -0 are different points to the history, as they are to the picture's trace.
+TEST(ModelHistoryTest, MinusZeroIsAChange) {
+    ModelHistory history;
+    Points zero{};
+    Points minusZero{};
+    minusZero[3].y = -0.0f;
+    history.record(zero, minusZero);
+    ASSERT_TRUE(history.canUndo());
+    EXPECT_TRUE(sameBits(history.undo(), zero));
+    EXPECT_TRUE(sameBits(history.redo(), minusZero));
+}
+
+TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
+    ModelHistory history;
+    history.record(state(0), state(1));
+    EXPECT_TRUE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+    history.undo();
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_TRUE(history.canRedo());
+}
+
+TEST(ModelHistoryTest, ClearEmptiesBothWays) {
+    ModelHistory history;
+    history.record(state(0), state(1));
+    history.record(state(1), state(2));
+    history.undo();
+    history.clear();
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_FALSE(history.canRedo());
+}
+
+// Ten thousand steps keep the newest thousand: those undo in order, the older ones are gone.
+TEST(ModelHistoryTest, KeepsTheNewestStepsWithinItsCapacity) {
+    ModelHistory history;
+    constexpr int steps = 10000;
+    for (int n = 0; n < steps; ++n)
+        history.record(state(n), state(n + 1));
+    for (int n = steps; n > steps - static_cast<int>(ModelHistory::capacity); --n) {
+        ASSERT_TRUE(history.canUndo());
+        ASSERT_TRUE(sameBits(history.undo(), state(n - 1)));
+    }
+    EXPECT_FALSE(history.canUndo());
+    EXPECT_GE(ModelHistory::capacity, 1000u);
+}
+
+} // namespace

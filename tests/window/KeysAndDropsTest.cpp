@@ -1,0 +1,181 @@
+// The keys beside the menus and the tool buttons, and files dropped on the window.
+#include "window/FormFixture.h"
+#include "window/WindowTestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// A key pressed where the user's keys go: the window, once it is active.
+void press(FormFixture& fixture, QKeySequence key) {
+    fixture.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keySequence(focus ? focus : &fixture.form(), key);
+}
+
+// Drags data over the window and drops it; whether the window took the drag.
+bool drop(FormFixture& fixture, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(300, 300);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&fixture.form(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&fixture.form(), &dropped);
+    return dropped.isAccepted();
+}
+
+QUrl fileUrl(const QString& path) {
+    return QUrl::fromLocalFile(path);
+}
+
+} // namespace
+
+class KeysAndDropsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuCommandsShowTheirKeys_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::newRow("Open") << "Open1" << QList{QKeySequence(QStringLiteral("Ctrl+O"))};
+        QTest::newRow("Close") << "Close1" << QList{QKeySequence(QStringLiteral("Ctrl+W"))};
+        QTest::newRow("Exit") << "Exit1" << QList{QKeySequence(QStringLiteral("Ctrl+Q"))};
+        QTest::newRow("Undo") << "Undo1" << QList{QKeySequence(QStringLiteral("Ctrl+Z"))};
+        QTest::newRow("Redo") << "Redo1"
+                              << QList{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                       QKeySequence(QStringLiteral("Ctrl+Y"))};
+    }
+    // The first key of each is the one its menu item shows.
+    void menuCommandsShowTheirKeys() {
+        QFETCH(QString, action);
+        QFETCH(QList<QKeySequence>, keys);
+        FormFixture fixture;
+        QCOMPARE(fixture.control<QAction>(action.toLatin1().constData())->shortcuts(), keys);
+    }
+
+    void keysUndoAndRedo_data() {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
+        QTest::newRow("Ctrl+Y") << QKeySequence(QStringLiteral("Ctrl+Y"));
+    }
+    void keysUndoAndRedo() {
+        QFETCH(QKeySequence, redo);
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        const Points loaded = fixture.points();
+        fixture.click("s1");
+        fixture.typeInto("edx", "10");
+        fixture.click("Apply");
+        const Points moved = fixture.points();
+        // From the picture, not a field, which would take Ctrl+Z for its own text.
+        fixture.control<QWidget>("Image1")->setFocus();
+        press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(sameBits(fixture.points(), loaded));
+        press(fixture, redo);
+        QVERIFY(sameBits(fixture.points(), moved));
+    }
+
+    void ctrlWClosesTheModel() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        press(fixture, QKeySequence(QStringLiteral("Ctrl+W")));
+        QVERIFY(!fixture.control<QToolButton>("s1")->isEnabled());
+    }
+
+    void ctrlQExits() {
+        FormFixture fixture;
+        press(fixture, QKeySequence(QStringLiteral("Ctrl+Q")));
+        QVERIFY(!fixture.form().isVisible());
+        QCOMPARE(model, nullptr);
+    }
+
+    void ctrlDigitPressesAToolButton_data() {
+        QTest::addColumn<int>("n");
+        for (int n = 1; n <= 4; ++n)
+            QTest::addRow("Ctrl+%d", n) << n;
+    }
+    void ctrlDigitPressesAToolButton() {
+        QFETCH(int, n);
+        const QKeySequence key(QStringLiteral("Ctrl+%1").arg(n));
+        const QByteArray panel = "g" + QByteArray::number(n);
+        FormFixture fixture;
+        // Disabled before a model is open, the button is not pressed.
+        press(fixture, key);
+        QVERIFY(fixture.control<QGroupBox>(panel.constData())->isHidden());
+        fixture.openFile(examplePath("cube.asc"));
+        press(fixture, key);
+        QVERIFY(fixture.control<QGroupBox>(panel.constData())->isVisible());
+    }
+
+    void droppedFileOpens_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("one file") << QStringList{"octahedron.asc"};
+        QTest::newRow("several files open the first") << QStringList{"octahedron.asc", "prism.asc"};
+    }
+    void droppedFileOpens() {
+        QFETCH(QStringList, files);
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << fileUrl(examplePath(file.toLatin1().constData()));
+        Points octahedron;
+        QImage picture;
+        {
+            FormFixture reference;
+            reference.openFile(examplePath("octahedron.asc"));
+            octahedron = reference.points();
+            picture = reference.picture();
+        }
+        FormFixture fixture;
+        QVERIFY(drop(fixture, urls));
+        QVERIFY(sameBits(fixture.points(), octahedron));
+        QCOMPARE(QString::fromStdString(fileName), examplePath("octahedron.asc"));
+        QCOMPARE(fixture.picture(), picture);
+        QVERIFY(fixture.control<QToolButton>("s1")->isEnabled());
+    }
+
+    // A dropped file goes the way of File > Open, messages included.
+    void droppedMissingFileIsNotAvailable() {
+        TemporaryFolder folder;
+        const QString path = pathIn(folder, QStringLiteral("missing.asc"));
+        FormFixture fixture;
+        QVERIFY(drop(fixture, {fileUrl(path)}));
+        QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
+    }
+
+    void dropOfWhatIsNotALocalFileIsRefused_data() {
+        QTest::addColumn<QList<QUrl>>("urls");
+        QTest::newRow("a web address") << QList{QUrl(QStringLiteral("https://example.org/a.asc"))};
+        QTest::newRow("a web address first") << QList{
+            QUrl(QStringLiteral("https://example.org/a.asc")), fileUrl(examplePath("cube.asc"))};
+        QTest::newRow("no address") << QList<QUrl>();
+    }
+    void dropOfWhatIsNotALocalFileIsRefused() {
+        QFETCH(QList<QUrl>, urls);
+        FormFixture fixture;
+        const Points before = fixture.points();
+        QVERIFY(!drop(fixture, urls));
+        QVERIFY(sameBits(fixture.points(), before));
+        QVERIFY(!fixture.control<QToolButton>("s1")->isEnabled());
+    }
+
+    // Fields take no drops, so a file dropped on one reaches the window.
+    void fieldsLeaveDropsToTheWindow() {
+        FormFixture fixture;
+        QVERIFY(fixture.form().acceptDrops());
+        for (QLineEdit* field : fixture.form().findChildren<QLineEdit*>())
+            QVERIFY2(!field->acceptDrops(), qPrintable(field->objectName()));
+    }
+};
+
+KVADRILON_WINDOW_TEST_MAIN(KeysAndDropsTest)
+#include "KeysAndDropsTest.moc"
