@@ -340,7 +340,7 @@ private slots:
         QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
         QMenu* edit = bar->actions().last()->menu();
         QVERIFY(edit);
-        QCOMPARE(edit->objectName(), QStringLiteral("Edit1"));
+        QCOMPARE(edit->objectName(), QStringLiteral("EditMenu"));
         QCOMPARE(edit->title(), QStringLiteral("&Edit"));
         const QList<QAction*> editItems = edit->actions();
         QCOMPARE(editItems.size(), 2);
