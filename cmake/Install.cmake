@@ -1,9 +1,6 @@
 # What `cmake --install` puts where: the program, its desktop integration, its manual page, its
 # documentation and the sample models.
 
-# qt_standard_project_setup points the installed program at $ORIGIN/../lib; ours ships no
-# libraries there, and Debian's loader finds Qt where the system keeps it.
-set_property(TARGET kvadrilon PROPERTY INSTALL_RPATH "")
 install(TARGETS kvadrilon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.desktop
