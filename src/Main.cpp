@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 TForm1* Form1 = nullptr;
 Zobraz* model = nullptr;
@@ -84,19 +85,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     for (int n = 1; n <= 4; ++n)
         tools[n - 1]->setIcon(toolIcon(n));
 
-    connect(ui->Open1, &QAction::triggered, this, &TForm1::Open1Click);
-    connect(ui->Close1, &QAction::triggered, this, &TForm1::Close1Click);
-    connect(ui->Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(ui->Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
-    connect(ui->Redo1, &QAction::triggered, this, &TForm1::Redo1Click);
-    connect(ui->s1, &QToolButton::clicked, this, &TForm1::s1Click);
-    connect(ui->s2, &QToolButton::clicked, this, &TForm1::s2Click);
-    connect(ui->s3, &QToolButton::clicked, this, &TForm1::s3Click);
-    connect(ui->s4, &QToolButton::clicked, this, &TForm1::s4Click);
-    connect(ui->Apply, &QPushButton::clicked, this, &TForm1::ApplyClick);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connectHandlers();
     setKeys();
     // A file dropped anywhere on the window opens, a field included: fields take no drops.
     setAcceptDrops(true);
@@ -109,6 +98,24 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::connectHandlers() {
+    using Handler = void (TForm1::*)();
+    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
+                                                 {ui->Close1, &TForm1::Close1Click},
+                                                 {ui->Exit1, &TForm1::Exit1Click},
+                                                 {ui->Undo1, &TForm1::Undo1Click},
+                                                 {ui->Redo1, &TForm1::Redo1Click}};
+    for (const auto& [item, handler] : menu)
+        connect(item, &QAction::triggered, this, handler);
+    const std::pair<QAbstractButton*, Handler> buttons[] = {
+        {ui->s1, &TForm1::s1Click},           {ui->s2, &TForm1::s2Click},
+        {ui->s3, &TForm1::s3Click},           {ui->s4, &TForm1::s4Click},
+        {ui->Apply, &TForm1::ApplyClick},     {ui->Button1, &TForm1::Button1Click},
+        {ui->Button2, &TForm1::Button2Click}, {ui->Button3, &TForm1::Button3Click}};
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QAbstractButton::clicked, this, handler);
+}
 
 // The standard keys of Linux desktops for the menu commands, shown in the menus, whatever the
 // platform's own table says; Ctrl+1 to Ctrl+4 press the tool buttons, when they are enabled.
@@ -162,6 +169,23 @@ QFileDialog& TForm1::openDialog() {
     return *OpenDialog1;
 }
 
+template <typename Command> void TForm1::changeModel(Command command) {
+    const ModelHistory::Points before = model->points;
+    command();
+    history.record(before, model->points);
+    updateEditMenu();
+}
+
+// A bad field or a fault ends a command silently, before any point changes or with every point
+// put back, and without a redraw.
+template <typename Command> void TForm1::runCommand(Command command) {
+    try {
+        changeModel(command);
+        redraw();
+    } catch (...) {
+    }
+}
+
 void TForm1::Open1Click() {
     QFileDialog& dialog = openDialog();
     if (dialog.exec() != QDialog::Accepted)
@@ -172,9 +196,7 @@ void TForm1::Open1Click() {
 void TForm1::openFile(const QString& path) {
     fileName = path.toStdString();
     try {
-        const ModelHistory::Points before = model->points;
-        model->load(fileName);
-        recordStep(before);
+        changeModel([&] { model->load(fileName); });
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
     } catch (const Exception& error) {
@@ -190,32 +212,24 @@ void TForm1::Close1Click() {
     updateEditMenu();
 }
 
-// The picture shows the points restored; a drawing that fails stops, as a command's does.
 void TForm1::Undo1Click() {
-    if (!history.canUndo())
-        return;
-    model->points = history.undo();
-    updateEditMenu();
-    try {
-        redraw();
-    } catch (const Exception&) {
-    }
+    if (history.canUndo())
+        showRestored(history.undo());
 }
 
 void TForm1::Redo1Click() {
-    if (!history.canRedo())
-        return;
-    model->points = history.redo();
+    if (history.canRedo())
+        showRestored(history.redo());
+}
+
+// The picture shows the points restored; a drawing that fails stops, as a command's does.
+void TForm1::showRestored(const ModelHistory::Points& points) {
+    model->points = points;
     updateEditMenu();
     try {
         redraw();
     } catch (const Exception&) {
     }
-}
-
-void TForm1::recordStep(const ModelHistory::Points& before) {
-    history.record(before, model->points);
-    updateEditMenu();
 }
 
 void TForm1::updateEditMenu() {
@@ -285,46 +299,31 @@ void TForm1::prefillLine() {
 
 // Translation by whole-number offsets.
 void TForm1::ApplyClick() {
-    try {
+    runCommand([&] {
         const int dx = wholeNumberOf(ui->edx);
         const int dy = wholeNumberOf(ui->edy);
         const int dz = wholeNumberOf(ui->edz);
-        const ModelHistory::Points before = model->points;
         translateModel(*model, dx, dy, dz);
-        recordStep(before);
-        redraw();
-    } catch (...) {
-    }
+    });
 }
 
 // Scaling about a centre.
 void TForm1::Button1Click() {
-    try {
-        const float sx = singleOf(ui->kox);
-        const float sy = singleOf(ui->koy);
-        const float sz = singleOf(ui->koz);
+    runCommand([&] {
+        const Point3D factors = pointOf(ui->kox, ui->koy, ui->koz);
         const Point3D centre = pointOf(ui->Edit1, ui->Edit2, ui->Edit3);
-        const ModelHistory::Points before = model->points;
-        scaleModel(*model, sx, sy, sz, centre, ui->Memo1->Lines());
-        recordStep(before);
-        redraw();
-    } catch (...) {
-    }
+        scaleModel(*model, factors.x, factors.y, factors.z, centre, ui->Memo1->Lines());
+    });
 }
 
 // Rotation about X, then Y, then Z around a centre.
 void TForm1::Button2Click() {
-    try {
+    runCommand([&] {
         const float alpha = singleOf(ui->alfa);
         const float beta = singleOf(ui->beta);
         const float gamma = singleOf(ui->gamma);
-        const Point3D centre = pointOf(ui->sx, ui->sy, ui->sz);
-        const ModelHistory::Points before = model->points;
-        rotateModel(*model, alpha, beta, gamma, centre);
-        recordStep(before);
-        redraw();
-    } catch (...) {
-    }
+        rotateModel(*model, alpha, beta, gamma, pointOf(ui->sx, ui->sy, ui->sz));
+    });
 }
 
 // Rotation about the line through A and B, with the line drawn in red beneath the model.
@@ -333,9 +332,8 @@ void TForm1::Button3Click() {
         const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
-        const ModelHistory::Points before = model->points;
-        const WholeLine line = rotateModelAboutLine(*model, a, b, angle);
-        recordStep(before);
+        WholeLine line;
+        changeModel([&] { line = rotateModelAboutLine(*model, a, b, angle); });
         TCanvas& canvas = ui->Image1->Canvas();
         clearPicture(*ui->Image1);
         model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void fitLabelsToCaptions();
+    void connectHandlers();
     void setKeys();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
@@ -64,8 +65,11 @@ private:
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
     void redraw();
-    // The model's points changed from before, or not: a step that Edit > Undo can take back.
-    void recordStep(const ModelHistory::Points& before);
+    // Runs command on the model's points; a change is a step that Edit > Undo can take back.
+    template <typename Command> void changeModel(Command command);
+    // Runs command, which reads its fields and changes the points, then redraws the picture.
+    template <typename Command> void runCommand(Command command);
+    void showRestored(const ModelHistory::Points& points);
     void updateEditMenu();
     QFileDialog& openDialog();
 
