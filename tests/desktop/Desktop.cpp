@@ -88,10 +88,10 @@ bool Desktop::start() {
                   QStringLiteral("-screen"), QStringLiteral("0"),
                   QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    QDeadlineTimer ready(10s);
+    QDeadlineTimer ready(quickLimit);
     while (!server.canReadLine()) {
         if (ready.hasExpired() || !server.waitForReadyRead(int(ready.remainingTime())))
-            return fail(QStringLiteral("Xvfb gave no display number within 10 s: ") +
+            return fail(QStringLiteral("Xvfb gave no display number in time: ") +
                         server.errorString());
     }
     const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
@@ -105,13 +105,15 @@ bool Desktop::start() {
     if (!windowManager.waitForStarted(5000))
         return fail(QStringLiteral("openbox did not start: ") + windowManager.errorString());
     // The window manager names its check window on the root window once it manages windows.
-    const bool managing = poll(10s, [this] {
+    const bool managing = poll(quickLimit, [this] {
         const auto report =
             xtool(QStringLiteral("xprop"),
                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
         return report && report->contains("window id");
     });
-    return managing || fail(QStringLiteral("openbox did not manage %1 within 10 s").arg(display));
+    return managing || fail(QStringLiteral("openbox did not manage %1 within %2 ms")
+                                .arg(display)
+                                .arg(quickLimit.count()));
 }
 
 bool Desktop::startProgram(const QString& path, const QStringList& arguments,
@@ -138,13 +140,15 @@ std::optional<QByteArray> Desktop::xtool(const QString& tool, const QStringList&
                  .arg(toolLimit.count()));
         return std::nullopt;
     }
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1 &&
-        emptyWhenNotFound)
+    // xdotool finds nothing with exit code 1 and no message; an X error also ends it with 1.
+    const QByteArray errors = process.readAllStandardError();
+    if (emptyWhenNotFound && process.exitStatus() == QProcess::NormalExit &&
+        process.exitCode() == 1 && errors.isEmpty())
         return QByteArray();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         fail(QStringLiteral("%1 %2 failed: %3")
                  .arg(tool, arguments.join(QLatin1Char(' ')),
-                      QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+                      QString::fromLocal8Bit(errors).trimmed()));
         return std::nullopt;
     }
     return process.readAllStandardOutput();
@@ -249,29 +253,29 @@ bool Desktop::waitForFocus(quint32 id, milliseconds limit, const QString& what) 
                            .arg(focused.toUInt(), 0, 16));
 }
 
-std::optional<XWindow> Desktop::waitUntilSettled(quint32 id, milliseconds limit) {
+std::optional<QList<XWindow>> Desktop::waitUntilStill(milliseconds limit) {
     constexpr int steadyPolls = 6;
-    std::optional<XWindow> last;
+    std::optional<QList<XWindow>> last;
     int steady = 0;
-    QStringList places;
-    const bool settled = poll(limit, [&] {
-        const auto now = window(id);
-        if (!now) {
-            places.append(QStringLiteral("unmapped"));
-            last.reset();
+    QStringList changes;
+    const bool still = poll(limit, [&] {
+        const auto now = programWindows();
+        if (!now)
             return false;
+        steady = last && *now == *last ? steady + 1 : 0;
+        if (steady == 0) {
+            QStringList shown;
+            for (const XWindow& w : *now)
+                shown.append(w.describe());
+            changes.append(shown.join(QStringLiteral("; ")));
         }
-        steady = last && now->client == last->client && now->frame == last->frame ? steady + 1 : 0;
-        if (steady == 0)
-            places.append(now->describe());
         last = now;
         return steady >= steadyPolls;
     });
-    if (!settled) {
-        fail(QStringLiteral("window 0x%1 did not keep still for %2 ms: %3")
-                 .arg(id, 0, 16)
+    if (!still) {
+        fail(QStringLiteral("the program's windows did not keep still for %1 ms: %2")
                  .arg(limit.count())
-                 .arg(places.join(QStringLiteral(", then "))));
+                 .arg(changes.join(QStringLiteral(", then "))));
         return std::nullopt;
     }
     return last;

@@ -22,6 +22,11 @@
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
+// Bounds on waits. What the program does at once shows within quickLimit even on a loaded
+// machine; starting the program and building its open dialog take longer.
+inline constexpr milliseconds quickLimit = 10s;
+inline constexpr milliseconds slowLimit = 20s;
+
 // A mapped top-level window of the program as the X server sees it.
 struct XWindow {
     quint32 id = 0;
@@ -34,6 +39,7 @@ struct XWindow {
     bool popup = false;
 
     QRect outer() const { return client.marginsAdded(frame); }
+    bool operator==(const XWindow&) const = default;
     QString describe() const;
 };
 
@@ -65,8 +71,9 @@ public:
                                          milliseconds limit, const QString& what);
     bool waitUntilUnmapped(quint32 window, milliseconds limit, const QString& what);
     bool waitForFocus(quint32 window, milliseconds limit, const QString& what);
-    // Waits until the window has kept its place and size for a moment; returns it then.
-    std::optional<XWindow> waitUntilSettled(quint32 window, milliseconds limit);
+    // Waits until the program's windows have kept their number, places and sizes for a moment;
+    // returns them then.
+    std::optional<QList<XWindow>> waitUntilStill(milliseconds limit);
 
     // Key names as xdotool takes them, pressed one after another ("alt+f", "Tab", "Return").
     bool keys(const QStringList& names);

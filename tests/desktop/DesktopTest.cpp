@@ -67,7 +67,7 @@ bool enterTranslationByTenInX(Desktop& desktop, ProgramWindow& window) {
 std::optional<QImage> steadyArea(Desktop& desktop, const QRect& area) {
     std::optional<QImage> last;
     bool steady = false;
-    Desktop::poll(3s, [&] {
+    Desktop::poll(quickLimit, [&] {
         const auto screen = desktop.screenshot();
         if (!screen)
             return false;
@@ -133,8 +133,9 @@ void DesktopTest::openingLeavesNothingBehind() {
         DESKTOP_VERIFY(desktop.click(cancelButton(*dialog)));
         break;
     }
-    DESKTOP_VERIFY(desktop.waitUntilUnmapped(dialog->id, 3s, QStringLiteral("the open dialog")));
-    DESKTOP_VERIFY(window.waitUntilAlone(2s));
+    DESKTOP_VERIFY(
+        desktop.waitUntilUnmapped(dialog->id, quickLimit, QStringLiteral("the open dialog")));
+    DESKTOP_VERIFY(window.waitUntilAlone(quickLimit));
 
     if (closing == Closing::CancelButton) {
         DESKTOP_VERIFY(desktop.click(window.fileMenu()));
@@ -169,7 +170,8 @@ void DesktopTest::fifoIsReportedNotWaitedOn() {
                             .arg(sizeOf(box->client), sizeOf(missingBox->client), fifo)));
     DESKTOP_VERIFY(window.dismiss(*box));
 
-    DESKTOP_VERIFY(desktop.waitForFocus(window.window().id, 5s, QStringLiteral("the main window")));
+    DESKTOP_VERIFY(
+        desktop.waitForFocus(window.window().id, quickLimit, QStringLiteral("the main window")));
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("alt+f")}));
     DESKTOP_VERIFY(window.waitForFileMenu());
 }
@@ -197,8 +199,9 @@ void DesktopTest::focusedApplyButtonTakesKey() {
     QVERIFY2(window.waitForPicture([&](const QImage& p) { return blackMovedBy(before, p, tenInX); },
                                    after, QStringLiteral("the cube moved")),
              qPrintable(QStringLiteral("%1 did not redraw the cube 8 px left and 5 px up within "
-                                       "5 s; %2 pixels of the picture changed")
+                                       "%2 ms; %3 pixels of the picture changed")
                             .arg(key)
+                            .arg(quickLimit.count())
                             .arg(differingPixels(before, after))));
 }
 
@@ -306,8 +309,9 @@ void DesktopTest::undoRestoresPicture() {
     QImage undone;
     QVERIFY2(window.waitForPicture([&](const QImage& p) { return p == before; }, undone,
                                    QStringLiteral("the picture before the translation")),
-             qPrintable(QStringLiteral("5 s after Ctrl+Z %1 pixels of the picture still differ "
+             qPrintable(QStringLiteral("%1 ms after Ctrl+Z %2 pixels of the picture still differ "
                                        "from before the translation")
+                            .arg(quickLimit.count())
                             .arg(differingPixels(before, undone))));
 }
 

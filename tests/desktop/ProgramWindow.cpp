@@ -28,9 +28,6 @@ QPoint lowerRightCorner(const XWindow& window) {
     return window.client.topLeft() + QPoint(window.client.width(), window.client.height());
 }
 
-// Enough for the program's largest step: building the open dialog the first time.
-constexpr milliseconds windowLimit = 10s;
-
 } // namespace
 
 QString examplePath(const char* name) {
@@ -43,23 +40,24 @@ bool ProgramWindow::start(const QStringList& arguments) {
     if (!desktop.startProgram(programPath, arguments, examplePath("")))
         return false;
     const auto found = desktop.waitForWindow(
-        [](const XWindow& w) { return !w.popup && w.title == QLatin1String("Kvadrilon"); }, 20s,
-        QStringLiteral("the window \"Kvadrilon\""));
-    if (!found || !desktop.waitForFocus(found->id, 5s, QStringLiteral("the main window")))
+        [](const XWindow& w) { return !w.popup && w.title == QLatin1String("Kvadrilon"); },
+        slowLimit, QStringLiteral("the window \"Kvadrilon\""));
+    if (!found || !desktop.waitForFocus(found->id, quickLimit, QStringLiteral("the main window")))
         return false;
     mainWindow = *found;
     std::optional<QImage> screen;
-    const bool shown = Desktop::poll(10s, [&] {
+    const bool shown = Desktop::poll(quickLimit, [&] {
         screen = desktop.screenshot();
         const auto area = screen ? findPicture(*screen, mainWindow.client) : std::nullopt;
         pictureArea = area.value_or(QRect());
         return area.has_value();
     });
     if (!shown)
-        return desktop.fail(QStringLiteral("no picture (a white frame of %1x%2) in %3 within 10 s")
+        return desktop.fail(QStringLiteral("no picture (a white frame of %1x%2) in %3 within %4 ms")
                                 .arg(pictureSize.width())
                                 .arg(pictureSize.height())
-                                .arg(mainWindow.describe()));
+                                .arg(mainWindow.describe())
+                                .arg(quickLimit.count()));
     emptyPanel = screen->copy(panelG1());
     return true;
 }
@@ -101,27 +99,29 @@ std::optional<QImage> ProgramWindow::pictureNow() {
 
 bool ProgramWindow::waitForPicture(const std::function<bool(const QImage&)>& wanted, QImage& seen,
                                    const QString& what) {
-    const bool shown = Desktop::poll(5s, [&] {
+    const bool shown = Desktop::poll(quickLimit, [&] {
         const auto picture = pictureNow();
         if (picture)
             seen = *picture;
         return picture && wanted(*picture);
     });
-    return shown ||
-           desktop.fail(QStringLiteral("the picture did not show %1 within 5 s").arg(what));
+    return shown || desktop.fail(QStringLiteral("the picture did not show %1 within %2 ms")
+                                     .arg(what)
+                                     .arg(quickLimit.count()));
 }
 
 bool ProgramWindow::waitForPanelG1() {
     // The caption, the labels, the fields and the button: far more than a few stray pixels.
     constexpr qsizetype drawn = 200;
     qsizetype changed = 0;
-    const bool shown = Desktop::poll(5s, [&] {
+    const bool shown = Desktop::poll(quickLimit, [&] {
         const auto screen = desktop.screenshot();
         changed = screen ? differingPixels(screen->copy(panelG1()), emptyPanel) : 0;
         return changed > drawn;
     });
-    return shown || desktop.fail(QStringLiteral("panel g1 did not show within 5 s (%1 pixels of "
-                                                "its area changed)")
+    return shown || desktop.fail(QStringLiteral("panel g1 did not show within %1 ms (%2 pixels "
+                                                "of its area changed)")
+                                     .arg(quickLimit.count())
                                      .arg(changed));
 }
 
@@ -129,8 +129,8 @@ std::optional<XWindow> ProgramWindow::waitForFileMenu() {
     // The menu drops from its title; no other popup of the program reaches up there.
     const QPoint belowTitle = fileMenu() + QPoint(0, 16);
     return desktop.waitForWindow(
-        [belowTitle](const XWindow& w) { return w.popup && w.client.contains(belowTitle); }, 5s,
-        QStringLiteral("the File menu"));
+        [belowTitle](const XWindow& w) { return w.popup && w.client.contains(belowTitle); },
+        quickLimit, QStringLiteral("the File menu"));
 }
 
 std::optional<QList<XWindow>> ProgramWindow::otherWindows() {
@@ -156,68 +156,72 @@ bool ProgramWindow::waitUntilAlone(milliseconds limit) {
 }
 
 std::optional<XWindow> ProgramWindow::openDialog() {
-    if (!desktop.waitForFocus(mainWindow.id, 5s, QStringLiteral("the main window")) ||
+    if (!desktop.waitForFocus(mainWindow.id, quickLimit, QStringLiteral("the main window")) ||
         !desktop.keys({QStringLiteral("alt+f")}) || !waitForFileMenu() ||
         !desktop.keys({QStringLiteral("o")}))
         return std::nullopt;
     auto dialog = desktop.waitForWindow(
-        [](const XWindow& w) { return !w.popup && w.title == QLatin1String("Open"); }, windowLimit,
+        [](const XWindow& w) { return !w.popup && w.title == QLatin1String("Open"); }, slowLimit,
         QStringLiteral("the open dialog"));
-    if (!dialog || !desktop.waitForFocus(dialog->id, 5s, QStringLiteral("the open dialog")))
+    if (!dialog || !desktop.waitForFocus(dialog->id, quickLimit, QStringLiteral("the open dialog")))
         return std::nullopt;
     return dialog;
 }
 
 bool ProgramWindow::closeFile() {
-    return desktop.waitForFocus(mainWindow.id, 5s, QStringLiteral("the main window")) &&
+    return desktop.waitForFocus(mainWindow.id, quickLimit, QStringLiteral("the main window")) &&
            desktop.keys({QStringLiteral("alt+f")}) && waitForFileMenu() &&
-           desktop.keys({QStringLiteral("c")}) && waitUntilAlone(3s);
+           desktop.keys({QStringLiteral("c")}) && waitUntilAlone(quickLimit);
 }
 
 bool ProgramWindow::typePath(const QString& path) {
-    return desktop.keys({QStringLiteral("ctrl+a")}) && desktop.type(path);
+    // As a user does, the next key waits until the dialog has shown what the typing brought up.
+    return desktop.keys({QStringLiteral("ctrl+a")}) && desktop.type(path) &&
+           desktop.waitUntilStill(quickLimit);
 }
 
 bool ProgramWindow::typeCompletedPath(const QString& path) {
     if (!typePath(path))
         return false;
-    // Not every build lists completions; the list is waited for, never required. A user sees it
-    // for a moment before pressing the next key.
+    // Not every build lists completions; the list is waited for, never required.
     const auto list = desktop.waitForWindow([](const XWindow& w) { return w.popup; }, 2s,
                                             QStringLiteral("the name completion"));
-    if (list)
-        desktop.waitUntilSettled(list->id, 2s);
-    return true;
+    return !list || desktop.waitUntilStill(quickLimit);
 }
 
 bool ProgramWindow::load(const QString& path) {
     const auto dialog = openDialog();
     if (!dialog || !typeCompletedPath(path) || !desktop.keys({QStringLiteral("Return")}) ||
-        !desktop.waitUntilUnmapped(dialog->id, 5s, QStringLiteral("the open dialog")))
+        !desktop.waitUntilUnmapped(dialog->id, quickLimit, QStringLiteral("the open dialog")))
         return false;
     const auto others = otherWindows();
     if (!others)
         return false;
     if (!others->isEmpty() && !desktop.keys({QStringLiteral("Escape")}))
         return false;
-    return waitUntilAlone(3s);
+    return waitUntilAlone(quickLimit);
 }
 
 std::optional<XWindow> ProgramWindow::messageFor(const QString& path) {
     const auto dialog = openDialog();
     if (!dialog || !typePath(path) || !desktop.keys({QStringLiteral("Return")}) ||
-        !desktop.waitUntilUnmapped(dialog->id, 5s, QStringLiteral("the open dialog")))
+        !desktop.waitUntilUnmapped(dialog->id, quickLimit, QStringLiteral("the open dialog")))
         return std::nullopt;
     const auto box = desktop.waitForWindow(
-        [this](const XWindow& w) { return !w.popup && w.id != mainWindow.id; }, 5s,
+        [this](const XWindow& w) { return !w.popup && w.id != mainWindow.id; }, quickLimit,
         QStringLiteral("a message box"));
-    if (!box)
+    const auto windows = box ? desktop.waitUntilStill(quickLimit) : std::nullopt;
+    if (!windows)
         return std::nullopt;
-    return desktop.waitUntilSettled(box->id, 5s);
+    for (const XWindow& w : *windows)
+        if (w.id == box->id)
+            return w;
+    desktop.fail(QStringLiteral("the message box went away by itself"));
+    return std::nullopt;
 }
 
 bool ProgramWindow::dismiss(const XWindow& box) {
-    return desktop.waitForFocus(box.id, 5s, QStringLiteral("the message box")) &&
+    return desktop.waitForFocus(box.id, quickLimit, QStringLiteral("the message box")) &&
            desktop.keys({QStringLiteral("Return")}) &&
-           desktop.waitUntilUnmapped(box.id, 5s, QStringLiteral("the message box"));
+           desktop.waitUntilUnmapped(box.id, quickLimit, QStringLiteral("the message box"));
 }

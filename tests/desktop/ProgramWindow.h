@@ -38,7 +38,7 @@ public:
     // Types path into the dialog's name field in place of what it holds.
     bool typePath(const QString& path);
     // Types the path of an existing file and gives the name completion its time to list it, as
-    // it does while a user types, and the user the time to see the list.
+    // it does while a user types.
     bool typeCompletedPath(const QString& path);
     // File > Open of path, accepted by Enter. A popup left on the screen is closed with Escape,
     // so that the next click reaches the window.
