@@ -1,0 +1,319 @@
+// The real program on an X server with a window manager, driven from outside by real key presses
+// and clicks and read back from screenshots: popups, focus, window placement and a program that
+// stops taking input, which the offscreen window tests cannot see.
+#include "Desktop.h"
+
+#include "Pixels.h"
+#include "ProgramWindow.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+// Fails the test with the desktop's account of what went wrong.
+#define DESKTOP_VERIFY(expression) QVERIFY2((expression), qPrintable(desktop.failure()))
+
+namespace {
+
+// How the open dialog is closed.
+enum class Closing { Enter, OpenButton, CancelButton };
+
+// The fitted cube's corners (0,0,0), (1,0,0), (0,1,0) and (0,0,1).
+bool showsTheCube(const QImage& picture) {
+    const QRgb black = qRgb(0, 0, 0);
+    return picture.pixel(337, 270) == black && picture.pixel(257, 220) == black &&
+           picture.pixel(424, 220) == black && picture.pixel(337, 370) == black;
+}
+
+// A translation by +10 in x moves every projected endpoint 8 pixels left and 5 up.
+constexpr QPoint tenInX(-8, -5);
+
+// The black drawing of before, moved by offset, and nothing else black.
+bool blackMovedBy(const QImage& before, const QImage& after, QPoint offset) {
+    return blackPixels(after) == shifted(blackPixels(before), offset);
+}
+
+// A path of the given length that names no file; one folder name takes most of it, so it has
+// no place to break a line.
+QString longMissingPath(int length) {
+    const QString start = QStringLiteral("/nonexistent/");
+    const QString end = QStringLiteral("/x.asc");
+    return start + QString(length - start.size() - end.size(), QLatin1Char('a')) + end;
+}
+
+const QString shortMissingPath = QStringLiteral("/nonexistent/folder/x.asc");
+
+QPointF centreOf(const QRect& rect) {
+    return {rect.x() + rect.width() / 2.0, rect.y() + rect.height() / 2.0};
+}
+
+QString sizeOf(const QRect& rect) {
+    return QStringLiteral("%1x%2 at (%3,%4)")
+        .arg(rect.width())
+        .arg(rect.height())
+        .arg(rect.x())
+        .arg(rect.y());
+}
+
+// Tool button 1, then 10 typed into edx in place of its text.
+bool enterTranslationByTenInX(Desktop& desktop, ProgramWindow& window) {
+    return desktop.click(window.toolButton1()) && window.waitForPanelG1() &&
+           desktop.click(window.fieldEdx()) && desktop.keys({QStringLiteral("ctrl+a")}) &&
+           desktop.type(QStringLiteral("10"));
+}
+
+// What the screen shows in area once two screenshots in a row agree.
+std::optional<QImage> steadyArea(Desktop& desktop, const QRect& area) {
+    std::optional<QImage> last;
+    bool steady = false;
+    Desktop::poll(quickLimit, [&] {
+        const auto screen = desktop.screenshot();
+        if (!screen)
+            return false;
+        const QImage now = screen->copy(area);
+        steady = last && *last == now;
+        last = now;
+        return steady;
+    });
+    if (!steady) {
+        desktop.fail(QStringLiteral("the screen kept changing in %1").arg(sizeOf(area)));
+        return std::nullopt;
+    }
+    return last;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Closing)
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openingLeavesNothingBehind_data();
+    void openingLeavesNothingBehind();
+    void fifoIsReportedNotWaitedOn();
+    void focusedApplyButtonTakesKey_data();
+    void focusedApplyButtonTakesKey();
+    void messageBoxCentredOnScreen_data();
+    void messageBoxCentredOnScreen();
+    void longPathWrapsInsideScreen();
+    void fileOnCommandLineShownAtStart();
+    void undoRestoresPicture();
+};
+
+void DesktopTest::openingLeavesNothingBehind_data() {
+    QTest::addColumn<Closing>("closing");
+    QTest::newRow("Enter accepts, then one click on tool button 1 shows panel g1")
+        << Closing::Enter;
+    QTest::newRow("one click on Open accepts, then one click on tool button 1 shows panel g1")
+        << Closing::OpenButton;
+    QTest::newRow("one click on Cancel closes, then one click on File opens the menu")
+        << Closing::CancelButton;
+}
+
+void DesktopTest::openingLeavesNothingBehind() {
+    QFETCH(Closing, closing);
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+
+    const auto dialog = window.openDialog();
+    DESKTOP_VERIFY(dialog);
+    DESKTOP_VERIFY(window.typeCompletedPath(examplePath("cube.asc")));
+    switch (closing) {
+    case Closing::Enter:
+        DESKTOP_VERIFY(desktop.keys({QStringLiteral("Return")}));
+        break;
+    case Closing::OpenButton:
+        DESKTOP_VERIFY(desktop.click(openButton(*dialog)));
+        break;
+    case Closing::CancelButton:
+        DESKTOP_VERIFY(desktop.click(cancelButton(*dialog)));
+        break;
+    }
+    DESKTOP_VERIFY(
+        desktop.waitUntilUnmapped(dialog->id, quickLimit, QStringLiteral("the open dialog")));
+    DESKTOP_VERIFY(window.waitUntilAlone(quickLimit));
+
+    if (closing == Closing::CancelButton) {
+        DESKTOP_VERIFY(desktop.click(window.fileMenu()));
+        DESKTOP_VERIFY(window.waitForFileMenu());
+    } else {
+        DESKTOP_VERIFY(desktop.click(window.toolButton1()));
+        DESKTOP_VERIFY(window.waitForPanelG1());
+    }
+}
+
+void DesktopTest::fifoIsReportedNotWaitedOn() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("fifo.asc"));
+    QVERIFY2(mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0, "mkfifo failed");
+    // The same letters: its message box has the fifo's size when both say the same.
+    const QString missing = folder.filePath(QStringLiteral("ofif.asc"));
+
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    const auto missingBox = window.messageFor(missing);
+    DESKTOP_VERIFY(missingBox);
+    DESKTOP_VERIFY(window.dismiss(*missingBox));
+
+    const auto box = window.messageFor(fifo);
+    DESKTOP_VERIFY(box);
+    QVERIFY2(qAbs(box->client.width() - missingBox->client.width()) <= 3 &&
+                 box->client.height() == missingBox->client.height(),
+             qPrintable(QStringLiteral("the fifo's message box is %1, the missing file's %2: not "
+                                       "the message \"%3 is not aviable !\"")
+                            .arg(sizeOf(box->client), sizeOf(missingBox->client), fifo)));
+    DESKTOP_VERIFY(window.dismiss(*box));
+
+    DESKTOP_VERIFY(
+        desktop.waitForFocus(window.window().id, quickLimit, QStringLiteral("the main window")));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("alt+f")}));
+    DESKTOP_VERIFY(window.waitForFileMenu());
+}
+
+void DesktopTest::focusedApplyButtonTakesKey_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter presses the focused Aplikovať") << QStringLiteral("Return");
+    QTest::newRow("Space presses the focused Aplikovať") << QStringLiteral("space");
+}
+
+void DesktopTest::focusedApplyButtonTakesKey() {
+    QFETCH(QString, key);
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
+    QImage before;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, before, QStringLiteral("the cube")));
+
+    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
+    // edx, edy, edz, then the button.
+    DESKTOP_VERIFY(
+        desktop.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), key}));
+    QImage after;
+    QVERIFY2(window.waitForPicture([&](const QImage& p) { return blackMovedBy(before, p, tenInX); },
+                                   after, QStringLiteral("the cube moved")),
+             qPrintable(QStringLiteral("%1 did not redraw the cube 8 px left and 5 px up within "
+                                       "%2 ms; %3 pixels of the picture changed")
+                            .arg(key)
+                            .arg(quickLimit.count())
+                            .arg(differingPixels(before, after))));
+}
+
+void DesktopTest::messageBoxCentredOnScreen_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("a short path") << shortMissingPath;
+    QTest::newRow("a 300-character path") << longMissingPath(300);
+}
+
+void DesktopTest::messageBoxCentredOnScreen() {
+    QFETCH(QString, path);
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    const auto box = window.messageFor(path);
+    DESKTOP_VERIFY(box);
+
+    const QPointF centre = centreOf(box->outer());
+    const QPointF screenCentre = centreOf(QRect(QPoint(0, 0), Desktop::screenSize));
+    QVERIFY2(qAbs(centre.x() - screenCentre.x()) <= 1 && qAbs(centre.y() - screenCentre.y()) <= 1,
+             qPrintable(QStringLiteral("the box with its frame is %1, centred at (%2,%3), not at "
+                                       "the screen's centre (%4,%5)")
+                            .arg(sizeOf(box->outer()))
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(screenCentre.x())
+                            .arg(screenCentre.y())));
+}
+
+void DesktopTest::longPathWrapsInsideScreen() {
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    const auto shortBox = window.messageFor(shortMissingPath);
+    DESKTOP_VERIFY(shortBox);
+    DESKTOP_VERIFY(window.dismiss(*shortBox));
+
+    // Text that is wrapped shows every character, so a path 100 characters longer leaves
+    // clearly more ink; text that is cut shows as much of either.
+    QList<qsizetype> ink;
+    for (const int length : {300, 400}) {
+        const auto box = window.messageFor(longMissingPath(length));
+        DESKTOP_VERIFY(box);
+        QVERIFY2(QRect(QPoint(0, 0), Desktop::screenSize).contains(box->outer()),
+                 qPrintable(QStringLiteral("for a %1-character path the box with its frame is %2, "
+                                           "beyond the %3x%4 screen")
+                                .arg(length)
+                                .arg(sizeOf(box->outer()))
+                                .arg(Desktop::screenSize.width())
+                                .arg(Desktop::screenSize.height())));
+        QVERIFY2(box->client.height() > shortBox->client.height(),
+                 qPrintable(QStringLiteral("for a %1-character path the box is %2 pixels high, no "
+                                           "higher than the %3 for a short path")
+                                .arg(length)
+                                .arg(box->client.height())
+                                .arg(shortBox->client.height())));
+        const auto shown = steadyArea(desktop, box->client);
+        DESKTOP_VERIFY(shown);
+        ink.append(inkPixels(*shown));
+        DESKTOP_VERIFY(window.dismiss(*box));
+    }
+    QVERIFY2(ink[1] * 100 >= ink[0] * 115,
+             qPrintable(QStringLiteral("the box shows %1 dark pixels for 300 characters and %2 "
+                                       "for 400: the text is cut")
+                            .arg(ink[0])
+                            .arg(ink[1])));
+}
+
+void DesktopTest::fileOnCommandLineShownAtStart() {
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
+    QImage atStart;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, atStart,
+                                         QStringLiteral("the cube named on the command line")));
+    DESKTOP_VERIFY(desktop.click(window.toolButton1()));
+    DESKTOP_VERIFY(window.waitForPanelG1());
+
+    // The same file opened on a cleared picture draws what the start should have drawn.
+    DESKTOP_VERIFY(window.closeFile());
+    QImage cleared;
+    DESKTOP_VERIFY(window.waitForPicture([](const QImage& p) { return blackPixels(p).isEmpty(); },
+                                         cleared, QStringLiteral("the cleared background")));
+    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
+    QImage opened;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, opened, QStringLiteral("the cube")));
+    QCOMPARE(differingPixels(atStart, opened), 0);
+}
+
+void DesktopTest::undoRestoresPicture() {
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
+    QImage before;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, before, QStringLiteral("the cube")));
+    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
+    DESKTOP_VERIFY(desktop.click(window.applyButton()));
+    QImage moved;
+    DESKTOP_VERIFY(
+        window.waitForPicture([&](const QImage& p) { return blackMovedBy(before, p, tenInX); },
+                              moved, QStringLiteral("the cube 8 px left and 5 px up")));
+
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+z")}));
+    QImage undone;
+    QVERIFY2(window.waitForPicture([&](const QImage& p) { return p == before; }, undone,
+                                   QStringLiteral("the picture before the translation")),
+             qPrintable(QStringLiteral("%1 ms after Ctrl+Z %2 pixels of the picture still differ "
+                                       "from before the translation")
+                            .arg(quickLimit.count())
+                            .arg(differingPixels(before, undone))));
+}
+
+QTEST_MAIN(DesktopTest)
+#include "DesktopTest.moc"
