@@ -9,7 +9,6 @@
 #include "platform/qt/TApplication.h"
 #include "ui_Main.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCompleter>
 #include <QDragEnterEvent>
@@ -160,12 +159,10 @@ QFileDialog& TForm1::openDialog() {
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
-    // The name field's completion list is a window of its own: left open, it would stay on
-    // screen over the picture and take the next click.
-    connect(OpenDialog1, &QDialog::finished, OpenDialog1, [dialog = OpenDialog1] {
-        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
-            completer->popup()->hide();
-    });
+    // The name field completes in the field itself: a completion list would be a window of its
+    // own, which takes the next click for itself and can outlive the dialog over the picture.
+    for (QCompleter* completer : OpenDialog1->findChildren<QCompleter*>())
+        completer->setCompletionMode(QCompleter::InlineCompletion);
     return *OpenDialog1;
 }
 

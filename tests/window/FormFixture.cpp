@@ -9,10 +9,8 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocumentFragment>
 #include <algorithm>
 
 namespace {
@@ -125,21 +123,17 @@ void FormFixture::answerModals() {
         if (QWidget* completions = QApplication::activePopupWidget())
             QTest::keyClick(completions, Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    } else if (auto* box = qobject_cast<MessageBox*>(modal)) {
         // A box the test answers itself is seen once, however long it stays open.
         if (box == answeredBox)
             return;
         answeredBox = box;
-        messages << shownText(*box);
+        messages << box->text();
         if (answerMessage)
             answerMessage(*box);
         else
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box->okButton(), Qt::LeftButton);
     }
-}
-
-QString shownText(const QMessageBox& box) {
-    return QTextDocumentFragment::fromHtml(box.text()).toPlainText();
 }
 
 QString examplePath(const char* name) {

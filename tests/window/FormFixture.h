@@ -4,13 +4,13 @@
 #pragma once
 
 #include "Main.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/TApplication.h"
 #include "support/PointBits.h"
 #include "support/TestFiles.h"
 
 #include <QImage>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -55,20 +55,17 @@ public:
     QStringList messages;
     // Answers each message box in place of the automatic OK, once the box is the active window;
     // its text is still kept in messages.
-    std::function<void(QMessageBox& box)> answerMessage;
+    std::function<void(MessageBox& box)> answerMessage;
 
 private:
     void answerModals();
 
     FormPtr<TForm1> owned;
     QTimer modalWatch;
-    QPointer<QMessageBox> answeredBox;
+    QPointer<MessageBox> answeredBox;
     QString pathToType;
     bool cancelDialog = false;
 };
-
-// The text a message box shows, as the user reads it.
-QString shownText(const QMessageBox& box);
 
 // The example model files.
 QString examplePath(const char* name);

@@ -386,9 +386,9 @@ private slots:
             QCOMPARE(QFontInfo(widget->font()).pixelSize(), 11);
         }
         QString boxFamily;
-        fixture.answerMessage = [&](QMessageBox& box) {
+        fixture.answerMessage = [&](MessageBox& box) {
             boxFamily = QFontInfo(box.font()).family();
-            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box.okButton(), Qt::LeftButton);
         };
         fixture.openFile(QStringLiteral("/nonexistent/x.asc"));
         QCOMPARE(boxFamily, QStringLiteral("Liberation Sans"));
@@ -714,28 +714,25 @@ private slots:
         const QString path = pathIn(folder, QStringLiteral("<b>x</b>  &amp;.asc"));
         FormFixture fixture;
         QString title;
-        QMessageBox::Icon icon = QMessageBox::Critical;
-        bool iconPixmapNull = false;
+        bool errorIcon = true;
+        QStringList buttons;
         bool okIconNull = false;
-        QList<QMessageBox::StandardButton> buttons;
         QPoint offCentre;
-        fixture.answerMessage = [&](QMessageBox& box) {
+        fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            icon = box.icon();
-            iconPixmapNull = box.iconPixmap().isNull();
-            for (QAbstractButton* button : box.buttons())
-                buttons << box.standardButton(button);
-            okIconNull = box.button(QMessageBox::Ok)->icon().isNull();
+            errorIcon = box.showsErrorIcon() || !box.findChildren<QLabel*>().isEmpty();
+            for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+                buttons << button->text();
+            okIconNull = box.okButton()->icon().isNull();
             offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
-            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            QTest::mouseClick(box.okButton(), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
         QCOMPARE(title, Application->Title());
         QCOMPARE(title, QStringLiteral("Windowtest"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QVERIFY(iconPixmapNull);
-        QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(!errorIcon);
+        QCOMPARE(buttons, QStringList{"OK"});
         QVERIFY(okIconNull);
         // Centred on the screen, not on the window.
         QVERIFY2(offCentre.manhattanLength() <= 1,
@@ -755,14 +752,14 @@ private slots:
         FormFixture fixture;
         bool focusInBox = false;
         bool closedByKey = false;
-        fixture.answerMessage = [&](QMessageBox& box) {
+        fixture.answerMessage = [&](MessageBox& box) {
             QWidget* focus = QApplication::focusWidget();
             focusInBox = focus && (focus == &box || box.isAncestorOf(focus));
             QTest::keyClick(focusInBox ? focus : &box, key);
             closedByKey = !box.isVisible();
             // A box the key left open would keep the test waiting.
             if (!closedByKey)
-                box.done(QMessageBox::Ok);
+                box.done(QDialog::Accepted);
         };
         fixture.openFile(pathIn(folder, QStringLiteral("missing.asc")));
         QCOMPARE(fixture.messages.size(), 1);
@@ -770,39 +767,49 @@ private slots:
         QVERIFY(closedByKey);
     }
 
-    // A path far wider than the screen is wrapped onto several lines of a box that fits.
-    void longMessageWrapsOnTheScreen() {
-        TemporaryFolder folder;
-        QString path = pathIn(folder, QString());
+    void longMessageWrapsOnTheScreen_data() {
+        QTest::addColumn<QString>("name");
+        QString folders;
         for (int i = 0; i < 20; ++i)
-            path += QStringLiteral("/folder%1abcdefgh").arg(i);
-        path += QStringLiteral("/missing.asc");
+            folders += QStringLiteral("folder%1abcdefgh/").arg(i);
+        QTest::newRow("many folders") << folders + QStringLiteral("missing.asc");
+        QTest::newRow("one long name")
+            << QString(240, QLatin1Char('a')) + QStringLiteral("/missing.asc");
+    }
+    // A path far wider than the screen is wrapped onto several lines of a box that fits, broken
+    // inside a name where no line could hold it whole.
+    void longMessageWrapsOnTheScreen() {
+        QFETCH(QString, name);
+        TemporaryFolder folder;
+        const QString path = pathIn(folder, name);
         FormFixture fixture;
-        bool wraps = false;
+        int lineHeights = 0;
         bool fits = false;
-        fixture.answerMessage = [&](QMessageBox& box) {
-            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            wraps =
-                label && label->wordWrap() && label->height() > 2 * label->fontMetrics().height();
-            fits = box.screen()->geometry().contains(box.frameGeometry());
-            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        fixture.answerMessage = [&](MessageBox& box) {
+            lineHeights = box.height() / box.fontMetrics().height();
+            fits = box.screen()->geometry().contains(box.frameGeometry()) &&
+                   box.width() <= box.screen()->geometry().width() * 3 / 5;
+            QTest::mouseClick(box.okButton(), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
-        QVERIFY(wraps);
+        QVERIFY2(lineHeights >= 5, qPrintable(QString::number(lineHeights)));
         QVERIFY(fits);
     }
 
     void showExceptionShowsItsText() {
         FormFixture fixture;
         QString title;
-        fixture.answerMessage = [&](QMessageBox& box) {
+        bool errorIcon = false;
+        fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+            errorIcon = box.showsErrorIcon();
+            QTest::mouseClick(box.okButton(), Qt::LeftButton);
         };
         Application->ShowException(EConvertError("'q' is not a valid integer value"));
         QCOMPARE(fixture.messages, QStringList{"'q' is not a valid integer value"});
         QCOMPARE(title, Application->Title());
+        QVERIFY(errorIcon);
     }
 
     void titleFromExecutable_data() {

@@ -1,55 +1,156 @@
-// MessageBox: literal text, one plain OK button, centred on the screen.
+// MessageBox: a text that wraps anywhere it must, one OK button, centred on the screen.
 #include "platform/qt/MessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTextLayout>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
-// Rich text that shows text exactly as it stands: every character escaped, blanks and line breaks
-// kept. Rich text lets a long word such as a path break anywhere, where plain text would be cut.
-QString literalText(const QString& text) {
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() +
-           QStringLiteral("</p>");
-}
+// A plain text in lines no wider than the widget: broken between words where it can be, and
+// anywhere inside a word, such as a long path, that is wider than a line.
+class MessageText : public QWidget {
+public:
+    MessageText(const QString& text, int widest, QWidget* parent)
+        : QWidget(parent), text(text), widest(widest) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
 
-// What a window manager puts around a top-level window, as it does around the main window.
-QMargins frameMargins() {
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layOut(width).height; }
+    QSize sizeHint() const override {
+        const int width = std::min(layOut(QWIDGETSIZE_MAX).width, widest);
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (const Line& line : layOut(width()).lines)
+            painter.drawText(QPointF(0, line.baseline), line.text);
+    }
+
+private:
+    struct Line {
+        QString text;
+        qreal baseline;
+    };
+    struct Layout {
+        QList<Line> lines;
+        int width = 0;
+        int height = 0;
+    };
+
+    Layout layOut(int width) const {
+        QTextLayout layout(text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        Layout result;
+        qreal top = 0;
+        qreal natural = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, top));
+            result.lines.append(
+                {text.mid(line.textStart(), line.textLength()), top + line.ascent()});
+            natural = std::max(natural, line.naturalTextWidth());
+            top += line.height();
+        }
+        layout.endLayout();
+        result.width = static_cast<int>(std::ceil(natural));
+        result.height = static_cast<int>(std::ceil(top));
+        return result;
+    }
+
+    QString text;
+    int widest;
+};
+
+// What the window manager puts around a top-level window, as far as one on the screen shows it.
+QMargins knownFrameMargins() {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->windowHandle() && window->windowType() == Qt::Window)
+        if (window->isVisible() && window->windowHandle() &&
+            !window->windowHandle()->frameMargins().isNull())
             return window->windowHandle()->frameMargins();
     return {};
 }
 
 } // namespace
 
-MessageBox::MessageBox(const QString& title, const QString& text, Icon icon)
-    : QMessageBox(icon, title, QString(), Ok) {
+MessageBox::MessageBox(const QString& title, const QString& text, bool isError)
+    : message(text), isError(isError), ok(new QPushButton(QStringLiteral("OK"), this)) {
+    setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setTextFormat(Qt::RichText);
-    setText(literalText(text));
-    setDefaultButton(Ok);
-    setEscapeButton(Ok);
-    button(Ok)->setIcon(QIcon());
+    setModal(true);
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(12);
+    // Lines no wider than half the screen.
+    const int widest = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    if (isError) {
+        auto* icon = new QLabel(this);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32));
+        grid->addWidget(icon, 0, 0, Qt::AlignTop);
+    }
+    grid->addWidget(new MessageText(text, widest, this), 0, 1);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+    grid->addLayout(buttons, 1, 0, 1, 2);
 }
 
 void MessageBox::showEvent(QShowEvent* event) {
-    QMessageBox::showEvent(event);
-    centreOnScreen();
+    QDialog::showEvent(event);
+    place(knownFrameMargins());
+    windowHandle()->installEventFilter(this);
 }
 
-// The frame is centred; its size is known only from the window manager's other frames, before
-// the box has one of its own.
-void MessageBox::centreOnScreen() {
-    const QMargins margins = frameMargins();
-    const QSize frame = size().grownBy(margins);
+// Placed before it has a frame of its own, the box is placed again once the frame's real size is
+// known, if that differs from the estimate.
+bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        watched->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != placedFor)
+            place(windowHandle()->frameMargins());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(message);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageBox::place(QMargins frame) {
+    placedFor = frame;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint frameCorner(screen.x() + (screen.width() - frame.width()) / 2,
-                             screen.y() + (screen.height() - frame.height()) / 2);
-    setGeometry(QRect(frameCorner + QPoint(margins.left(), margins.top()), size()));
+    const QSize outer = size().grownBy(frame);
+    const QPoint corner(screen.x() + (screen.width() - outer.width()) / 2,
+                        screen.y() + (screen.height() - outer.height()) / 2);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }

@@ -1,19 +1,37 @@
 // MessageBox: the platform's message dialog - the text shown as it stands and word-wrapped (a long
-// path breaks where it must), no icon, one OK button that Enter and Esc press, centred on the
-// screen by its final size.
+// path breaks where it must), one OK button that Enter and Esc press, no icon unless it reports an
+// error, centred on the screen by its final size, frame included.
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QMargins>
 #include <QString>
 
-class MessageBox : public QMessageBox {
+class QPushButton;
+
+class MessageBox : public QDialog {
+    Q_OBJECT
+
 public:
-    MessageBox(const QString& title, const QString& text, Icon icon);
+    MessageBox(const QString& title, const QString& text, bool isError);
+
+    QString text() const { return message; }
+    bool showsErrorIcon() const { return isError; }
+    QPushButton* okButton() const { return ok; }
 
 protected:
-    // The box takes its final size only as it is shown; it is placed then.
+    // The box has its final size once its layout is done; it is placed as it is shown.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Ctrl+C copies the text.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void centreOnScreen();
+    // Centres the box for a frame of these margins.
+    void place(QMargins frame);
+
+    QString message;
+    bool isError;
+    QPushButton* ok;
+    QMargins placedFor;
 };

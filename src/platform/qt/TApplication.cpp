@@ -58,6 +58,6 @@ QString titleFromExecutable(const QString& executablePath) {
 }
 
 void showMessageBox(const QString& title, const QString& text, bool isError) {
-    MessageBox box(title, text, isError ? QMessageBox::Critical : QMessageBox::NoIcon);
+    MessageBox box(title, text, isError);
     box.exec();
 }
