@@ -1,5 +1,6 @@
-// Window benchmarks on the real window: the latency of each apply button against the bare drawing
-// of the same model on the same picture, and the scaling command's cost as its trace grows.
+// Window benchmarks on the real window: the latency of each apply button, to the picture on the
+// screen, against the bare drawing and repaint of the same model on the same picture; File > Open
+// to the picture; and the scaling command's cost as its trace grows.
 #include "BenchTable.h"
 #include "Main.h"
 #include "platform/qt/TApplication.h"
@@ -126,8 +127,7 @@ public:
         return std::chrono::duration<double, std::micro>(painted - start).count();
     }
 
-    // What the command draws, without the command and without the repaint; the picture is then
-    // repainted outside the measured time, so that nothing is left over for the next click.
+    // What the command draws and the repaint that shows it, without the command itself.
     double timedBareDrawing(bool withLine) {
         const int before = paints.count;
         TCanvas& canvas = control<TImage>("Image1")->Canvas();
@@ -136,13 +136,12 @@ public:
         if (withLine)
             model->drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas, clRed);
         model->draw(canvas);
-        const double elapsed = microsecondsSince(start);
         waitForRepaint(before);
-        return elapsed;
+        return microsecondsSince(start);
     }
 
-    // The window as the screen shows it holds exactly the picture: the repaints measured, which
-    // cover only what changed, left nothing stale behind.
+    // The window as the screen shows it holds exactly the picture: the repaints measured left
+    // nothing stale behind.
     void checkScreenShowsPicture() const {
         auto* image = control<TImage>("Image1");
         const QPoint corner = image->mapTo(form.get(), QPoint(0, 0));

@@ -239,10 +239,13 @@ void TForm1::dragEnterEvent(QDragEnterEvent* event) {
         event->acceptProposedAction();
 }
 
+// The drop is taken at once and the file opened afterwards, so that no message box holds up the
+// program the file came from.
 void TForm1::dropEvent(QDropEvent* event) {
     if (const std::optional<QString> path = droppedFile(event->mimeData())) {
         event->acceptProposedAction();
-        openFile(*path);
+        QMetaObject::invokeMethod(
+            this, [this, file = *path] { openFile(file); }, Qt::QueuedConnection);
     }
 }
 

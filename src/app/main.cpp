@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMetaObject>
 #include <QString>
-#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
         Application->CreateForm(Form1);
         // Opened once the window is on the screen, so that a message shows over it.
         if (const std::optional<QString> file = commandLine.file)
-            QTimer::singleShot(0, Form1, [path = *file] { Form1->openFile(path); });
+            QMetaObject::invokeMethod(
+                Form1, [path = *file] { Form1->openFile(path); }, Qt::QueuedConnection);
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -154,6 +154,14 @@ std::optional<QByteArray> Desktop::xtool(const QString& tool, const QStringList&
     return process.readAllStandardOutput();
 }
 
+std::optional<QString> Desktop::property(quint32 window, const QString& name) {
+    const auto report =
+        xtool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name});
+    if (!report)
+        return std::nullopt;
+    return QString::fromUtf8(*report).trimmed();
+}
+
 std::optional<XWindow> Desktop::window(quint32 id) {
     const QString number = QString::number(id);
     const auto geometry = xtool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), number});

@@ -83,6 +83,8 @@ public:
     bool click(QPoint at);
 
     std::optional<QImage> screenshot();
+    // What xprop says of one property of a window ("NAME(TYPE) = value").
+    std::optional<QString> property(quint32 window, const QString& name);
 
     // Polls condition every few milliseconds until it holds or the time is up.
     static bool poll(milliseconds limit, const std::function<bool()>& condition);

@@ -7,6 +7,7 @@
 #include "ProgramWindow.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -101,6 +102,7 @@ private slots:
     void longPathWrapsInsideScreen();
     void fileOnCommandLineShownAtStart();
     void undoRestoresPicture();
+    void windowNamesItsProgram();
 };
 
 void DesktopTest::openingLeavesNothingBehind_data() {
@@ -313,6 +315,28 @@ void DesktopTest::undoRestoresPicture() {
                                        "from before the translation")
                             .arg(quickLimit.count())
                             .arg(differingPixels(before, undone))));
+}
+
+// A desktop matches the window to its launcher by the entry's StartupWMClass, and shows the
+// window's own icon.
+void DesktopTest::windowNamesItsProgram() {
+    QFile entry(QStringLiteral(KVADRILON_DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch wmClass =
+        QRegularExpression(QStringLiteral("^StartupWMClass=(.*)$"),
+                           QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(entry.readAll()));
+    QVERIFY2(wmClass.hasMatch(), "the desktop entry names no StartupWMClass");
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    const auto classes = desktop.property(window.window().id, QStringLiteral("WM_CLASS"));
+    DESKTOP_VERIFY(classes);
+    QCOMPARE(*classes,
+             QStringLiteral("WM_CLASS(STRING) = \"%1\", \"%1\"").arg(wmClass.captured(1)));
+    const auto icon = desktop.property(window.window().id, QStringLiteral("_NET_WM_ICON"));
+    DESKTOP_VERIFY(icon);
+    QVERIFY2(icon->contains(QLatin1String("Icon (48 x 48)")), qPrintable(icon->left(200)));
 }
 
 QTEST_MAIN(DesktopTest)

@@ -31,6 +31,8 @@ bool drop(FormFixture& fixture, const QList<QUrl>& urls) {
         return false;
     QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&fixture.form(), &dropped);
+    // The file opens once the drop is over.
+    QCoreApplication::processEvents();
     return dropped.isAccepted();
 }
 
