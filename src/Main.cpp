@@ -80,7 +80,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
 
-    const std::array tools{ui->s1, ui->s2, ui->s3, ui->s4};
+    const auto tools = toolButtons();
     for (int n = 1; n <= 4; ++n)
         tools[n - 1]->setIcon(toolIcon(n));
 
@@ -97,6 +97,10 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 }
 
 TForm1::~TForm1() = default;
+
+std::array<QToolButton*, 4> TForm1::toolButtons() const {
+    return {ui->s1, ui->s2, ui->s3, ui->s4};
+}
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
@@ -125,7 +129,7 @@ void TForm1::setKeys() {
     ui->Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    const std::array tools{ui->s1, ui->s2, ui->s3, ui->s4};
+    const auto tools = toolButtons();
     for (int n = 1; n <= 4; ++n) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
         connect(key, &QShortcut::activated, this, [tool = tools[n - 1]] {
@@ -356,6 +360,6 @@ void TForm1::showPanel(int n) {
 }
 
 void TForm1::setToolsEnabled(bool enabled) {
-    for (QToolButton* tool : {ui->s1, ui->s2, ui->s3, ui->s4})
+    for (QToolButton* tool : toolButtons())
         tool->setEnabled(enabled);
 }

@@ -10,12 +10,14 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <array>
 #include <memory>
 
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
+class QToolButton;
 
 namespace Ui {
 class TForm1;
@@ -61,6 +63,8 @@ private:
     void FormClose(QCloseEvent& action);
     // Shows panel g<n> and hides the other three.
     void showPanel(int n);
+    // s1 to s4, in order.
+    std::array<QToolButton*, 4> toolButtons() const;
     void setToolsEnabled(bool enabled);
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();

@@ -1,6 +1,7 @@
 // Zobraz::draw and Zobraz::drawLine: the projected segments, the axis marker and single lines.
 #include "model/Zobraz.h"
 #include "platform/Canvas.h"
+#include "platform/FloatRules.h"
 #include "platform/LineRaster.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -9,16 +10,11 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-// True when the whole part of value fits an int.
-bool fitsInt(float value) {
-    return value > -2147483649.0 && value < 2147483648.0;
-}
-
 // Draws a-b between its whole pixels (truncated toward zero) with the canvas' current pen. An end
 // beyond the int range is handed over as the visible pixels of the same whole line; a float's
 // whole part is an exact integer, so no end is moved and no visible pixel shifts.
 void drawSegment(TCanvas& canvas, Point2D a, Point2D b) {
-    if (fitsInt(a.u) && fitsInt(a.v) && fitsInt(b.u) && fitsInt(b.v)) {
+    if (fitsInt32(a.u) && fitsInt32(a.v) && fitsInt32(b.u) && fitsInt32(b.v)) {
         canvas.MoveTo(static_cast<int>(a.u), static_cast<int>(a.v));
         canvas.LineTo(static_cast<int>(b.u), static_cast<int>(b.v));
         return;

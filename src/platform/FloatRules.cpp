@@ -17,8 +17,12 @@ float roundToSingle(long double value) {
     return single;
 }
 
+bool fitsInt32(long double value) {
+    return value > -2147483649.0L && value < 2147483648.0L;
+}
+
 std::int32_t truncToInt32(long double value) {
-    if (!(value > -2147483649.0L && value < 2147483648.0L))
+    if (!fitsInt32(value))
         throw ERangeError("Range check error");
     return static_cast<std::int32_t>(value);
 }

@@ -8,6 +8,9 @@
 // quietly becomes zero or a subnormal.
 float roundToSingle(long double value);
 
+// Whether value's whole part lies within the 32-bit signed range (NaN does not).
+bool fitsInt32(long double value);
+
 // Truncates toward zero for the 32-bit arguments of the point operations; a whole part outside
 // the 32-bit signed range raises ERangeError.
 std::int32_t truncToInt32(long double value);
