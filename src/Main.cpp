@@ -172,8 +172,8 @@ QFileDialog& TForm1::openDialog() {
 
 template <typename Command> void TForm1::changeModel(Command command) {
     const ModelHistory::Points before = model->points;
-    command();
-    history.record(before, model->points);
+    const Step step = command();
+    history.record(before, model->points, step);
     updateEditMenu();
 }
 
@@ -197,7 +197,10 @@ void TForm1::Open1Click() {
 void TForm1::openFile(const QString& path) {
     fileName = path.toStdString();
     try {
-        changeModel([&] { model->load(fileName); });
+        changeModel([&] {
+            model->load(fileName);
+            return openStep(fileName);
+        });
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
     } catch (const Exception& error) {
@@ -307,7 +310,7 @@ void TForm1::ApplyClick() {
         const int dx = wholeNumberOf(ui->edx);
         const int dy = wholeNumberOf(ui->edy);
         const int dz = wholeNumberOf(ui->edz);
-        translateModel(*model, dx, dy, dz);
+        return translateModel(*model, dx, dy, dz);
     });
 }
 
@@ -316,7 +319,7 @@ void TForm1::Button1Click() {
     runCommand([&] {
         const Point3D factors = pointOf(ui->kox, ui->koy, ui->koz);
         const Point3D centre = pointOf(ui->Edit1, ui->Edit2, ui->Edit3);
-        scaleModel(*model, factors.x, factors.y, factors.z, centre, ui->Memo1->Lines());
+        return scaleModel(*model, factors.x, factors.y, factors.z, centre, ui->Memo1->Lines());
     });
 }
 
@@ -326,7 +329,7 @@ void TForm1::Button2Click() {
         const float alpha = singleOf(ui->alfa);
         const float beta = singleOf(ui->beta);
         const float gamma = singleOf(ui->gamma);
-        rotateModel(*model, alpha, beta, gamma, pointOf(ui->sx, ui->sy, ui->sz));
+        return rotateModel(*model, alpha, beta, gamma, pointOf(ui->sx, ui->sy, ui->sz));
     });
 }
 
@@ -336,8 +339,9 @@ void TForm1::Button3Click() {
         const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
-        WholeLine line;
-        changeModel([&] { line = rotateModelAboutLine(*model, a, b, angle); });
+        Step step;
+        changeModel([&] { return step = rotateModelAboutLine(*model, a, b, angle); });
+        const WholeLine line = lineOf(step);
         TCanvas& canvas = ui->Image1->Canvas();
         clearPicture(*ui->Image1);
         model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);

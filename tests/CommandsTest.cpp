@@ -6,6 +6,7 @@
 #include "platform/Exceptions.h"
 #include "support/PointBits.h"
 #include "support/RowName.h"
+#include "support/SpreadModel.h"
 #include "support/TraceLines.h"
 
 #include <cfloat>
@@ -22,17 +23,6 @@ using Command = std::function<void(Zobraz&)>;
 constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
 // Single rounding over a few chained operations on coordinates of a few hundred.
 constexpr double rounding = 2e-3;
-
-// A loaded model whose points lie at many distances and directions from every centre used here.
-Zobraz spreadModel() {
-    Zobraz model;
-    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
-    for (int i = 0; i < usedPoints; ++i)
-        model.points[i] = {-150.0f + 37.0f * static_cast<float>(i),
-                           250.0f - 11.0f * static_cast<float>(i),
-                           320.0f + 23.0f * static_cast<float>(i % 5)};
-    return model;
-}
 
 // The model's points after command.
 Points after(const Command& command) {
@@ -220,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Directions, CommandsTestLineInvariants,
 
 TEST(CommandsTest, LineRotationReturnsTheWholeNumberLine) {
     Zobraz model = spreadModel();
-    const WholeLine line = rotateModelAboutLine(model, {-1.5f, 2.5f, 3.9f}, {4.9f, -5.9f, 6}, 30);
+    const WholeLine line =
+        lineOf(rotateModelAboutLine(model, {-1.5f, 2.5f, 3.9f}, {4.9f, -5.9f, 6}, 30));
     EXPECT_EQ(line.a.x, -1);
     EXPECT_EQ(line.a.y, 2);
     EXPECT_EQ(line.a.z, 3);
@@ -304,7 +295,7 @@ TEST(CommandsTest, LineWithoutDirectionRaisesInvalidOp) {
 TEST(CommandsTest, NoTurnAboutALineWithoutDirectionMovesNothing) {
     Zobraz model = spreadModel();
     const Points before = model.points;
-    const WholeLine line = rotateModelAboutLine(model, {0, 0, 0}, {0, 0, 0}, 0.5f);
+    const WholeLine line = lineOf(rotateModelAboutLine(model, {0, 0, 0}, {0, 0, 0}, 0.5f));
     EXPECT_TRUE(sameBits(model.points, before));
     EXPECT_EQ(line.b.x, 0);
 }

@@ -42,8 +42,8 @@ TEST_P(ModelHistoryTestSequence, GivesBackTheStatesBitForBit) {
         SCOPED_TRACE(i);
         switch (row.actions[i]) {
         case 'r': {
-            const Points after = state(next++);
-            history.record(model, after);
+            const Points after = state(next);
+            history.record(model, after, translateStep(next++, 0, 0));
             model = after;
             break;
         }
@@ -55,6 +55,12 @@ TEST_P(ModelHistoryTestSequence, GivesBackTheStatesBitForBit) {
             break;
         }
         EXPECT_TRUE(sameBits(model, state(row.expected[i])));
+        // Each step keeps its description beside its points, done or waiting to be redone: the
+        // step to state n moved by n.
+        for (const ModelHistory::Entry& entry : history.entries())
+            EXPECT_EQ(entry.step.values[0], entry.after[0].x);
+        if (history.doneCount() > 0)
+            EXPECT_TRUE(sameBits(history.entries()[history.doneCount() - 1].after, model));
     }
 }
 
@@ -78,7 +84,7 @@ TEST(ModelHistoryTest, NewHistoryHasNothingToUndoOrRedo) {
 
 TEST(ModelHistoryTest, AStepThatChangedNothingIsNotOne) {
     ModelHistory history;
-    history.record(state(1), state(1));
+    history.record(state(1), state(1), translateStep(1, 0, 0));
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -88,7 +94,7 @@ TEST(ModelHistoryTest, MinusZeroIsAChange) {
     Points zero{};
     Points minusZero{};
     minusZero[3].y = -0.0f;
-    history.record(zero, minusZero);
+    history.record(zero, minusZero, translateStep(1, 0, 0));
     ASSERT_TRUE(history.canUndo());
     EXPECT_TRUE(sameBits(history.undo(), zero));
     EXPECT_TRUE(sameBits(history.redo(), minusZero));
@@ -96,7 +102,7 @@ TEST(ModelHistoryTest, MinusZeroIsAChange) {
 
 TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
     ModelHistory history;
-    history.record(state(0), state(1));
+    history.record(state(0), state(1), translateStep(1, 0, 0));
     EXPECT_TRUE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
     history.undo();
@@ -106,8 +112,8 @@ TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
 
 TEST(ModelHistoryTest, ClearEmptiesBothWays) {
     ModelHistory history;
-    history.record(state(0), state(1));
-    history.record(state(1), state(2));
+    history.record(state(0), state(1), translateStep(1, 0, 0));
+    history.record(state(1), state(2), translateStep(1, 0, 0));
     history.undo();
     history.clear();
     EXPECT_FALSE(history.canUndo());
@@ -119,7 +125,7 @@ TEST(ModelHistoryTest, KeepsTheNewestStepsWithinItsCapacity) {
     ModelHistory history;
     constexpr int steps = 10000;
     for (int n = 0; n < steps; ++n)
-        history.record(state(n), state(n + 1));
+        history.record(state(n), state(n + 1), translateStep(1, 0, 0));
     for (int n = steps; n > steps - static_cast<int>(ModelHistory::capacity); --n) {
         ASSERT_TRUE(history.canUndo());
         ASSERT_TRUE(sameBits(history.undo(), state(n - 1)));

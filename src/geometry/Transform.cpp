@@ -11,13 +11,6 @@ namespace {
 
 using Extended = long double;
 
-// theta = (angle * pi) * (1/180), both products extended, then rounded to double.
-double degreesToRadians(int angle) {
-    constexpr double pi = 3.141592653589793;
-    constexpr Extended oneOver180 = 1.0L / 180;
-    return static_cast<double>((static_cast<Extended>(angle) * pi) * oneOver180);
-}
-
 // a*c + b*s with the first product rounded to double before the second is added.
 float rotated(float a, double c, float b, double s) {
     const auto first = static_cast<double>(static_cast<Extended>(a) * c);
@@ -25,6 +18,12 @@ float rotated(float a, double c, float b, double s) {
 }
 
 } // namespace
+
+double degreesToRadians(int angle) {
+    constexpr double pi = 3.141592653589793;
+    constexpr Extended oneOver180 = 1.0L / 180;
+    return static_cast<double>((static_cast<Extended>(angle) * pi) * oneOver180);
+}
 
 Point2D Transform::project(float x, float y, float z) {
     lastPoint = {x, y, z};

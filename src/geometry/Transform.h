@@ -6,6 +6,10 @@
 
 class TStrings;
 
+// theta = (angle * pi) * (1/180), both products extended, then rounded to double: the angle every
+// whole-degree rotation turns by.
+double degreesToRadians(int angle);
+
 // Each operation stores its input in lastPoint, then its result; an operation that fails leaves
 // its input there.
 class Transform {

@@ -5,8 +5,6 @@
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
 
-#include <cmath>
-
 namespace {
 
 WholePoint wholeOf(Point3D p) {
@@ -47,20 +45,22 @@ Point3D fromCentre(Zobraz& model, const WholeCentre& c, Point3D p) {
 
 } // namespace
 
-void translateModel(Zobraz& model, int dx, int dy, int dz) {
+Step translateModel(Zobraz& model, int dx, int dy, int dz) {
     transformEndpoints(model, [&](Point3D p) { return model.translate(dx, dy, dz, p); });
+    return translateStep(dx, dy, dz);
 }
 
-void scaleModel(Zobraz& model, float sx, float sy, float sz, Point3D centre, TStrings& trace) {
+Step scaleModel(Zobraz& model, float sx, float sy, float sz, Point3D centre, TStrings& trace) {
     const WholeCentre c = wholeCentreOf(centre);
     transformEndpoints(model, [&](Point3D p) {
         p = toCentre(model, c, p);
         p = model.scale(sx, sy, sz, p, trace);
         return fromCentre(model, c, p);
     });
+    return scaleStep(sx, sy, sz, c.there);
 }
 
-void rotateModel(Zobraz& model, float alpha, float beta, float gamma, Point3D centre) {
+Step rotateModel(Zobraz& model, float alpha, float beta, float gamma, Point3D centre) {
     const int aboutX = truncToInt32(alpha);
     const int aboutY = truncToInt32(beta);
     const int aboutZ = truncToInt32(gamma);
@@ -72,22 +72,19 @@ void rotateModel(Zobraz& model, float alpha, float beta, float gamma, Point3D ce
         p = model.rotateZ(aboutZ, p);
         return fromCentre(model, c, p);
     });
+    return rotateStep(aboutX, aboutY, aboutZ, c.there);
 }
 
-WholeLine rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle) {
+Step rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle) {
     const WholeCentre pivot = wholeCentreOf(a);
     const WholeLine line{pivot.there, wholeOf(b)};
     const int turn = truncToInt32(angle);
+    const Step step = rotateLineStep(turn, line);
     if (turn == 0)
-        return line;
-    const double dx = static_cast<double>(line.b.x) - line.a.x;
-    const double dy = static_cast<double>(line.b.y) - line.a.y;
-    const double dz = static_cast<double>(line.b.z) - line.a.z;
-    if (dx == 0 && dy == 0 && dz == 0)
+        return step;
+    if (line.a.x == line.b.x && line.a.y == line.b.y && line.a.z == line.b.z)
         throw EInvalidOp("A line through two equal points has no direction");
-    // Turning by -heading about Z, then by elevation about Y, lays the direction along +X.
-    const double heading = std::atan2(dy, dx);
-    const double elevation = std::atan2(dz, std::hypot(dx, dy));
+    const auto [heading, elevation] = lineAngles(line);
     transformEndpoints(model, [&](Point3D p) {
         p = toCentre(model, pivot, p);
         p = model.rotateZRadians(-heading, p);
@@ -97,7 +94,21 @@ WholeLine rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle)
         p = model.rotateZRadians(heading, p);
         return fromCentre(model, pivot, p);
     });
-    return line;
+    return step;
+}
+
+Step applyMatrixModel(Zobraz& model, const AffineEntries& entries) {
+    const auto row = [&](int r) {
+        return std::array{entries[4 * r], entries[4 * r + 1], entries[4 * r + 2],
+                          entries[4 * r + 3]};
+    };
+    const std::array rows{row(0), row(1), row(2)};
+    transformEndpoints(model, [&](Point3D p) {
+        return Point3D{exactAffineToSingle(rows[0], p.x, p.y, p.z),
+                       exactAffineToSingle(rows[1], p.x, p.y, p.z),
+                       exactAffineToSingle(rows[2], p.x, p.y, p.z)};
+    });
+    return matrixStep(entries);
 }
 
 Point3D lineEndFrom(Point3D a) {

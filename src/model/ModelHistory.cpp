@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-void ModelHistory::record(const Points& before, const Points& after) {
+void ModelHistory::record(const Points& before, const Points& after, const Step& step) {
     if (std::memcmp(&before, &after, sizeof(Points)) == 0)
         return;
     steps.resize(done);
-    steps.push_back({before, after});
+    steps.push_back({before, after, step});
     if (steps.size() > capacity)
         steps.pop_front();
     done = steps.size();

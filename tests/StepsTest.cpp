@@ -1,0 +1,378 @@
+// Tests of the steps' descriptions: each step's matrix moves the points as its command did, the
+// composite multiplies in the order the steps act, the names and copied texts are the values the
+// commands acted with, and the typed matrix is exact and all or nothing.
+#include "model/Steps.h"
+
+#include "model/Commands.h"
+#include "model/Composite.h"
+#include "model/StepText.h"
+#include "model/Zobraz.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "support/PointBits.h"
+#include "support/RowName.h"
+#include "support/SpreadModel.h"
+#include "support/TraceLines.h"
+
+#include <Eigen/Core>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Points = ModelHistory::Points;
+using Command = std::function<Step(Zobraz&)>;
+
+constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
+
+// How far apart the double-precision image of before and the program's point after may lie: a
+// few units in the last place of a single, relative to the largest magnitude the chain meets.
+double singleRounding(const Eigen::Vector3d& exact, Point3D program, double scale) {
+    const double magnitude =
+        std::max({exact.cwiseAbs().maxCoeff(), double(std::fabs(program.x)),
+                  double(std::fabs(program.y)), double(std::fabs(program.z)), scale});
+    return 8 * FLT_EPSILON * magnitude;
+}
+
+struct MatrixRow {
+    std::string name;
+    Command command;
+    // The largest magnitude a step's intermediate points reach (its centre's, say).
+    double scale;
+    friend void PrintTo(const MatrixRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class StepsTestMatrix : public testing::TestWithParam<MatrixRow> {};
+
+TEST_P(StepsTestMatrix, TheStepsMatrixMovesThePointsAsTheCommandDid) {
+    const MatrixRow& row = GetParam();
+    Zobraz model = spreadModel();
+    const Points before = model.points;
+    const Step step = row.command(model);
+    const Eigen::Matrix4d m = stepMatrix(step);
+    for (int i = 0; i < usedPoints; ++i) {
+        SCOPED_TRACE(i);
+        const Eigen::Vector3d exact = applied(m, before[i]);
+        const Point3D after = model.points[i];
+        const double tolerance = singleRounding(exact, after, row.scale);
+        EXPECT_NEAR(exact.x(), after.x, tolerance);
+        EXPECT_NEAR(exact.y(), after.y, tolerance);
+        EXPECT_NEAR(exact.z(), after.z, tolerance);
+    }
+    EXPECT_DOUBLE_EQ(m(3, 3), 1);
+    EXPECT_EQ(m.row(3).head<3>().cwiseAbs().sum(), 0);
+}
+
+Step scaled(Zobraz& m, float sx, float sy, float sz, Point3D centre) {
+    TraceLines trace;
+    return scaleModel(m, sx, sy, sz, centre, trace);
+}
+
+// A line from the model's origin into the octant the signs of d pick.
+Step aboutLineTowards(Zobraz& m, Point3D d, float angle) {
+    const Point3D a{-150, 250, 320};
+    return rotateModelAboutLine(m, a, {a.x + d.x, a.y + d.y, a.z + d.z}, angle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, StepsTestMatrix,
+    testing::Values(
+        MatrixRow{"translation", [](Zobraz& m) { return translateModel(m, 10, -999, 0x1F); }, 0},
+        MatrixRow{"scaling_about_a_fractional_centre",
+                  [](Zobraz& m) {
+                      return scaled(m, 2, 0.5f, -1, {-150.7f, 250.2f, 350.9f});
+                  },
+                  400},
+        MatrixRow{"scaling_by_a_factor_with_a_fraction",
+                  [](Zobraz& m) {
+                      return scaled(m, 0.1f, 3.3f, 1, {-150, 250, 350});
+                  },
+                  3000},
+        MatrixRow{"rotation_by_fractional_angles",
+                  [](Zobraz& m) {
+                      return rotateModel(m, 30.9f, -12.9f, 0.5f, {-100, 300, 400});
+                  },
+                  1500},
+        MatrixRow{"rotation_by_large_negative_angles",
+                  [](Zobraz& m) {
+                      return rotateModel(m, -725, 1000, -3601, {-100.5f, 300.5f, 400.5f});
+                  },
+                  1500},
+        MatrixRow{"line_towards_x_y_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {70, 50, 135}, 45);
+                  },
+                  1500},
+        MatrixRow{"line_towards_x_y_minus_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {70, 50, -135}, 45);
+                  },
+                  1500},
+        MatrixRow{"line_towards_x_minus_y_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {70, -50, 135}, -30);
+                  },
+                  1500},
+        MatrixRow{"line_towards_x_minus_y_minus_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {70, -50, -135}, 90);
+                  },
+                  1500},
+        MatrixRow{"line_towards_minus_x_y_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {-70, 50, 135}, 45);
+                  },
+                  1500},
+        MatrixRow{"line_towards_minus_x_y_minus_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {-70, 50, -135}, 200);
+                  },
+                  1500},
+        MatrixRow{"line_towards_minus_x_minus_y_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {-70, -50, 135}, 45.9f);
+                  },
+                  1500},
+        MatrixRow{"line_towards_minus_x_minus_y_minus_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {-70, -50, -135}, -361);
+                  },
+                  1500},
+        MatrixRow{"line_straight_down_z",
+                  [](Zobraz& m) {
+                      return aboutLineTowards(m, {0, 0, -10}, 60);
+                  },
+                  1500},
+        MatrixRow{"typed_matrix",
+                  [](Zobraz& m) {
+                      return applyMatrixModel(
+                          m, {0.5, -0.25, 0.1, 7, 1e-3, 2, 0, -300.5, 0.3, 0.3, 0.3, 1e4});
+                  },
+                  1e4}),
+    rowName<MatrixRow>);
+
+// The chain the command runs and the turn about the unit direction are one rotation.
+TEST(StepsTest, LineRotationIsTheTurnAboutTheLinesDirection) {
+    Zobraz model = spreadModel();
+    const Step step = aboutLineTowards(model, {-70, 50, 135}, 45);
+    Eigen::Matrix4d product = Eigen::Matrix4d::Identity();
+    for (const Factor& factor : axisAngleFactors(step))
+        product = product * factor.matrix;
+    EXPECT_TRUE(product.isApprox(stepMatrix(step), 1e-12));
+}
+
+// The history of a sequence: the File > Open, then the steps the commands return.
+struct Sequence {
+    std::deque<ModelHistory::Entry> entries;
+    Zobraz model = spreadModel();
+
+    void record(const Command& command) {
+        const Points before = model.points;
+        const Step step = command(model);
+        entries.push_back({before, model.points, step});
+    }
+};
+
+Sequence opened() {
+    Sequence sequence;
+    sequence.entries.push_back({{}, sequence.model.points, openStep("/models/cube.asc")});
+    return sequence;
+}
+
+TEST(StepsTest, TheCompositeActsFirstStepFirst) {
+    Sequence s = opened();
+    s.record([](Zobraz& m) { return translateModel(m, 100, 0, 0); });
+    s.record([](Zobraz& m) { return rotateModel(m, 0, 0, 90, {0, 0, 0}); });
+    const Composite composite = compositeUpTo(s.entries, 2);
+    EXPECT_EQ(composite.first, 1u);
+    const Eigen::Matrix4d translation = stepMatrix(s.entries[1].step);
+    const Eigen::Matrix4d rotation = stepMatrix(s.entries[2].step);
+    const Points& loaded = s.entries[0].after;
+    EXPECT_LT(largestDifference(composite.matrix, loaded, s.model.points, usedPoints), 1e-3);
+    // The other order moves the model elsewhere: order matters for these two.
+    EXPECT_GT(largestDifference(translation * rotation, loaded, s.model.points, usedPoints), 100);
+    EXPECT_TRUE(composite.matrix.isApprox(rotation * translation));
+}
+
+TEST(StepsTest, TheCompositeUpToAStepStartsAtTheOpenBeforeIt) {
+    Sequence s = opened();
+    s.record([](Zobraz& m) { return translateModel(m, 1, 2, 3); });
+    s.entries.push_back({s.model.points, s.model.points, openStep("/models/prism.asc")});
+    s.record([](Zobraz& m) { return translateModel(m, 10, 0, 0); });
+    const Composite composite = compositeUpTo(s.entries, 3);
+    EXPECT_EQ(composite.first, 3u);
+    EXPECT_DOUBLE_EQ(composite.matrix(0, 3), 10);
+    EXPECT_DOUBLE_EQ(composite.matrix(1, 3), 0);
+    const Composite atOpen = compositeUpTo(s.entries, 2);
+    EXPECT_TRUE(atOpen.matrix.isIdentity());
+    EXPECT_EQ(atOpen.largestDifference, 0);
+}
+
+// The drift is the single rounding the steps accumulated: four quarter turns come back exactly,
+// 360 turns of a degree do not.
+struct DriftRow {
+    std::string name;
+    int turns;
+    int angle;
+    bool drifts;
+    friend void PrintTo(const DriftRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class StepsTestDrift : public testing::TestWithParam<DriftRow> {};
+
+TEST_P(StepsTestDrift, ShowsTheAccumulatedSingleRounding) {
+    const DriftRow& row = GetParam();
+    Sequence s = opened();
+    for (int n = 0; n < row.turns; ++n)
+        s.record([&](Zobraz& m) {
+            return rotateModel(m, static_cast<float>(row.angle), 0, 0, {-100, 300, 400});
+        });
+    const Composite composite = compositeUpTo(s.entries, s.entries.size() - 1);
+    EXPECT_TRUE(composite.matrix.isApprox(Eigen::Matrix4d::Identity(), 1e-9));
+    if (row.drifts)
+        EXPECT_GT(composite.largestDifference, 1e-5);
+    else
+        EXPECT_EQ(composite.largestDifference, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, StepsTestDrift,
+                         testing::Values(DriftRow{"four_quarter_turns_come_back", 4, 90, false},
+                                         DriftRow{"turns_of_a_degree_drift", 360, 1, true}),
+                         rowName<DriftRow>);
+
+// The names show the values the commands acted with, in the user's decimal separator.
+struct NameRow {
+    std::string name;
+    std::string separator;
+    Command command;
+    std::string expected;
+    friend void PrintTo(const NameRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class StepsTestName : public testing::TestWithParam<NameRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestName, NamesTheStepByItsCaptionAndValues) {
+    const NameRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    Zobraz model = spreadModel();
+    EXPECT_EQ(stepName(row.command(model)), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StepsTestName,
+    testing::Values(
+        NameRow{"translation", ".", [](Zobraz& m) { return translateModel(m, 10, 0, 0); },
+                "Posúvanie (10, 0, 0)"},
+        NameRow{"scaling_shows_the_whole_centre_and_the_shortest_factors", ".",
+                [](Zobraz& m) {
+                    return scaled(m, 2, 0.5f, 0.1f, {-150.7f, 250, 350.2f});
+                },
+                "Škálovanie (2, 0.5, 0.1) about (-150, 250, 350)"},
+        NameRow{"rotation_shows_whole_degrees", ".",
+                [](Zobraz& m) {
+                    return rotateModel(m, 30.9f, -0.5f, 0, {-100, 300, 400});
+                },
+                "Otočenie (30°, 0°, 0°) about (-100, 300, 400)"},
+        NameRow{"rotation_about_a_line", ".",
+                [](Zobraz& m) {
+                    return rotateModelAboutLine(m, {-150, 250, 320}, {-220, 300, 455}, 45);
+                },
+                "Otočenie okolo priamky 45° about (-150, 250, 320)→(-220, 300, 455)"},
+        NameRow{"typed_matrix", ".",
+                [](Zobraz& m) {
+                    return applyMatrixModel(m, {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 5});
+                },
+                "Matica"},
+        NameRow{"open_names_the_file_not_its_folder", ".",
+                [](Zobraz&) { return openStep("/home/learner/models/cube.asc"); }, "Open cube.asc"},
+        NameRow{"a_decimal_comma_separates_values_by_semicolons", ",",
+                [](Zobraz& m) {
+                    return scaled(m, 2, 0.5f, 1, {-150, 250, 350});
+                },
+                "Škálovanie (2; 0,5; 1) about (-150; 250; 350)"}),
+    rowName<NameRow>);
+
+// Each copied entry reads back as the same double, whatever the user's separator.
+TEST(StepsTest, PlainTextReadsBackExactly) {
+    setDecimalSeparator(",");
+    Zobraz model = spreadModel();
+    const Eigen::Matrix4d m = stepMatrix(rotateModel(model, 30, 45, 60, {-100, 300, 400}));
+    std::istringstream lines(matrixPlainText(m));
+    setDecimalSeparator(".");
+    std::string line;
+    int row = 0;
+    while (std::getline(lines, line)) {
+        std::istringstream entries(line);
+        std::string entry;
+        int column = 0;
+        while (std::getline(entries, entry, '\t')) {
+            EXPECT_EQ(std::strtod(entry.c_str(), nullptr), m(row, column)) << entry;
+            ++column;
+        }
+        EXPECT_EQ(column, 4);
+        ++row;
+    }
+    EXPECT_EQ(row, 4);
+}
+
+// A quarter turn leaves a residue of 6e-17 where the textbook has 0; for reading it is 0.
+TEST(StepsTest, LatexShowsTheEntriesRoundedForReading) {
+    Zobraz model = spreadModel();
+    const Eigen::Matrix4d m = stepMatrix(rotateModel(model, 90, 0, 0, {0, 0, 0}));
+    EXPECT_EQ(matrixLatex(m), "\\begin{bmatrix}\n"
+                              "1 & 0 & 0 & 0 \\\\\n"
+                              "0 & 0 & -1 & 0 \\\\\n"
+                              "0 & 1 & 0 & 0 \\\\\n"
+                              "0 & 0 & 0 & 1\n"
+                              "\\end{bmatrix}\n");
+    Eigen::Matrix4d third = Eigen::Matrix4d::Identity() / 3.0;
+    third(2, 2) = -0.0;
+    EXPECT_EQ(readableEntry(third, 0, 0), "0.333333");
+    EXPECT_EQ(readableEntry(third, 2, 2), "0");
+}
+
+// The exact sum 1 + 2^-24 + 2^-70 lies just above the halfway point between two singles: it
+// rounds up, where rounding in double or extended first lands on the tie and rounds to even.
+TEST(StepsTest, TypedMatrixRoundsTheExactProductOnce) {
+    Zobraz model = spreadModel();
+    model.points[0] = {1, 1, 0};
+    applyMatrixModel(
+        model, {1 + std::ldexp(1.0, -24), std::ldexp(1.0, -70), 0, 0, 0, 1, 0, 0, 0, 0, 1, 0});
+    EXPECT_EQ(model.points[0].x, 1 + std::ldexp(1.0f, -23));
+    EXPECT_EQ(model.points[0].y, 1);
+}
+
+struct TypedFaultRow {
+    std::string name;
+    AffineEntries entries;
+    friend void PrintTo(const TypedFaultRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class StepsTestTypedFault : public testing::TestWithParam<TypedFaultRow> {};
+
+TEST_P(StepsTestTypedFault, ChangesNoPoint) {
+    Zobraz model = spreadModel();
+    // The last point alone overflows, so every other point has been moved when it fails.
+    model.points[usedPoints - 1] = {3e38f, 0, 0};
+    const Points before = model.points;
+    EXPECT_THROW(applyMatrixModel(model, GetParam().entries), EOverflow);
+    EXPECT_TRUE(sameBits(model.points, before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StepsTestTypedFault,
+                         testing::Values(TypedFaultRow{"a_result_beyond_the_single_range",
+                                                       {2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}},
+                                         TypedFaultRow{
+                                             "an_entry_that_is_not_finite",
+                                             {1, 0, 0, HUGE_VAL, 0, 1, 0, 0, 0, 0, 1, 0}}),
+                         rowName<TypedFaultRow>);
+
+} // namespace
