@@ -185,6 +185,7 @@ QWidget* StepsWindow::makeCoordinatesPage() {
     coordinates->setSelectionBehavior(QAbstractItemView::SelectRows);
     coordinates->setSelectionMode(QAbstractItemView::SingleSelection);
     coordinates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    coordinates->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(coordinates, &QTableWidget::currentCellChanged, this, [this] { showWorkedProduct(); });
     column->addWidget(wrappedLabel(QStringLiteral("Point i before (x, y, z) and after (x′, y′, "
                                                   "z′) the step; segment k joins points 2k and "
