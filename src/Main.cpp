@@ -262,13 +262,15 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
                 [this] { ui->StepsAndMatrices1->setChecked(false); });
         stepsWindow->placeBeside(*this);
     }
+    stepsWindow->showHistory();
     stepsWindow->show();
     stepsWindow->raise();
     stepsWindow->activateWindow();
 }
 
+// A hidden Steps window catches up when it is shown again.
 void TForm1::updateSteps() {
-    if (stepsWindow)
+    if (stepsWindow && stepsWindow->isVisible())
         stepsWindow->showHistory();
 }
 
