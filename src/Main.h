@@ -12,6 +12,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -31,8 +33,9 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Loads the model file at path and draws it, as File > Open does with the path chosen.
-    void openFile(const QString& path);
+    // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
+    // File > Open does with the path chosen.
+    void openFile(const std::string& path);
 
 public slots:
     void Open1Click();
@@ -40,6 +43,7 @@ public slots:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    void About1Click();
     void s1Click();
     void s2Click();
     void s3Click();
@@ -51,6 +55,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A local file dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -59,6 +65,8 @@ private:
     void fitLabelsToCaptions();
     void connectHandlers();
     void setKeys();
+    // Enter in a field presses its panel's Aplikovať.
+    void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
     // Shows panel g<n> and hides the other three.
@@ -68,12 +76,13 @@ private:
     void setToolsEnabled(bool enabled);
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
-    void redraw();
     // Runs command on the model's points; a change is a step that Edit > Undo can take back.
     template <typename Command> void changeModel(Command command);
     // Runs command, which reads its fields and changes the points, then redraws the picture.
     template <typename Command> void runCommand(Command command);
-    void showRestored(const ModelHistory::Points& points);
+    void showRestored(const ModelHistory::State& state);
+    // Clears the picture and draws the model, over the line if one is shown.
+    void drawState();
     void updateEditMenu();
     QFileDialog& openDialog();
 
@@ -82,6 +91,10 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QFileDialog* OpenDialog1 = nullptr;
     ModelHistory history;
+    // The line the picture shows beneath the model, after a rotation about a line.
+    std::optional<WholeLine> shownLine;
+    // Where the open dialog starts: the folder of the model opened last, else the current one.
+    QString modelFolder;
 };
 
 class TImage;

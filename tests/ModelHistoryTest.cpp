@@ -43,15 +43,15 @@ TEST_P(ModelHistoryTestSequence, GivesBackTheStatesBitForBit) {
         switch (row.actions[i]) {
         case 'r': {
             const Points after = state(next++);
-            history.record(model, after);
+            history.record({model}, {after});
             model = after;
             break;
         }
         case 'u':
-            model = history.undo();
+            model = history.undo().points;
             break;
         case 'd':
-            model = history.redo();
+            model = history.redo().points;
             break;
         }
         EXPECT_TRUE(sameBits(model, state(row.expected[i])));
@@ -78,7 +78,7 @@ TEST(ModelHistoryTest, NewHistoryHasNothingToUndoOrRedo) {
 
 TEST(ModelHistoryTest, AStepThatChangedNothingIsNotOne) {
     ModelHistory history;
-    history.record(state(1), state(1));
+    history.record({state(1)}, {state(1)});
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -88,15 +88,15 @@ TEST(ModelHistoryTest, MinusZeroIsAChange) {
     Points zero{};
     Points minusZero{};
     minusZero[3].y = -0.0f;
-    history.record(zero, minusZero);
+    history.record({zero}, {minusZero});
     ASSERT_TRUE(history.canUndo());
-    EXPECT_TRUE(sameBits(history.undo(), zero));
-    EXPECT_TRUE(sameBits(history.redo(), minusZero));
+    EXPECT_TRUE(sameBits(history.undo().points, zero));
+    EXPECT_TRUE(sameBits(history.redo().points, minusZero));
 }
 
 TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
     ModelHistory history;
-    history.record(state(0), state(1));
+    history.record({state(0)}, {state(1)});
     EXPECT_TRUE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
     history.undo();
@@ -106,8 +106,8 @@ TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
 
 TEST(ModelHistoryTest, ClearEmptiesBothWays) {
     ModelHistory history;
-    history.record(state(0), state(1));
-    history.record(state(1), state(2));
+    history.record({state(0)}, {state(1)});
+    history.record({state(1)}, {state(2)});
     history.undo();
     history.clear();
     EXPECT_FALSE(history.canUndo());
@@ -119,13 +119,27 @@ TEST(ModelHistoryTest, KeepsTheNewestStepsWithinItsCapacity) {
     ModelHistory history;
     constexpr int steps = 10000;
     for (int n = 0; n < steps; ++n)
-        history.record(state(n), state(n + 1));
+        history.record({state(n)}, {state(n + 1)});
     for (int n = steps; n > steps - static_cast<int>(ModelHistory::capacity); --n) {
         ASSERT_TRUE(history.canUndo());
-        ASSERT_TRUE(sameBits(history.undo(), state(n - 1)));
+        ASSERT_TRUE(sameBits(history.undo().points, state(n - 1)));
     }
     EXPECT_FALSE(history.canUndo());
     EXPECT_GE(ModelHistory::capacity, 1000u);
 }
 
 } // namespace
+
+TEST(ModelHistoryTest, EachStateComesBackWithTheLineItsPictureShows) {
+    ModelHistory history;
+    const WholeLine line{{1, 2, 3}, {-4, 5, 6}};
+    history.record({state(0)}, {state(1), line});
+    history.record({state(1), line}, {state(2)});
+    const ModelHistory::State& undone = history.undo();
+    ASSERT_TRUE(undone.line.has_value());
+    EXPECT_EQ(undone.line->b.x, -4);
+    EXPECT_FALSE(history.undo().line.has_value());
+    const ModelHistory::State& redone = history.redo();
+    ASSERT_TRUE(redone.line.has_value());
+    EXPECT_EQ(redone.line->a.z, 3);
+}
