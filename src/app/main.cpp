@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QList>
 #include <QMetaObject>
 #include <QString>
 #include <QUrl>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -105,20 +107,31 @@ std::optional<QString> missingDisplay() {
 }
 
 // Qt ends the program with a fatal message when its window system cannot start (a display that
-// does not answer); the program ends instead with one line saying so.
+// does not answer); the program ends instead with one line saying so. What Qt says while it
+// starts is held back until it has started, then said as Qt would have said it.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
 QtMessageHandler qtHandler = nullptr;
-QString platformTrouble;
+QList<HeldMessage> heldMessages;
 
-void startupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
+        const QString reason = heldMessages.isEmpty() ? text : heldMessages.front().text;
         print(stderr, QStringLiteral("kvadrilon: cannot open the window: %1\n")
-                          .arg(platformTrouble.isEmpty() ? text.section(QLatin1Char('\n'), 0, 0)
-                                                         : platformTrouble));
+                          .arg(reason.section(QLatin1Char('\n'), 0, 0)));
         std::_Exit(1);
     }
-    if (QByteArray(context.category).startsWith("qt.qpa") && platformTrouble.isEmpty())
-        platformTrouble = text;
-    qtHandler(type, context, text);
+    heldMessages.append({type, QByteArray(context.category), text});
+}
+
+void sayHeldMessages() {
+    for (const HeldMessage& message : std::exchange(heldMessages, {}))
+        qtHandler(message.type,
+                  QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                  message.text);
 }
 
 } // namespace
@@ -131,9 +144,10 @@ int main(int argc, char* argv[]) {
         print(stderr, QStringLiteral("kvadrilon: %1\n").arg(*missing));
         return 1;
     }
-    qtHandler = qInstallMessageHandler(startupMessage);
+    qtHandler = qInstallMessageHandler(holdStartupMessage);
     TApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
+    sayHeldMessages();
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRILON_VERSION));
     // How a desktop knows the program: its entry there, and the icon on its windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kvadrilon.Kvadrilon"));

@@ -12,8 +12,9 @@
 
 namespace {
 
-// Where the program runs: on Qt's offscreen platform, or where there is no display at all.
-enum class Display { Offscreen, None };
+// Where the program runs: on Qt's offscreen platform, where there is no display at all, or with
+// a display named that no X server serves.
+enum class Display { Offscreen, None, Unanswered };
 
 QProcessEnvironment environmentFor(Display display, const QTemporaryDir& runtime) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -22,6 +23,8 @@ QProcessEnvironment environmentFor(Display display, const QTemporaryDir& runtime
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     if (display == Display::Offscreen)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display == Display::Unanswered)
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9876"));
     // Qt warns on standard error about a missing runtime folder.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     return environment;
@@ -98,6 +101,10 @@ private slots:
             << Display::None << QStringList{} << 1 << "" << whole << noDisplay;
         QTest::newRow("a file with no display ends with one line and status 1")
             << Display::None << QStringList{"a.asc"} << 1 << "" << whole << noDisplay;
+        QTest::newRow("the window on a display that does not answer ends with one line")
+            << Display::Unanswered << QStringList{} << 1 << "" << whole
+            << QStringLiteral("kvadrilon: cannot open the window: could not connect to display "
+                              ":9876\n");
     }
     void endsAtOnce() {
         QFETCH(Display, display);
