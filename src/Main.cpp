@@ -12,12 +12,17 @@
 
 #include <QCloseEvent>
 #include <QCompleter>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
@@ -64,6 +69,11 @@ std::optional<QString> droppedFile(const QMimeData* dropped) {
     return dropped->urls().front().toLocalFile();
 }
 
+// Whether key is one of action's keys.
+bool isKeyOf(const QAction* action, const QKeyEvent* key) {
+    return action->shortcuts().contains(QKeySequence(key->keyCombination()));
+}
+
 } // namespace
 
 // Labels size themselves to their captions, so a wider substitute face never cuts one off.
@@ -87,6 +97,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 
     connectHandlers();
     setKeys();
+    connectFieldsToButtons();
     // A file dropped anywhere on the window opens, a field included: fields take no drops.
     setAcceptDrops(true);
     for (QLineEdit* field : findChildren<QLineEdit*>())
@@ -105,11 +116,10 @@ std::array<QToolButton*, 4> TForm1::toolButtons() const {
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
-    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
-                                                 {ui->Close1, &TForm1::Close1Click},
-                                                 {ui->Exit1, &TForm1::Exit1Click},
-                                                 {ui->Undo1, &TForm1::Undo1Click},
-                                                 {ui->Redo1, &TForm1::Redo1Click}};
+    const std::pair<QAction*, Handler> menu[] = {
+        {ui->Open1, &TForm1::Open1Click}, {ui->Close1, &TForm1::Close1Click},
+        {ui->Exit1, &TForm1::Exit1Click}, {ui->Undo1, &TForm1::Undo1Click},
+        {ui->Redo1, &TForm1::Redo1Click}, {ui->About1, &TForm1::About1Click}};
     for (const auto& [item, handler] : menu)
         connect(item, &QAction::triggered, this, handler);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
@@ -140,6 +150,32 @@ void TForm1::setKeys() {
                 tool->click();
         });
     }
+}
+
+void TForm1::connectFieldsToButtons() {
+    const std::pair<QGroupBox*, QPushButton*> panels[] = {
+        {ui->g1, ui->Apply}, {ui->g2, ui->Button1}, {ui->g3, ui->Button2}, {ui->g4, ui->Button3}};
+    for (const auto& [panel, button] : panels)
+        for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
+            connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
+            field->installEventFilter(this);
+        }
+}
+
+// A field takes the undo keys as its own only while it has typing to undo or redo; otherwise
+// the override is refused, so that the keys reach Edit > Undo and Redo.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool fieldUndoes = key->matches(QKeySequence::Undo) && field->isUndoAvailable();
+        const bool fieldRedoes = key->matches(QKeySequence::Redo) && field->isRedoAvailable();
+        if ((isKeyOf(ui->Undo1, key) || isKeyOf(ui->Redo1, key)) && !fieldUndoes && !fieldRedoes) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void clearPicture(TImage& picture) {
@@ -173,10 +209,19 @@ QFileDialog& TForm1::openDialog() {
     return *OpenDialog1;
 }
 
+// The command leaves in shownLine the line it drew, if any; a command that fails leaves the
+// picture and its line as they were.
 template <typename Command> void TForm1::changeModel(Command command) {
-    const ModelHistory::Points before = model->points;
-    const Step step = command();
-    history.record(before, model->points, step);
+    const ModelHistory::State before{model->points, shownLine};
+    shownLine.reset();
+    Step step;
+    try {
+        step = command();
+    } catch (...) {
+        shownLine = before.line;
+        throw;
+    }
+    history.record(before, {model->points, shownLine}, step);
     updateEditMenu();
     updateSteps();
 }
@@ -186,20 +231,21 @@ template <typename Command> void TForm1::changeModel(Command command) {
 template <typename Command> void TForm1::runCommand(Command command) {
     try {
         changeModel(command);
-        redraw();
+        drawState();
     } catch (...) {
     }
 }
 
 void TForm1::Open1Click() {
     QFileDialog& dialog = openDialog();
+    dialog.setDirectory(modelFolder.isEmpty() ? QDir::currentPath() : modelFolder);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    openFile(dialog.selectedFiles().value(0));
+    openFile(QFile::encodeName(dialog.selectedFiles().value(0)).toStdString());
 }
 
-void TForm1::openFile(const QString& path) {
-    fileName = path.toStdString();
+void TForm1::openFile(const std::string& path) {
+    fileName = path;
     try {
         changeModel([&] {
             model->load(fileName);
@@ -207,6 +253,7 @@ void TForm1::openFile(const QString& path) {
         });
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
+        modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
@@ -217,6 +264,7 @@ void TForm1::Close1Click() {
     setToolsEnabled(false);
     clearPicture();
     history.clear();
+    shownLine.reset();
     updateEditMenu();
     updateSteps();
 }
@@ -232,14 +280,25 @@ void TForm1::Redo1Click() {
 }
 
 // The picture shows the points restored; a drawing that fails stops, as a command's does.
-void TForm1::showRestored(const ModelHistory::Points& points) {
-    model->points = points;
+void TForm1::showRestored(const ModelHistory::State& state) {
+    model->points = state.points;
+    shownLine = state.line;
     updateEditMenu();
     updateSteps();
     try {
-        redraw();
+        drawState();
     } catch (const Exception&) {
     }
+}
+
+void TForm1::About1Click() {
+    QMessageBox::about(
+        this, QStringLiteral("About Kvadrilon"),
+        QStringLiteral("<p><b>Kvadrilon %1</b></p>"
+                       "<p>Learning 3D affine transformations on a wireframe model.</p>"
+                       "<p>Free software under the MIT (Expat) licence.</p>"
+                       "<p>The manual: <tt>man kvadrilon</tt></p>")
+            .arg(QCoreApplication::applicationVersion()));
 }
 
 void TForm1::updateEditMenu() {
@@ -279,7 +338,7 @@ bool TForm1::applyTypedMatrix(const AffineEntries& entries) {
         return false;
     changeModel([&] { return applyMatrixModel(*model, entries); });
     try {
-        redraw();
+        drawState();
     } catch (const Exception&) {
     }
     return true;
@@ -296,7 +355,8 @@ void TForm1::dropEvent(QDropEvent* event) {
     if (const std::optional<QString> path = droppedFile(event->mimeData())) {
         event->acceptProposedAction();
         QMetaObject::invokeMethod(
-            this, [this, file = *path] { openFile(file); }, Qt::QueuedConnection);
+            this, [this, file = QFile::encodeName(*path).toStdString()] { openFile(file); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -381,24 +441,23 @@ void TForm1::Button2Click() {
 
 // Rotation about the line through A and B, with the line drawn in red beneath the model.
 void TForm1::Button3Click() {
-    try {
+    runCommand([&] {
         const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
-        Step step;
-        changeModel([&] { return step = rotateModelAboutLine(*model, a, b, angle); });
-        const WholeLine line = lineOf(step);
-        TCanvas& canvas = ui->Image1->Canvas();
-        clearPicture(*ui->Image1);
-        model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);
-        model->draw(canvas);
-    } catch (...) {
-    }
+        const Step step = rotateModelAboutLine(*model, a, b, angle);
+        shownLine = lineOf(step);
+        return step;
+    });
 }
 
-void TForm1::redraw() {
+void TForm1::drawState() {
+    TCanvas& canvas = ui->Image1->Canvas();
     clearPicture(*ui->Image1);
-    model->draw(ui->Image1->Canvas());
+    if (const std::optional<WholeLine> line = shownLine)
+        model->drawLine(line->a.x, line->a.y, line->a.z, line->b.x, line->b.y, line->b.z, canvas,
+                        clRed);
+    model->draw(canvas);
 }
 
 void TForm1::showPanel(int n) {

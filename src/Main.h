@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QCloseEvent;
 class QDragEnterEvent;
@@ -34,8 +36,9 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Loads the model file at path and draws it, as File > Open does with the path chosen.
-    void openFile(const QString& path);
+    // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
+    // File > Open does with the path chosen.
+    void openFile(const std::string& path);
 
 public slots:
     void Open1Click();
@@ -45,6 +48,7 @@ public slots:
     void Redo1Click();
     // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
     void StepsAndMatrices1Click(bool checked);
+    void About1Click();
     void s1Click();
     void s2Click();
     void s3Click();
@@ -56,6 +60,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A local file dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -64,6 +70,8 @@ private:
     void fitLabelsToCaptions();
     void connectHandlers();
     void setKeys();
+    // Enter in a field presses its panel's Aplikovať.
+    void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
     // Shows panel g<n> and hides the other three.
@@ -73,12 +81,13 @@ private:
     void setToolsEnabled(bool enabled);
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
-    void redraw();
     // Runs command on the model's points; a change is a step that Edit > Undo can take back.
     template <typename Command> void changeModel(Command command);
     // Runs command, which reads its fields and changes the points, then redraws the picture.
     template <typename Command> void runCommand(Command command);
-    void showRestored(const ModelHistory::Points& points);
+    void showRestored(const ModelHistory::State& state);
+    // Clears the picture and draws the model, over the line if one is shown.
+    void drawState();
     void updateEditMenu();
     // The Steps window, where it has been made, follows the history.
     void updateSteps();
@@ -94,6 +103,10 @@ private:
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
     // click on this window brings back to the front.
     std::unique_ptr<StepsWindow> stepsWindow;
+    // The line the picture shows beneath the model, after a rotation about a line.
+    std::optional<WholeLine> shownLine;
+    // Where the open dialog starts: the folder of the model opened last, else the current one.
+    QString modelFolder;
 };
 
 class TImage;

@@ -43,24 +43,25 @@ TEST_P(ModelHistoryTestSequence, GivesBackTheStatesBitForBit) {
         switch (row.actions[i]) {
         case 'r': {
             const Points after = state(next);
-            history.record(model, after, translateStep(next++, 0, 0));
+            history.record({model}, {after}, translateStep(next++, 0, 0));
             model = after;
             break;
         }
         case 'u':
-            model = history.undo();
+            model = history.undo().points;
             break;
         case 'd':
-            model = history.redo();
+            model = history.redo().points;
             break;
         }
         EXPECT_TRUE(sameBits(model, state(row.expected[i])));
         // Each step keeps its description beside its points, done or waiting to be redone: the
         // step to state n moved by n.
         for (const ModelHistory::Entry& entry : history.entries())
-            EXPECT_EQ(entry.step.values[0], entry.after[0].x);
-        if (history.doneCount() > 0)
-            EXPECT_TRUE(sameBits(history.entries()[history.doneCount() - 1].after, model));
+            EXPECT_EQ(entry.step.values[0], entry.after.points[0].x);
+        if (history.doneCount() > 0) {
+            EXPECT_TRUE(sameBits(history.entries()[history.doneCount() - 1].after.points, model));
+        }
     }
 }
 
@@ -84,7 +85,7 @@ TEST(ModelHistoryTest, NewHistoryHasNothingToUndoOrRedo) {
 
 TEST(ModelHistoryTest, AStepThatChangedNothingIsNotOne) {
     ModelHistory history;
-    history.record(state(1), state(1), translateStep(1, 0, 0));
+    history.record({state(1)}, {state(1)}, translateStep(1, 0, 0));
     EXPECT_FALSE(history.canUndo());
 }
 
@@ -94,15 +95,15 @@ TEST(ModelHistoryTest, MinusZeroIsAChange) {
     Points zero{};
     Points minusZero{};
     minusZero[3].y = -0.0f;
-    history.record(zero, minusZero, translateStep(1, 0, 0));
+    history.record({zero}, {minusZero}, translateStep(1, 0, 0));
     ASSERT_TRUE(history.canUndo());
-    EXPECT_TRUE(sameBits(history.undo(), zero));
-    EXPECT_TRUE(sameBits(history.redo(), minusZero));
+    EXPECT_TRUE(sameBits(history.undo().points, zero));
+    EXPECT_TRUE(sameBits(history.redo().points, minusZero));
 }
 
 TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
     ModelHistory history;
-    history.record(state(0), state(1), translateStep(1, 0, 0));
+    history.record({state(0)}, {state(1)}, translateStep(1, 0, 0));
     EXPECT_TRUE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
     history.undo();
@@ -112,8 +113,8 @@ TEST(ModelHistoryTest, RedoIsPossibleOnlyAfterUndo) {
 
 TEST(ModelHistoryTest, ClearEmptiesBothWays) {
     ModelHistory history;
-    history.record(state(0), state(1), translateStep(1, 0, 0));
-    history.record(state(1), state(2), translateStep(1, 0, 0));
+    history.record({state(0)}, {state(1)}, translateStep(1, 0, 0));
+    history.record({state(1)}, {state(2)}, translateStep(1, 0, 0));
     history.undo();
     history.clear();
     EXPECT_FALSE(history.canUndo());
@@ -125,13 +126,27 @@ TEST(ModelHistoryTest, KeepsTheNewestStepsWithinItsCapacity) {
     ModelHistory history;
     constexpr int steps = 10000;
     for (int n = 0; n < steps; ++n)
-        history.record(state(n), state(n + 1), translateStep(1, 0, 0));
+        history.record({state(n)}, {state(n + 1)}, translateStep(1, 0, 0));
     for (int n = steps; n > steps - static_cast<int>(ModelHistory::capacity); --n) {
         ASSERT_TRUE(history.canUndo());
-        ASSERT_TRUE(sameBits(history.undo(), state(n - 1)));
+        ASSERT_TRUE(sameBits(history.undo().points, state(n - 1)));
     }
     EXPECT_FALSE(history.canUndo());
     EXPECT_GE(ModelHistory::capacity, 1000u);
 }
 
 } // namespace
+
+TEST(ModelHistoryTest, EachStateComesBackWithTheLineItsPictureShows) {
+    ModelHistory history;
+    const WholeLine line{{1, 2, 3}, {-4, 5, 6}};
+    history.record({state(0)}, {state(1), line}, rotateLineStep(90, line));
+    history.record({state(1), line}, {state(2)}, translateStep(1, 0, 0));
+    const ModelHistory::State& undone = history.undo();
+    ASSERT_TRUE(undone.line.has_value());
+    EXPECT_EQ(undone.line->b.x, -4);
+    EXPECT_FALSE(history.undo().line.has_value());
+    const ModelHistory::State& redone = history.redo();
+    ASSERT_TRUE(redone.line.has_value());
+    EXPECT_EQ(redone.line->a.z, 3);
+}

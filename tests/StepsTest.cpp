@@ -186,13 +186,13 @@ struct Sequence {
     void record(const Command& command) {
         const Points before = model.points;
         const Step step = command(model);
-        entries.push_back({before, model.points, step});
+        entries.push_back({{before}, {model.points}, step});
     }
 };
 
 Sequence opened() {
     Sequence sequence;
-    sequence.entries.push_back({{}, sequence.model.points, openStep("/models/cube.asc")});
+    sequence.entries.push_back({{}, {sequence.model.points}, openStep("/models/cube.asc")});
     return sequence;
 }
 
@@ -204,7 +204,7 @@ TEST(StepsTest, TheCompositeActsFirstStepFirst) {
     EXPECT_EQ(composite.first, 1u);
     const Eigen::Matrix4d translation = stepMatrix(s.entries[1].step);
     const Eigen::Matrix4d rotation = stepMatrix(s.entries[2].step);
-    const Points& loaded = s.entries[0].after;
+    const Points& loaded = s.entries[0].after.points;
     EXPECT_LT(largestDifference(composite.matrix, loaded, s.model.points, usedPoints), 1e-3);
     // The other order moves the model elsewhere: order matters for these two.
     EXPECT_GT(largestDifference(translation * rotation, loaded, s.model.points, usedPoints), 100);
@@ -214,7 +214,7 @@ TEST(StepsTest, TheCompositeActsFirstStepFirst) {
 TEST(StepsTest, TheCompositeUpToAStepStartsAtTheOpenBeforeIt) {
     Sequence s = opened();
     s.record([](Zobraz& m) { return translateModel(m, 1, 2, 3); });
-    s.entries.push_back({s.model.points, s.model.points, openStep("/models/prism.asc")});
+    s.entries.push_back({{s.model.points}, {s.model.points}, openStep("/models/prism.asc")});
     s.record([](Zobraz& m) { return translateModel(m, 10, 0, 0); });
     const Composite composite = compositeUpTo(s.entries, 3);
     EXPECT_EQ(composite.first, 3u);

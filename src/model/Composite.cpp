@@ -20,8 +20,8 @@ double largestDifference(const Eigen::Matrix4d& m, const ModelHistory::Points& f
     double largest = 0;
     for (int i = 0; i < pointCount; ++i) {
         const Eigen::Vector3d exact = applied(m, from[i]);
-        largest = std::max({largest, difference(exact.x(), to[i].x),
-                            difference(exact.y(), to[i].y), difference(exact.z(), to[i].z)});
+        largest = std::max({largest, difference(exact.x(), to[i].x), difference(exact.y(), to[i].y),
+                            difference(exact.z(), to[i].z)});
     }
     return largest;
 }
@@ -34,7 +34,9 @@ Composite compositeUpTo(const std::deque<ModelHistory::Entry>& entries, std::siz
     Eigen::Matrix4d product = Eigen::Matrix4d::Identity();
     for (std::size_t i = first; i <= last; ++i)
         product = stepMatrix(entries[i].step) * product;
-    const ModelHistory::Points& start = fromOpen ? entries[first - 1].after : entries[0].before;
+    const ModelHistory::Points& start =
+        fromOpen ? entries[first - 1].after.points : entries[0].before.points;
     return {first, last, product,
-            largestDifference(product, start, entries[last].after, 2 * Zobraz::SEGMENTS_PER_MODEL)};
+            largestDifference(product, start, entries[last].after.points,
+                              2 * Zobraz::SEGMENTS_PER_MODEL)};
 }

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-void ModelHistory::record(const Points& before, const Points& after, const Step& step) {
-    if (std::memcmp(&before, &after, sizeof(Points)) == 0)
+void ModelHistory::record(const State& before, const State& after, const Step& step) {
+    if (std::memcmp(&before.points, &after.points, sizeof(Points)) == 0)
         return;
     steps.resize(done);
     steps.push_back({before, after, step});
@@ -15,13 +15,13 @@ void ModelHistory::record(const Points& before, const Points& after, const Step&
     done = steps.size();
 }
 
-const ModelHistory::Points& ModelHistory::undo() {
+const ModelHistory::State& ModelHistory::undo() {
     if (!canUndo())
         throw ERangeError("Nothing to undo");
     return steps[--done].before;
 }
 
-const ModelHistory::Points& ModelHistory::redo() {
+const ModelHistory::State& ModelHistory::redo() {
     if (!canRedo())
         throw ERangeError("Nothing to redo");
     return steps[done++].after;

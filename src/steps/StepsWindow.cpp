@@ -417,8 +417,8 @@ void StepsWindow::showCoordinates(const ModelHistory::Entry& entry) {
     const QSignalBlocker quiet(coordinates);
     Transform projection;
     for (int i = 0; i < pointCount; ++i) {
-        const Point3D before = entry.before[i];
-        const Point3D after = entry.after[i];
+        const Point3D before = entry.before.points[i];
+        const Point3D after = entry.after.points[i];
         const Point2D at = projection.project(after.x, after.y, after.z);
         const QString cells[] = {
             text(singleText(before.x)), text(singleText(before.y)), text(singleText(before.z)),
@@ -445,8 +445,8 @@ void StepsWindow::showWorkedProduct() {
         workedProduct->setText(QStringLiteral("A new model: no product."));
         return;
     }
-    const Point3D p = entry.before[point];
-    const Point3D q = entry.after[point];
+    const Point3D p = entry.before.points[point];
+    const Point3D q = entry.after.points[point];
     const Eigen::Vector3d exact = applied(stepMatrix(entry.step), p);
     const std::string sep = listSeparator();
     const auto homogeneous = [&](const QString& triple) {

@@ -99,6 +99,10 @@ private slots:
     void focusedApplyButtonTakesKey();
     void messageBoxCentredOnScreen_data();
     void messageBoxCentredOnScreen();
+    void thirtyBoxesInARowCentredWithTheirCaption();
+    void openDialogStartsInTheModelsFolder_data();
+    void openDialogStartsInTheModelsFolder();
+    void aboutOpensAndClosesByEscape();
     void longPathWrapsInsideScreen();
     void fileOnCommandLineShownAtStart();
     void undoRestoresPicture();
@@ -231,6 +235,104 @@ void DesktopTest::messageBoxCentredOnScreen() {
                             .arg(centre.y())
                             .arg(screenCentre.x())
                             .arg(screenCentre.y())));
+}
+
+// Where a box appears must not depend on timing: box after box, each is centred by its frame and
+// shows its caption as whole as the wide box for a long path shows it.
+void DesktopTest::thirtyBoxesInARowCentredWithTheirCaption() {
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    const QPointF screenCentre = centreOf(QRect(QPoint(0, 0), Desktop::screenSize));
+    const auto wide = window.messageFor(longMissingPath(200));
+    DESKTOP_VERIFY(wide);
+    const auto captionInk = window.captionInk(*wide);
+    DESKTOP_VERIFY(captionInk);
+    DESKTOP_VERIFY(window.dismiss(*wide));
+    for (int n = 1; n <= 30; ++n) {
+        // Short messages make narrow boxes.
+        const QString path = QStringLiteral("/%1.asc").arg(n);
+        const auto box = window.messageFor(path);
+        DESKTOP_VERIFY(box);
+        const QPointF centre = centreOf(box->outer());
+        QVERIFY2(qAbs(centre.x() - screenCentre.x()) <= 1 &&
+                     qAbs(centre.y() - screenCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("box %1 with its frame is %2, not centred on the screen")
+                                .arg(n)
+                                .arg(sizeOf(box->outer()))));
+        const auto ink = window.captionInk(*box);
+        DESKTOP_VERIFY(ink);
+        QVERIFY2(*ink == *captionInk,
+                 qPrintable(QStringLiteral("box %1 (%2) shows %3 light pixels of caption, the wide "
+                                           "box %4: the caption is cut")
+                                .arg(n)
+                                .arg(sizeOf(box->outer()))
+                                .arg(*ink)
+                                .arg(*captionInk)));
+        DESKTOP_VERIFY(window.dismiss(*box));
+    }
+}
+
+void DesktopTest::openDialogStartsInTheModelsFolder_data() {
+    QTest::addColumn<bool>("fromCommandLine");
+    QTest::newRow("after the dialog opened a model elsewhere") << false;
+    QTest::newRow("after the command line opened a model elsewhere") << true;
+}
+
+// The program runs in the examples folder; the dialog then opens a bare name from the folder of
+// the model opened last, which only that folder holds.
+void DesktopTest::openDialogStartsInTheModelsFolder() {
+    QFETCH(bool, fromCommandLine);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString first = elsewhere.filePath(QStringLiteral("first.asc"));
+    QVERIFY(QFile::copy(examplePath("cube.asc"), first));
+    QVERIFY(QFile::copy(examplePath("octahedron.asc"),
+                        elsewhere.filePath(QStringLiteral("second.asc"))));
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() &&
+                   window.start(fromCommandLine ? QStringList{first} : QStringList{}));
+    if (!fromCommandLine)
+        DESKTOP_VERIFY(window.load(first));
+    QImage cube;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, cube, QStringLiteral("the cube")));
+
+    const auto dialog = window.openDialog();
+    DESKTOP_VERIFY(dialog);
+    DESKTOP_VERIFY(window.typePath(QStringLiteral("second.asc")));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("Return")}));
+    DESKTOP_VERIFY(
+        desktop.waitUntilUnmapped(dialog->id, quickLimit, QStringLiteral("the open dialog")));
+    // The octahedron drawn over the cube: more black than the cube alone, and no message box.
+    QImage both;
+    DESKTOP_VERIFY(window.waitForPicture(
+        [&](const QImage& p) { return blackPixels(p).size() > blackPixels(cube).size(); }, both,
+        QStringLiteral("the octahedron from the folder of first.asc")));
+    DESKTOP_VERIFY(window.waitUntilAlone(quickLimit));
+}
+
+void DesktopTest::aboutOpensAndClosesByEscape() {
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start());
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("alt+h")}));
+    DESKTOP_VERIFY(desktop.waitForWindow([](const XWindow& w) { return w.popup; }, quickLimit,
+                                         QStringLiteral("the Help menu")));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("a")}));
+    const auto about = desktop.waitForWindow(
+        [](const XWindow& w) { return !w.popup && w.title == QLatin1String("About Kvadrilon"); },
+        quickLimit, QStringLiteral("the window \"About Kvadrilon\""));
+    DESKTOP_VERIFY(about);
+    const auto shown = steadyArea(desktop, about->client);
+    DESKTOP_VERIFY(shown);
+    // The version, the purpose, the licence and the manual's name: several lines of text.
+    QVERIFY2(inkPixels(*shown) > 1000, qPrintable(QString::number(inkPixels(*shown))));
+    DESKTOP_VERIFY(desktop.waitForFocus(about->id, quickLimit, QStringLiteral("the About box")));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("Escape")}));
+    DESKTOP_VERIFY(
+        desktop.waitUntilUnmapped(about->id, quickLimit, QStringLiteral("the About box")));
+    DESKTOP_VERIFY(window.waitUntilAlone(quickLimit));
 }
 
 void DesktopTest::longPathWrapsInsideScreen() {

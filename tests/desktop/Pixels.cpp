@@ -1,6 +1,8 @@
 // Reading screenshots.
 #include "Pixels.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWhite(QRgb pixel) {
@@ -66,5 +68,15 @@ qsizetype inkPixels(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             count += qGray(image.pixel(x, y)) < 128;
+    return count;
+}
+
+qsizetype lightPixels(const QImage& image) {
+    qsizetype count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            count += std::min({qRed(rgb), qGreen(rgb), qBlue(rgb)}) > 200;
+        }
     return count;
 }

@@ -23,3 +23,5 @@ qsizetype differingPixels(const QImage& a, const QImage& b);
 
 // The dark pixels: how much text and line work an area shows.
 qsizetype inkPixels(const QImage& image);
+// The pixels near white: how much light text on a coloured title bar shows.
+qsizetype lightPixels(const QImage& image);

@@ -225,3 +225,18 @@ bool ProgramWindow::dismiss(const XWindow& box) {
            desktop.keys({QStringLiteral("Return")}) &&
            desktop.waitUntilUnmapped(box.id, quickLimit, QStringLiteral("the message box"));
 }
+
+std::optional<qsizetype> ProgramWindow::captionInk(const XWindow& focused) {
+    // The title bar's icon at its left end and its three buttons at its right.
+    constexpr int iconRoom = 22;
+    constexpr int buttonsRoom = 56;
+    if (!desktop.waitForFocus(focused.id, quickLimit, QStringLiteral("the window")))
+        return std::nullopt;
+    const QRect outer = focused.outer();
+    const QRect label(QPoint(outer.left() + iconRoom, outer.top()),
+                      QPoint(outer.right() - buttonsRoom, focused.client.top() - 1));
+    const auto screen = desktop.screenshot();
+    if (!screen)
+        return std::nullopt;
+    return lightPixels(screen->copy(label));
+}

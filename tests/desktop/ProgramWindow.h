@@ -47,6 +47,9 @@ public:
     std::optional<XWindow> messageFor(const QString& path);
     // Enter on the box, then waits until it has gone.
     bool dismiss(const XWindow& box);
+    // How much of a caption the title bar of the focused window shows: the light pixels of its
+    // text between the frame's icon and its buttons.
+    std::optional<qsizetype> captionInk(const XWindow& focused);
 
 private:
     Desktop& desktop;

@@ -1,11 +1,14 @@
-// The keys beside the menus and the tool buttons, and files dropped on the window.
+// The keys beside the menus and the tool buttons, the keys in fields, and files dropped on the
+// window.
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -85,6 +88,88 @@ private slots:
         QVERIFY(sameBits(fixture.points(), loaded));
         press(fixture, redo);
         QVERIFY(sameBits(fixture.points(), moved));
+    }
+
+    // A field just clicked into has no typing to undo: the keys act on the model.
+    void undoKeysInAnUntouchedField_data() {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Z undoes the model, Ctrl+Shift+Z redoes it")
+            << QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
+        QTest::newRow("Ctrl+Z undoes the model, Ctrl+Y redoes it")
+            << QKeySequence(QStringLiteral("Ctrl+Y"));
+    }
+    void undoKeysInAnUntouchedField() {
+        QFETCH(QKeySequence, redo);
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        const Points loaded = fixture.points();
+        fixture.click("s1");
+        fixture.typeInto("edx", "10");
+        fixture.click("Apply");
+        const Points moved = fixture.points();
+        auto* edy = fixture.control<QLineEdit>("edy");
+        const QString untouched = edy->text();
+        QTest::mouseClick(edy, Qt::LeftButton);
+        press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(sameBits(fixture.points(), loaded));
+        press(fixture, redo);
+        QVERIFY(sameBits(fixture.points(), moved));
+        QCOMPARE(edy->text(), untouched);
+    }
+
+    // Typing in a field is undone first, as in any text field; then the model's steps.
+    void typingInAFieldIsUndoneFirst() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        const Points loaded = fixture.points();
+        fixture.click("s1");
+        auto* edx = fixture.control<QLineEdit>("edx");
+        const QString untyped = edx->text();
+        fixture.typeInto("edx", "10");
+        fixture.click("Apply");
+        const Points moved = fixture.points();
+        edx->setFocus();
+        for (int presses = 0; edx->isUndoAvailable() && presses < 20; ++presses) {
+            press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+            QVERIFY(sameBits(fixture.points(), moved));
+        }
+        QCOMPARE(edx->text(), untyped);
+        press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(sameBits(fixture.points(), loaded));
+    }
+
+    void enterInAFieldPressesItsPanelsButton_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("button");
+        const struct {
+            const char* tool;
+            QStringList fields;
+            const char* button;
+        } panels[] = {
+            {"s1", {"edx", "edy", "edz"}, "Apply"},
+            {"s2", {"kox", "koy", "koz", "Edit1", "Edit2", "Edit3"}, "Button1"},
+            {"s3", {"alfa", "beta", "gamma", "sx", "sy", "sz"}, "Button2"},
+            {"s4", {"xx", "xy", "xz", "yx", "yy", "yz", "os"}, "Button3"},
+        };
+        for (const auto& panel : panels)
+            for (const QString& field : panel.fields)
+                QTest::addRow("Enter in %s presses %s once", qPrintable(field), panel.button)
+                    << panel.tool << field << panel.button;
+    }
+    void enterInAFieldPressesItsPanelsButton() {
+        QFETCH(QString, tool);
+        QFETCH(QString, field);
+        QFETCH(QString, button);
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        fixture.click(tool.toLatin1().constData());
+        QSignalSpy pressed(fixture.control<QAbstractButton>(button.toLatin1().constData()),
+                           &QAbstractButton::clicked);
+        auto* edit = fixture.control<QLineEdit>(field.toLatin1().constData());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        press(fixture, QKeySequence(Qt::Key_Return));
+        QCOMPARE(pressed.count(), 1);
     }
 
     void ctrlWClosesTheModel() {

@@ -108,6 +108,13 @@ private slots:
             << QList<After>{{1, true, false}, {2, true, false}, {3, true, false}, {4, true, false},
                             {3, true, true},  {2, true, true},  {1, true, true},  {0, true, true},
                             {1, true, true},  {2, true, true},  {3, true, true},  {4, true, false}};
+        QTest::newRow("a state a line rotation left comes back with its red line")
+            << QList{A::AboutLine, A::Translate, A::Undo, A::Undo, A::Redo}
+            << QList<After>{{1, true, false},
+                            {2, true, false},
+                            {1, true, true},
+                            {0, true, true},
+                            {1, true, true}};
         QTest::newRow("a bad field is no step")
             << QList{A::Translate, A::BadField, A::Undo}
             << QList<After>{{1, true, false}, {1, true, false}, {0, true, true}};
@@ -145,13 +152,11 @@ private slots:
                      qPrintable(QStringLiteral("action %1").arg(i + 1)));
             QCOMPARE(fixture.control<QAction>("Undo1")->isEnabled(), expected.undo);
             QCOMPARE(fixture.control<QAction>("Redo1")->isEnabled(), expected.redo);
-            // Open draws over what was there and a line rotation draws its line; Undo and Redo
-            // draw the model alone, as the other commands do.
-            const bool plainlyDrawn =
-                expected.state > 0 && (actions[expected.state - 1] == Action::Translate ||
-                                       actions[expected.state - 1] == Action::Scale ||
-                                       actions[expected.state - 1] == Action::Rotate);
-            if (restores && plainlyDrawn)
+            // Undo and Redo draw each state as its command drew it, a line rotation's red line
+            // included; only Open draws over what was there.
+            const bool drawnOnACleanPicture =
+                expected.state > 0 && actions[expected.state - 1] != Action::Open;
+            if (restores && drawnOnACleanPicture)
                 QVERIFY2(fixture.picture() == pictures[expected.state],
                          qPrintable(QStringLiteral("picture after action %1").arg(i + 1)));
         }

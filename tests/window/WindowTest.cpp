@@ -318,12 +318,13 @@ private slots:
         QCOMPARE(walked, order + QStringList{order.first()});
     }
 
-    // File comes first and holds its three items; Edit beside it holds Undo and Redo.
+    // File comes first and holds its three items; Edit beside it holds Undo and Redo; View the
+    // Steps window's check item; Help, last, holds About.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->actions().size(), 4);
         QMenu* file = bar->actions().first()->menu();
         QVERIFY(file);
         QCOMPARE(file->objectName(), QStringLiteral("File1"));
@@ -338,7 +339,7 @@ private slots:
         QVERIFY(items[2]->isSeparator());
         QCOMPARE(items[3]->objectName(), QStringLiteral("Exit1"));
         QCOMPARE(items[3]->text(), QStringLiteral("&Exit"));
-        QMenu* edit = bar->actions().last()->menu();
+        QMenu* edit = bar->actions()[1]->menu();
         QVERIFY(edit);
         QCOMPARE(edit->objectName(), QStringLiteral("EditMenu"));
         QCOMPARE(edit->title(), QStringLiteral("&Edit"));
@@ -348,6 +349,18 @@ private slots:
         QCOMPARE(editItems[1]->text(), QStringLiteral("&Redo"));
         QVERIFY(!editItems[0]->isEnabled());
         QVERIFY(!editItems[1]->isEnabled());
+        QMenu* view = bar->actions()[2]->menu();
+        QVERIFY(view);
+        QCOMPARE(view->title(), QStringLiteral("&View"));
+        QCOMPARE(view->actions().first()->text(), QStringLiteral("&Steps and Matrices"));
+        QVERIFY(view->actions().first()->isCheckable());
+        QVERIFY(!view->actions().first()->isChecked());
+        // Help comes last.
+        QMenu* help = bar->actions().last()->menu();
+        QVERIFY(help);
+        QCOMPARE(help->title(), QStringLiteral("&Help"));
+        QCOMPARE(help->actions().size(), 1);
+        QCOMPARE(help->actions().first()->text(), QStringLiteral("&About Kvadrilon"));
     }
 
     void windowIsFixedAndTitled() {
@@ -699,9 +712,11 @@ private slots:
             QVERIFY(fixture.form().close());
         QVERIFY(!fixture.form().isVisible());
         QCOMPARE(model, nullptr);
-        // Nothing that comes late reaches a handler of the closed window.
+        // Nothing that comes late reaches a handler of the closed window. The menu bar's overflow
+        // button only opens a popup of its own, which would wait for a click.
         for (QAbstractButton* button : fixture.form().findChildren<QAbstractButton*>())
-            button->click();
+            if (button->parent() != fixture.form().menuBar())
+                button->click();
         for (QAction* action : fixture.form().findChildren<QAction*>())
             action->trigger();
         QCOMPARE(model, nullptr);

@@ -4,50 +4,88 @@
 #include "platform/LineRaster.h"
 #include "platform/qt/QtColors.h"
 
+#include <QRectF>
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 ImageCanvas::ImageCanvas(QImage& image, ChangeListener changed)
     : image(image), changed(std::move(changed)) {}
 
+void ImageCanvas::setGeometry(QSize pictureSize, qreal imageScale) {
+    size = pictureSize;
+    scale = imageScale;
+    penWidth = std::max(1, static_cast<int>(std::lround(imageScale)));
+}
+
+long long ImageCanvas::imageCoordinate(int v) const {
+    return static_cast<long long>(std::floor(v * scale));
+}
+
+QRect ImageCanvas::imageArea(int x1, int y1, int x2, int y2) const {
+    const auto clamped = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, -1, 1LL << 30));
+    };
+    return QRect(QPoint(clamped(imageCoordinate(x1)), clamped(imageCoordinate(y1))),
+                 QPoint(clamped(imageCoordinate(x2)) - 1, clamped(imageCoordinate(y2)) - 1));
+}
+
+QRect ImageCanvas::penSquare(long long x, long long y) const {
+    return QRect(static_cast<int>(x), static_cast<int>(y), penWidth, penWidth);
+}
+
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const QRect whole(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    const QRect whole = imageArea(x1, y1, x2, y2);
+    const int w = penWidth;
     const QRgb outline = rgbOf(pen);
-    fill(whole.adjusted(1, 1, -1, -1), rgbOf(brush));
-    fill(QRect(whole.left(), whole.top(), whole.width(), 1), outline);
-    fill(QRect(whole.left(), whole.bottom(), whole.width(), 1), outline);
-    fill(QRect(whole.left(), whole.top(), 1, whole.height()), outline);
-    fill(QRect(whole.right(), whole.top(), 1, whole.height()), outline);
-    changed(whole.intersected(image.rect()));
+    fill(whole.adjusted(w, w, -w, -w), rgbOf(brush));
+    fill(QRect(whole.left(), whole.top(), whole.width(), w), outline);
+    fill(QRect(whole.left(), whole.bottom() - w + 1, whole.width(), w), outline);
+    fill(QRect(whole.left(), whole.top(), w, whole.height()), outline);
+    fill(QRect(whole.right() - w + 1, whole.top(), w, whole.height()), outline);
+    reportChanged(whole.intersected(image.rect()));
 }
 
 void ImageCanvas::MoveTo(int x, int y) {
     position = QPoint(x, y);
 }
 
+// The line is traced between the image points of its ends, so that it has the image's own
+// pixels at any scale; each traced pixel is widened across the line's main direction by the
+// pen's width, which gives the line one thickness along its whole length.
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint from = std::exchange(position, QPoint(x, y));
     const QRgb rgb = rgbOf(pen);
+    const TRect clip{0, 0, image.width(), image.height()};
+    const long long x0 = imageCoordinate(from.x());
+    const long long y0 = imageCoordinate(from.y());
+    const long long x1 = imageCoordinate(x);
+    const long long y1 = imageCoordinate(y);
+    const QSize across =
+        std::llabs(x1 - x0) >= std::llabs(y1 - y0) ? QSize(1, penWidth) : QSize(penWidth, 1);
     QRect drawn;
-    rasterLine<Int128>(from.x(), from.y(), x, y, ClipRect(), [&](int px, int py) {
-        reinterpret_cast<QRgb*>(image.scanLine(py))[px] = rgb;
-        drawn |= QRect(px, py, 1, 1);
+    rasterLine<Int128>(x0, y0, x1, y1, clip, [&](int px, int py) {
+        const QRect widened(QPoint(px, py), across);
+        fill(widened, rgb);
+        drawn |= widened;
     });
     if (!drawn.isEmpty())
-        changed(drawn);
+        reportChanged(drawn.intersected(image.rect()));
 }
 
 void ImageCanvas::setPixel(int x, int y) {
-    if (!image.rect().contains(x, y))
+    if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
         return;
-    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = rgbOf(pen);
-    changed(QRect(x, y, 1, 1));
+    const QRect square = penSquare(imageCoordinate(x), imageCoordinate(y));
+    fill(square, rgbOf(pen));
+    reportChanged(square.intersected(image.rect()));
 }
 
 TRect ImageCanvas::ClipRect() const {
-    return {0, 0, image.width(), image.height()};
+    return {0, 0, size.width(), size.height()};
 }
 
 void ImageCanvas::fill(const QRect& area, QRgb rgb) {
@@ -56,4 +94,14 @@ void ImageCanvas::fill(const QRect& area, QRgb rgb) {
         QRgb* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
         std::fill(pixels + visible.left(), pixels + visible.right() + 1, rgb);
     }
+}
+
+void ImageCanvas::reportChanged(const QRect& imagePixels) {
+    if (scale == 1) {
+        changed(imagePixels);
+        return;
+    }
+    const QRectF picturePixels(imagePixels.x() / scale, imagePixels.y() / scale,
+                               imagePixels.width() / scale, imagePixels.height() / scale);
+    changed(picturePixels.toAlignedRect());
 }

@@ -1,5 +1,6 @@
 // ImageCanvas: a TCanvas that draws into a QImage pixel by pixel, so every line has exactly the
-// pixels the canvas promises.
+// pixels the canvas promises. At a fractional screen scale the image holds the screen's own
+// pixels, and each picture pixel is drawn as a square of one whole size.
 #pragma once
 
 #include "platform/Canvas.h"
@@ -7,14 +8,19 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <functional>
 
 class ImageCanvas : public TCanvas {
 public:
-    // Told the area of the image that each drawing operation changed.
+    // Told the area of the picture, in picture pixels, that each drawing operation changed.
     using ChangeListener = std::function<void(const QRect& changed)>;
 
     ImageCanvas(QImage& image, ChangeListener changed);
+
+    // The picture's size and how many image pixels one picture pixel spans; 1 unless the image
+    // holds the pixels of a fractionally scaled screen.
+    void setGeometry(QSize pictureSize, qreal imageScale);
 
     void setPenColor(TColor color) override { pen = color; }
     TColor penColor() const override { return pen; }
@@ -28,10 +34,21 @@ public:
     TRect ClipRect() const override;
 
 private:
+    // Where a picture coordinate falls in the image.
+    long long imageCoordinate(int v) const;
+    // The image pixels of the picture's pixel rectangle from (x1, y1) to (x2, y2), ends excluded.
+    QRect imageArea(int x1, int y1, int x2, int y2) const;
+    // The square a pen pixel at the image point covers.
+    QRect penSquare(long long x, long long y) const;
     void fill(const QRect& area, QRgb rgb);
+    void reportChanged(const QRect& imagePixels);
 
     QImage& image;
     ChangeListener changed;
+    QSize size;
+    qreal scale = 1;
+    // The pen's width in image pixels: one picture pixel, rounded to whole pixels.
+    int penWidth = 1;
     TColor pen = clBlack;
     TColor brush = clWhite;
     QPoint position;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,23 +17,25 @@
 #include <QStyle>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // A plain text in lines no wider than the widget: broken between words where it can be, and
-// anywhere inside a word, such as a long path, that is wider than a line.
+// anywhere inside a word, such as a long path, that is wider than a line. The widget is at least
+// narrowest wide and at most widest.
 class MessageText : public QWidget {
 public:
-    MessageText(const QString& text, int widest, QWidget* parent)
-        : QWidget(parent), text(text), widest(widest) {
+    MessageText(const QString& text, int narrowest, int widest, QWidget* parent)
+        : QWidget(parent), text(text), narrowest(narrowest), widest(widest) {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return layOut(width).height; }
     QSize sizeHint() const override {
-        const int width = std::min(layOut(QWIDGETSIZE_MAX).width, widest);
+        const int width = std::clamp(layOut(QWIDGETSIZE_MAX).width, narrowest, widest);
         return {width, heightForWidth(width)};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -79,8 +83,19 @@ private:
     }
 
     QString text;
+    int narrowest;
     int widest;
 };
+
+// How wide the text must be for the window manager's title bar to show the caption whole: the
+// caption in the system's title face made bold, as title bars commonly set it, and room for the
+// frame's icon, close button and padding.
+int widthForCaption(const QString& caption) {
+    QFont face = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    face.setBold(true);
+    constexpr int frameRoom = 80;
+    return QFontMetrics(face).horizontalAdvance(caption) + frameRoom;
+}
 
 // What the window manager puts around a top-level window, as far as one on the screen shows it.
 QMargins knownFrameMargins() {
@@ -110,7 +125,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, bool isError)
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32));
         grid->addWidget(icon, 0, 0, Qt::AlignTop);
     }
-    grid->addWidget(new MessageText(text, widest, this), 0, 1);
+    grid->addWidget(new MessageText(text, widthForCaption(title), widest, this), 0, 1);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -121,19 +136,25 @@ MessageBox::MessageBox(const QString& title, const QString& text, bool isError)
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
 
-void MessageBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    place(knownFrameMargins());
-    windowHandle()->installEventFilter(this);
+// Placed once, before the window is mapped, by its final size and the frame the window manager
+// gives the other windows; so the window manager maps it where it belongs.
+void MessageBox::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        ensurePolished();
+        layout()->activate();
+        centre(knownFrameMargins());
+        winId();
+        windowHandle()->installEventFilter(this);
+    }
+    QDialog::setVisible(visible);
 }
 
-// Placed before it has a frame of its own, the box is placed again once the frame's real size is
-// known, if that differs from the estimate.
+// Where there was no frame to learn from, the box is centred again once it has its own.
 bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         watched->removeEventFilter(this);
         if (windowHandle()->frameMargins() != placedFor)
-            place(windowHandle()->frameMargins());
+            centre(windowHandle()->frameMargins());
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -146,7 +167,7 @@ void MessageBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void MessageBox::place(QMargins frame) {
+void MessageBox::centre(QMargins frame) {
     placedFor = frame;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize outer = size().grownBy(frame);

@@ -1,6 +1,7 @@
 // MessageBox: the platform's message dialog - the text shown as it stands and word-wrapped (a long
 // path breaks where it must), one OK button that Enter and Esc press, no icon unless it reports an
-// error, centred on the screen by its final size, frame included.
+// error, at least wide enough for its caption, centred on the screen by its final size, frame
+// included.
 #pragma once
 
 #include <QDialog>
@@ -19,16 +20,16 @@ public:
     bool showsErrorIcon() const { return isError; }
     QPushButton* okButton() const { return ok; }
 
+    void setVisible(bool visible) override;
+
 protected:
-    // The box has its final size once its layout is done; it is placed as it is shown.
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Ctrl+C copies the text.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Centres the box for a frame of these margins.
-    void place(QMargins frame);
+    void centre(QMargins frame);
 
     QString message;
     bool isError;

@@ -3,6 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRectF>
+#include <cmath>
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent), canvas(image, [this](const QRect& area) { update(area); }) {
@@ -23,16 +25,28 @@ const QImage& TImage::picture() {
 void TImage::paintEvent(QPaintEvent* event) {
     fitImageToControl();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image, event->rect());
+    const QRectF area = event->rect();
+    const qreal scale = imageScale();
+    painter.drawImage(area, image, QRectF(area.topLeft() * scale, area.size() * scale));
+}
+
+qreal TImage::imageScale() const {
+    const qreal screenScale = devicePixelRatioF();
+    return screenScale == std::floor(screenScale) ? 1 : screenScale;
 }
 
 void TImage::fitImageToControl() {
-    if (image.size() == size())
+    const qreal scale = imageScale();
+    const QSize imageSize(static_cast<int>(std::ceil(width() * scale)),
+                          static_cast<int>(std::ceil(height() * scale)));
+    if (image.size() == imageSize && image.devicePixelRatio() == scale)
         return;
-    QImage resized(size(), QImage::Format_RGB32);
+    QImage resized(imageSize, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(scale);
     resized.fill(Qt::white);
     QPainter painter(&resized);
     painter.drawImage(QPoint(0, 0), image);
     painter.end();
     image = resized;
+    canvas.setGeometry(size(), scale);
 }

@@ -1,5 +1,7 @@
 // TImage: the picture control. It owns an image the size of the control that keeps whatever
-// was drawn on its canvas until it is drawn over, and paints itself from that image.
+// was drawn on its canvas until it is drawn over, and paints itself from that image. On a screen
+// scaled by a whole factor the image is enlarged in whole blocks; on a fractionally scaled one it
+// holds the screen's pixels, so that no line comes out thicker in some places than in others.
 #pragma once
 
 #include "platform/qt/ImageCanvas.h"
@@ -16,15 +18,17 @@ public:
     TCanvas& Canvas();
     int Width() const { return width(); }
     int Height() const { return height(); }
-    // What has been drawn so far.
+    // What has been drawn so far, in the image's own pixels.
     const QImage& picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The image follows the control's size, keeping what it holds.
+    // The image follows the control's size and the screen's scale, keeping what it holds.
     void fitImageToControl();
+    // How many image pixels one pixel of the control spans.
+    qreal imageScale() const;
 
     QImage image;
     ImageCanvas canvas;
