@@ -2,6 +2,7 @@
 // loop.
 #include "Main.h"
 
+#include "app/Batch.h"
 #include "platform/Exceptions.h"
 #include "platform/qt/TApplication.h"
 
@@ -71,6 +72,9 @@ CommandLine readCommandLine() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Work without a window starts before anything that needs a display.
+    if (asksForBatch(argc, argv))
+        return runBatch(argc, argv);
     TApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KVADRILON_VERSION));
     const CommandLine commandLine = readCommandLine();
