@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
 #include "platform/qt/TApplication.h"
+#include "steps/StepsWindow.h"
 #include "ui_Main.h"
 
 #include <QCloseEvent>
@@ -118,6 +119,7 @@ void TForm1::connectHandlers() {
         {ui->Button2, &TForm1::Button2Click}, {ui->Button3, &TForm1::Button3Click}};
     for (const auto& [button, handler] : buttons)
         connect(button, &QAbstractButton::clicked, this, handler);
+    connect(ui->StepsAndMatrices1, &QAction::toggled, this, &TForm1::StepsAndMatrices1Click);
 }
 
 // The standard keys of Linux desktops for the menu commands, shown in the menus, whatever the
@@ -129,6 +131,7 @@ void TForm1::setKeys() {
     ui->Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     const auto tools = toolButtons();
     for (int n = 1; n <= 4; ++n) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
@@ -175,6 +178,7 @@ template <typename Command> void TForm1::changeModel(Command command) {
     const Step step = command();
     history.record(before, model->points, step);
     updateEditMenu();
+    updateSteps();
 }
 
 // A bad field or a fault ends a command silently, before any point changes or with every point
@@ -214,6 +218,7 @@ void TForm1::Close1Click() {
     clearPicture();
     history.clear();
     updateEditMenu();
+    updateSteps();
 }
 
 void TForm1::Undo1Click() {
@@ -230,6 +235,7 @@ void TForm1::Redo1Click() {
 void TForm1::showRestored(const ModelHistory::Points& points) {
     model->points = points;
     updateEditMenu();
+    updateSteps();
     try {
         redraw();
     } catch (const Exception&) {
@@ -239,6 +245,42 @@ void TForm1::showRestored(const ModelHistory::Points& points) {
 void TForm1::updateEditMenu() {
     ui->Undo1->setEnabled(history.canUndo());
     ui->Redo1->setEnabled(history.canRedo());
+}
+
+void TForm1::StepsAndMatrices1Click(bool checked) {
+    if (!checked) {
+        if (stepsWindow)
+            stepsWindow->hide();
+        return;
+    }
+    if (!stepsWindow) {
+        stepsWindow = std::make_unique<StepsWindow>(
+            history, [this](const AffineEntries& entries) { return applyTypedMatrix(entries); });
+        // The menu's keys work from the Steps window too.
+        stepsWindow->addActions({ui->Undo1, ui->Redo1, ui->StepsAndMatrices1});
+        connect(stepsWindow.get(), &StepsWindow::closed, this,
+                [this] { ui->StepsAndMatrices1->setChecked(false); });
+        stepsWindow->placeBeside(*this);
+    }
+    stepsWindow->show();
+    stepsWindow->raise();
+    stepsWindow->activateWindow();
+}
+
+void TForm1::updateSteps() {
+    if (stepsWindow)
+        stepsWindow->showHistory();
+}
+
+bool TForm1::applyTypedMatrix(const AffineEntries& entries) {
+    if (!ui->s1->isEnabled())
+        return false;
+    changeModel([&] { return applyMatrixModel(*model, entries); });
+    try {
+        redraw();
+    } catch (const Exception&) {
+    }
+    return true;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -269,6 +311,8 @@ void TForm1::FormClose(QCloseEvent&) {
     for (QObject* sender : findChildren<QObject*>())
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    if (stepsWindow)
+        stepsWindow->close();
     delete model;
     model = nullptr;
 }

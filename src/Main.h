@@ -1,8 +1,10 @@
-// TForm1, the one window. It holds the generated layout (Main.ui). A click reaches a handler,
+// TForm1, the main window. It holds the generated layout (Main.ui). A click reaches a handler,
 // which reads the panel's fields, runs the command of the core (model/Commands.h) on the model
-// store `model` (a Zobraz), records the step in the window's ModelHistory for undo, and redraws
-// the picture Image1 through clearPicture and Zobraz::draw. The platform layer provides the
-// picture, the trace box, the conversions and the message display.
+// store `model` (a Zobraz), records the step it returns in the window's ModelHistory for undo,
+// and redraws the picture Image1 through clearPicture and Zobraz::draw. The Steps window
+// (steps/StepsWindow.h), made when View > Steps and Matrices first shows it, reads that history.
+// The platform layer provides the picture, the trace box, the conversions and the message
+// display.
 #pragma once
 
 #include "model/ModelHistory.h"
@@ -18,6 +20,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
 class QToolButton;
+class StepsWindow;
 
 namespace Ui {
 class TForm1;
@@ -40,6 +43,8 @@ public slots:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
+    void StepsAndMatrices1Click(bool checked);
     void s1Click();
     void s2Click();
     void s3Click();
@@ -75,6 +80,10 @@ private:
     template <typename Command> void runCommand(Command command);
     void showRestored(const ModelHistory::Points& points);
     void updateEditMenu();
+    // The Steps window, where it has been made, follows the history.
+    void updateSteps();
+    // A typed matrix from the Steps window, applied as a step; false with no model loaded.
+    bool applyTypedMatrix(const AffineEntries& entries);
     QFileDialog& openDialog();
 
     friend void clearPicture();
@@ -82,6 +91,9 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QFileDialog* OpenDialog1 = nullptr;
     ModelHistory history;
+    // A window of its own, not one kept above this one: it may lie over the side panel, which a
+    // click on this window brings back to the front.
+    std::unique_ptr<StepsWindow> stepsWindow;
 };
 
 class TImage;

@@ -15,6 +15,7 @@
 #include "support/TraceLines.h"
 
 #include <Eigen/Core>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1e4}),
     rowName<MatrixRow>);
+
+// A name's pattern takes every value a kind lists, or none (the model file and the typed matrix
+// are named without their values).
+TEST(StepsTest, EveryKindsNameTakesItsValues) {
+    for (const StepKindRow& row : stepKinds()) {
+        SCOPED_TRACE(std::string(row.keyword));
+        const auto placeholders = std::count(row.namePattern.begin(), row.namePattern.end(), '#');
+        EXPECT_TRUE(placeholders == 0 || placeholders == static_cast<long>(row.forms.size()));
+        EXPECT_EQ(&kindRow(row.kind), &row);
+    }
+}
 
 // The chain the command runs and the turn about the unit direction are one rotation.
 TEST(StepsTest, LineRotationIsTheTurnAboutTheLinesDirection) {

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -121,4 +122,11 @@ std::string matrixLatex(const Eigen::Matrix4d& m) {
 
 std::string readableEntry(const Eigen::Matrix4d& m, int row, int column) {
     return withSeparator(entryText(m, row, column), decimalSeparator());
+}
+
+std::string lineAnglesText(const Step& step) {
+    const LineAngles angles = lineAngles(lineOf(step));
+    constexpr double degrees = 180 / std::numbers::pi;
+    return "h = " + readableText(angles.heading * degrees) + "°" + listSeparator() +
+           "e = " + readableText(angles.elevation * degrees) + "°";
 }

@@ -22,6 +22,10 @@ std::string listSeparator();
 // 0)" or "Open cube.asc".
 std::string stepName(const Step& step);
 
+// The heading and elevation of a rotation about a line in degrees, e.g. "h = 144.462°, e =
+// 57.4644°".
+std::string lineAnglesText(const Step& step);
+
 // Four lines of four tab-separated entries, each read back exactly.
 std::string matrixPlainText(const Eigen::Matrix4d& m);
 // A bmatrix with the entries as shown for reading.

@@ -132,7 +132,8 @@ const StepKindRow kinds[] = {
 };
 
 template <typename... Values> Step stepOf(StepKind kind, Values... values) {
-    Step step{kind};
+    Step step;
+    step.kind = kind;
     int i = 0;
     ((step.values[i++] = static_cast<double>(values)), ...);
     return step;
@@ -197,13 +198,15 @@ Step rotateLineStep(int angle, const WholeLine& l) {
 }
 
 Step matrixStep(const AffineEntries& entries) {
-    Step step{StepKind::Matrix};
+    Step step;
+    step.kind = StepKind::Matrix;
     std::copy(entries.begin(), entries.end(), step.values.begin());
     return step;
 }
 
 Step openStep(const std::string& fileName) {
-    Step step{StepKind::Open};
+    Step step;
+    step.kind = StepKind::Open;
     step.fileName = fileName;
     return step;
 }

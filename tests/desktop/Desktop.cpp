@@ -12,8 +12,6 @@ namespace {
 constexpr milliseconds pollInterval = 50ms;
 // No single X tool call takes longer unless the server itself is stuck.
 constexpr milliseconds toolLimit = 10s;
-// A corner of the screen that no window of the program covers.
-const QPoint restingPointer(Desktop::screenSize.width() - 1, Desktop::screenSize.height() - 1);
 
 void end(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
@@ -65,7 +63,8 @@ QString XWindow::describe() const {
         .arg(popup ? QStringLiteral(", a popup") : QString());
 }
 
-Desktop::Desktop() : environment(QProcessEnvironment::systemEnvironment()) {}
+Desktop::Desktop(QSize screen)
+    : screen(screen), environment(QProcessEnvironment::systemEnvironment()) {}
 
 Desktop::~Desktop() {
     end(program);
@@ -86,7 +85,7 @@ bool Desktop::start() {
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                   QStringLiteral("-screen"), QStringLiteral("0"),
-                  QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                  QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QDeadlineTimer ready(quickLimit);
     while (!server.canReadLine()) {
@@ -160,6 +159,15 @@ std::optional<QString> Desktop::property(quint32 window, const QString& name) {
     if (!report)
         return std::nullopt;
     return QString::fromUtf8(*report).trimmed();
+}
+
+std::optional<QString> Desktop::clipboardText() {
+    const auto text =
+        xtool(QStringLiteral("xclip"),
+              {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(*text);
 }
 
 std::optional<XWindow> Desktop::window(quint32 id) {
@@ -300,6 +308,8 @@ bool Desktop::type(const QString& text) {
 }
 
 bool Desktop::click(QPoint at) {
+    // A corner of the screen that no window of the program covers.
+    const QPoint restingPointer(screen.width() - 1, screen.height() - 1);
     return xtool(QStringLiteral("xdotool"),
                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1"),
@@ -315,10 +325,10 @@ std::optional<QImage> Desktop::screenshot() {
     if (!png)
         return std::nullopt;
     QImage image = QImage::fromData(*png, "PNG");
-    if (image.size() != screenSize) {
+    if (image.size() != screen) {
         fail(QStringLiteral("the screenshot is not a %1x%2 picture")
-                 .arg(screenSize.width())
-                 .arg(screenSize.height()));
+                 .arg(screen.width())
+                 .arg(screen.height()));
         return std::nullopt;
     }
     return image.convertToFormat(QImage::Format_RGB32);

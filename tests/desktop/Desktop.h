@@ -47,7 +47,8 @@ class Desktop {
 public:
     static constexpr QSize screenSize{1024, 768};
 
-    Desktop();
+    // A desktop whose screen has the given size.
+    explicit Desktop(QSize screen = screenSize);
     // Ends the program, the window manager and the server, in that order.
     ~Desktop();
     Desktop(const Desktop&) = delete;
@@ -85,6 +86,8 @@ public:
     std::optional<QImage> screenshot();
     // What xprop says of one property of a window ("NAME(TYPE) = value").
     std::optional<QString> property(quint32 window, const QString& name);
+    // The text on the clipboard, as xclip reads it.
+    std::optional<QString> clipboardText();
 
     // Polls condition every few milliseconds until it holds or the time is up.
     static bool poll(milliseconds limit, const std::function<bool()>& condition);
@@ -98,6 +101,7 @@ private:
                                     bool emptyWhenNotFound = false);
     std::optional<XWindow> window(quint32 id);
 
+    QSize screen;
     QTemporaryDir runtimeDir;
     QProcessEnvironment environment;
     QProcess server;

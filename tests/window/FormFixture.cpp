@@ -76,6 +76,10 @@ void FormFixture::click(const char* name) {
 void FormFixture::typeInto(const char* edit, const QString& text) {
     auto* field = control<QLineEdit>(edit);
     QVERIFY2(field, edit);
+    typeInto(field, text);
+}
+
+void FormFixture::typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);

@@ -45,6 +45,8 @@ public:
     void click(const char* name);
     // Replaces the text of an edit box by typing it.
     void typeInto(const char* edit, const QString& text);
+    // The same for a field of any window.
+    static void typeInto(QLineEdit* field, const QString& text);
     // Types texts[i] into the edit box names[i].
     void typeFields(const QStringList& names, const QStringList& texts);
 

@@ -1,0 +1,59 @@
+// MatrixView: a titled grid of entries with its two copy buttons.
+#include "steps/MatrixView.h"
+
+#include "model/StepText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+MatrixView::MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWidget* parent)
+    : QFrame(parent), shown(matrix) {
+    setFrameShape(QFrame::StyledPanel);
+    auto* column = new QVBoxLayout(this);
+    auto* heading = new QHBoxLayout;
+    auto* name = new QLabel(title, this);
+    name->setObjectName(QStringLiteral("matrixTitle"));
+    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    name->setWordWrap(true);
+    heading->addWidget(name, 1);
+    const auto addCopy = [&](const QString& text, const QString& tip,
+                             void (*copy)(const Eigen::Matrix4d&)) {
+        auto* button = new QToolButton(this);
+        button->setText(text);
+        button->setToolTip(tip);
+        button->setObjectName(text == QStringLiteral("Copy") ? QStringLiteral("copyText")
+                                                             : QStringLiteral("copyLatex"));
+        connect(button, &QToolButton::clicked, this, [this, copy] { copy(shown); });
+        heading->addWidget(button);
+    };
+    addCopy(QStringLiteral("Copy"), QStringLiteral("Copy as tab-separated text"), copyPlainText);
+    addCopy(QStringLiteral("LaTeX"), QStringLiteral("Copy as a LaTeX bmatrix"), copyLatex);
+    column->addLayout(heading);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    const QFont digits = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 4; ++c) {
+            auto* entry = new QLabel(QString::fromStdString(readableEntry(matrix, row, c)), this);
+            entry->setFont(digits);
+            entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            entry->setObjectName(QStringLiteral("entry%1%2").arg(row).arg(c));
+            grid->addWidget(entry, row, c);
+        }
+    column->addLayout(grid);
+}
+
+void MatrixView::copyPlainText(const Eigen::Matrix4d& matrix) {
+    QApplication::clipboard()->setText(QString::fromStdString(matrixPlainText(matrix)));
+}
+
+void MatrixView::copyLatex(const Eigen::Matrix4d& matrix) {
+    QApplication::clipboard()->setText(QString::fromStdString(matrixLatex(matrix)));
+}

@@ -1,0 +1,479 @@
+// StepsWindow: the step list and the four pages that show the selected step.
+#include "steps/StepsWindow.h"
+
+#include "geometry/Transform.h"
+#include "model/Composite.h"
+#include "model/StepText.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
+#include "platform/FloatRules.h"
+#include "steps/MatrixView.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int pointCount = 2 * Zobraz::SEGMENTS_PER_MODEL;
+// The narrowest the window's frame may be and still show a matrix of six-digit entries whole.
+constexpr int neededWidth = 416;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString subscript(int n) {
+    QString digits = QString::number(n);
+    for (QChar& digit : digits)
+        digit = QChar(0x2080 + digit.digitValue());
+    return digits;
+}
+
+QString pointText(float x, float y, float z) {
+    const std::string sep = listSeparator();
+    return text("(" + singleText(x) + sep + singleText(y) + sep + singleText(z) + ")");
+}
+
+QString pointText(const Point3D& p) {
+    return pointText(p.x, p.y, p.z);
+}
+
+QString vectorText(const Eigen::Vector3d& v) {
+    const std::string sep = listSeparator();
+    return text("(" + readableText(v.x()) + sep + readableText(v.y()) + sep + readableText(v.z()) +
+                ")");
+}
+
+QString exactVectorText(const Eigen::Vector3d& v) {
+    const std::string sep = listSeparator();
+    const auto exact = [](double value) {
+        std::string digits = exactText(value);
+        if (const auto point = digits.find('.'); point != std::string::npos)
+            digits.replace(point, 1, decimalSeparator());
+        return digits;
+    };
+    return text("(" + exact(v.x()) + sep + exact(v.y()) + sep + exact(v.z()) + ")");
+}
+
+// The whole pixel a picture position is drawn at, where it has one.
+QString pixelText(Point2D at) {
+    if (!fitsInt32(at.u) || !fitsInt32(at.v))
+        return QStringLiteral("—");
+    return QStringLiteral("(%1%2%3)")
+        .arg(static_cast<int>(at.u))
+        .arg(text(listSeparator()))
+        .arg(static_cast<int>(at.v));
+}
+
+// A typed entry as a double, read as the panels read their fields; none for a text that is not
+// a number or a value beyond the double range.
+std::optional<double> typedEntry(const QLineEdit& field) {
+    try {
+        const auto value = static_cast<double>(StrToFloat(field.text().toStdString()));
+        return std::isfinite(value) ? std::optional(value) : std::nullopt;
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+QLabel* wrappedLabel(const QString& content, const char* name, QWidget* parent) {
+    auto* label = new QLabel(content, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QScrollArea* scrolled(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+QString symbolsOf(const std::vector<Factor>& factors) {
+    QStringList symbols;
+    for (const Factor& factor : factors)
+        symbols << text(factor.symbol);
+    return symbols.join(QStringLiteral("·"));
+}
+
+void addFactorViews(QVBoxLayout* column, const std::vector<Factor>& factors, QWidget* parent) {
+    for (const Factor& factor : factors) {
+        const QString title = factor.symbol == factor.valued
+                                  ? text(factor.symbol)
+                                  : text(factor.symbol + " = " + factor.valued);
+        column->addWidget(new MatrixView(title, factor.matrix, parent));
+    }
+}
+
+} // namespace
+
+StepsWindow::StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix)
+    : QWidget(nullptr, Qt::Window), history(history), applyMatrix(std::move(applyMatrix)) {
+    setObjectName(QStringLiteral("StepsWindow"));
+    setWindowTitle(QStringLiteral("Steps and Matrices"));
+    setMinimumWidth(neededWidth - 16);
+
+    stepList = new QListWidget(this);
+    stepList->setObjectName(QStringLiteral("stepList"));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("stepTabs"));
+    tabs->addTab(makeStepPage(), QStringLiteral("Step"));
+    tabs->addTab(makeCompositePage(), QStringLiteral("Composite"));
+    tabs->addTab(makeCoordinatesPage(), QStringLiteral("Coordinates"));
+    tabs->addTab(makeTypedPage(), QStringLiteral("Typed Matrix"));
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->addWidget(stepList);
+    splitter->addWidget(tabs);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({140, 600});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+
+    connect(stepList, &QListWidget::currentRowChanged, this,
+            [this] { showEntry(selectedEntry()); });
+    setKeys();
+    showHistory();
+}
+
+QWidget* StepsWindow::makeStepPage() {
+    stepArea = scrolled(this);
+    stepArea->setObjectName(QStringLiteral("stepPage"));
+    return stepArea;
+}
+
+QWidget* StepsWindow::makeCompositePage() {
+    compositeArea = scrolled(this);
+    compositeArea->setObjectName(QStringLiteral("compositePage"));
+    return compositeArea;
+}
+
+QWidget* StepsWindow::makeCoordinatesPage() {
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    coordinates = new QTableWidget(pointCount, 9, page);
+    coordinates->setObjectName(QStringLiteral("coordinates"));
+    coordinates->setHorizontalHeaderLabels(
+        {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x′"),
+         QStringLiteral("y′"), QStringLiteral("z′"), QStringLiteral("u"), QStringLiteral("v"),
+         QStringLiteral("Pixel")});
+    QStringList rows;
+    for (int i = 0; i < pointCount; ++i)
+        rows << QStringLiteral("%1 (s%2)").arg(i).arg(i / 2);
+    coordinates->setVerticalHeaderLabels(rows);
+    coordinates->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    coordinates->setSelectionBehavior(QAbstractItemView::SelectRows);
+    coordinates->setSelectionMode(QAbstractItemView::SingleSelection);
+    coordinates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    coordinates->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(coordinates, &QTableWidget::currentCellChanged, this, [this] { showWorkedProduct(); });
+    column->addWidget(wrappedLabel(QStringLiteral("Point i before (x, y, z) and after (x′, y′, "
+                                                  "z′) the step; segment k joins points 2k and "
+                                                  "2k+1. Pick a point for its product."),
+                                   "coordinatesNote", page));
+    column->addWidget(coordinates, 1);
+    workedProduct = wrappedLabel(QString(), "workedProduct", page);
+    column->addWidget(workedProduct);
+    return page;
+}
+
+QWidget* StepsWindow::makeTypedPage() {
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(wrappedLabel(
+        QStringLiteral("An affine map p′ = M·p to apply to every point as a step of its own."),
+        "typedNote", page));
+    auto* grid = new QGridLayout;
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 4; ++c) {
+            if (row == 3) {
+                auto* fixed = new QLabel(QString::number(c == 3 ? 1 : 0), page);
+                fixed->setAlignment(Qt::AlignCenter);
+                grid->addWidget(fixed, row, c);
+                continue;
+            }
+            auto* field = new QLineEdit(QString::number(row == c ? 1 : 0), page);
+            field->setObjectName(QStringLiteral("typed%1%2").arg(row).arg(c));
+            field->setAlignment(Qt::AlignRight);
+            typed[4 * row + c] = field;
+            grid->addWidget(field, row, c);
+        }
+    column->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    auto* apply = new QPushButton(QStringLiteral("Apply Matrix"), page);
+    apply->setObjectName(QStringLiteral("applyMatrix"));
+    auto* composite = new QPushButton(QStringLiteral("Use Composite"), page);
+    composite->setObjectName(QStringLiteral("useComposite"));
+    connect(apply, &QPushButton::clicked, this, &StepsWindow::applyTypedMatrix);
+    connect(composite, &QPushButton::clicked, this, &StepsWindow::useComposite);
+    buttons->addWidget(apply);
+    buttons->addWidget(composite);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    typedMessage = wrappedLabel(QString(), "typedMessage", page);
+    column->addWidget(typedMessage);
+    column->addStretch();
+    return page;
+}
+
+// Ctrl+C and Ctrl+Shift+C copy the selected step's matrix and the composite up to it, wherever
+// the focus is but in a typed field, which keeps its own copy.
+void StepsWindow::setKeys() {
+    const auto addCopyKey = [this](QKeySequence key, bool composite) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, composite] {
+            if (!std::count(typed.begin(), typed.end(), focusWidget()))
+                copySelected(composite);
+        });
+    };
+    addCopyKey(QKeySequence::Copy, false);
+    addCopyKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true);
+}
+
+void StepsWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void StepsWindow::placeBeside(const QWidget& main) {
+    const QRect screen = main.screen()->availableGeometry();
+    const QRect frame = main.frameGeometry();
+    const QMargins margins = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+    int left = frame.right() + 1;
+    int outerWidth = screen.right() + 1 - left;
+    if (outerWidth < neededWidth) {
+        outerWidth = neededWidth;
+        left = screen.right() + 1 - neededWidth;
+    }
+    move(left, frame.top());
+    resize(outerWidth - margins.left() - margins.right(),
+           frame.height() - margins.top() - margins.bottom());
+}
+
+int StepsWindow::selectedEntry() const {
+    const QListWidgetItem* item = stepList->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : -1;
+}
+
+QString StepsWindow::matrixName(int index) const {
+    int n = 0;
+    for (int i = index; i >= 0 && history.entries()[i].step.kind != StepKind::Open; --i)
+        ++n;
+    return QStringLiteral("M") + subscript(n);
+}
+
+void StepsWindow::showHistory() {
+    const QSignalBlocker quiet(stepList);
+    stepList->clear();
+    const auto& entries = history.entries();
+    const auto addRow = [this](const QString& label, int entry) {
+        auto* item = new QListWidgetItem(label, stepList);
+        item->setData(Qt::UserRole, entry);
+        return item;
+    };
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        if (i == static_cast<int>(history.doneCount())) {
+            QListWidgetItem* mark =
+                addRow(QStringLiteral("— current state; undone steps below —"), -1);
+            mark->setFlags(Qt::NoItemFlags);
+        }
+        const Step& step = entries[i].step;
+        const QString name = text(stepName(step));
+        QListWidgetItem* item = addRow(
+            step.kind == StepKind::Open ? name : matrixName(i) + QStringLiteral("  ") + name, i);
+        if (i >= static_cast<int>(history.doneCount()))
+            item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+    }
+    const int newest = static_cast<int>(history.doneCount()) - 1;
+    stepList->setCurrentRow(newest);
+    showEntry(newest);
+}
+
+void StepsWindow::showEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(history.entries().size())) {
+        auto* none = wrappedLabel(QStringLiteral("No step: open a model with File > Open."),
+                                  "stepName", this);
+        stepArea->setWidget(none);
+        compositeArea->setWidget(wrappedLabel(QString(), "compositeProduct", this));
+        coordinates->clearContents();
+        workedProduct->clear();
+        return;
+    }
+    const ModelHistory::Entry& entry = history.entries()[index];
+    showStep(entry);
+    showComposite(index);
+    showCoordinates(entry);
+}
+
+void StepsWindow::showStep(const ModelHistory::Entry& entry) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    const Step& step = entry.step;
+    column->addWidget(wrappedLabel(text(stepName(step)), "stepName", page));
+    if (step.kind == StepKind::Open) {
+        column->addWidget(
+            wrappedLabel(QStringLiteral("A new model: no matrix."), "stepProduct", page));
+    } else {
+        const std::vector<Factor> factors = stepFactors(step);
+        column->addWidget(
+            wrappedLabel(QStringLiteral("M = ") + symbolsOf(factors), "stepProduct", page));
+        auto* matrix = new MatrixView(QStringLiteral("M"), stepMatrix(step), page);
+        matrix->setObjectName(QStringLiteral("stepMatrix"));
+        column->addWidget(matrix);
+        column->addWidget(wrappedLabel(
+            QStringLiteral("Factors in the order they multiply; the rightmost acts first:"),
+            "factorsNote", page));
+        addFactorViews(column, factors, page);
+        if (step.kind == StepKind::RotateLine) {
+            column->addWidget(wrappedLabel(
+                text("The heading and the elevation " + lineAnglesText(step) +
+                     " lay the line A→B along +X. The same rotation about the unit direction "
+                     "u = (B − A)/|B − A|:"),
+                "lineNote", page));
+            const std::vector<Factor> turn = axisAngleFactors(step);
+            column->addWidget(
+                wrappedLabel(QStringLiteral("M = ") + symbolsOf(turn), "axisAngleProduct", page));
+            addFactorViews(column, turn, page);
+        }
+    }
+    column->addStretch();
+    stepArea->setWidget(page);
+}
+
+void StepsWindow::showComposite(int index) {
+    const Composite composite = compositeUpTo(history.entries(), index);
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    QStringList names;
+    QStringList legend;
+    for (std::size_t i = composite.last + 1; i-- > composite.first;) {
+        names << matrixName(static_cast<int>(i));
+        legend.prepend(matrixName(static_cast<int>(i)) + QStringLiteral(" = ") +
+                       text(stepName(history.entries()[i].step)));
+    }
+    const QString product = names.isEmpty()
+                                ? QStringLiteral("I: no step since the model was loaded")
+                                : names.join(QStringLiteral("·"));
+    column->addWidget(wrappedLabel(QStringLiteral("M = ") + product, "compositeProduct", page));
+    column->addWidget(wrappedLabel(legend.join(QLatin1Char('\n')), "compositeLegend", page));
+    auto* matrix = new MatrixView(QStringLiteral("M"), composite.matrix, page);
+    matrix->setObjectName(QStringLiteral("compositeMatrix"));
+    column->addWidget(matrix);
+    column->addWidget(wrappedLabel(
+        text("Largest difference between the program's points and M applied to the loaded "
+             "points: " +
+             readableText(composite.largestDifference)),
+        "compositeDrift", page));
+    column->addStretch();
+    compositeArea->setWidget(page);
+}
+
+void StepsWindow::showCoordinates(const ModelHistory::Entry& entry) {
+    const QSignalBlocker quiet(coordinates);
+    Transform projection;
+    for (int i = 0; i < pointCount; ++i) {
+        const Point3D before = entry.before[i];
+        const Point3D after = entry.after[i];
+        const Point2D at = projection.project(after.x, after.y, after.z);
+        const QString cells[] = {
+            text(singleText(before.x)), text(singleText(before.y)), text(singleText(before.z)),
+            text(singleText(after.x)),  text(singleText(after.y)),  text(singleText(after.z)),
+            text(singleText(at.u)),     text(singleText(at.v)),     pixelText(at)};
+        for (int c = 0; c < 9; ++c) {
+            auto* cell = new QTableWidgetItem(cells[c]);
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            coordinates->setItem(i, c, cell);
+        }
+    }
+    showWorkedProduct();
+}
+
+void StepsWindow::showWorkedProduct() {
+    const int index = selectedEntry();
+    const int point = coordinates->currentRow();
+    if (index < 0 || point < 0) {
+        workedProduct->setText(QStringLiteral("Pick a point for its product."));
+        return;
+    }
+    const ModelHistory::Entry& entry = history.entries()[index];
+    if (entry.step.kind == StepKind::Open) {
+        workedProduct->setText(QStringLiteral("A new model: no product."));
+        return;
+    }
+    const Point3D p = entry.before[point];
+    const Point3D q = entry.after[point];
+    const Eigen::Vector3d exact = applied(stepMatrix(entry.step), p);
+    const std::string sep = listSeparator();
+    const auto homogeneous = [&](const QString& triple) {
+        return triple.chopped(1) + text(sep) + QStringLiteral("1)ᵀ");
+    };
+    QString worked = QStringLiteral("M · %1 = %2")
+                         .arg(homogeneous(pointText(p)), homogeneous(vectorText(exact)));
+    if (exact != Eigen::Vector3d(q.x, q.y, q.z))
+        worked += QStringLiteral("\nExact: %1\nThe program's single-precision point: %2")
+                      .arg(exactVectorText(exact), pointText(q));
+    workedProduct->setText(worked);
+}
+
+void StepsWindow::applyTypedMatrix() {
+    AffineEntries entries{};
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const std::optional<double> entry = typedEntry(*typed[i]);
+        if (!entry) {
+            typedMessage->setText(
+                QStringLiteral("Row %1, column %2 is not a number.").arg(i / 4 + 1).arg(i % 4 + 1));
+            return;
+        }
+        entries[i] = *entry;
+    }
+    try {
+        typedMessage->setText(
+            applyMatrix(entries)
+                ? QString()
+                : QStringLiteral("No model is loaded: open one with File > Open."));
+    } catch (const EOverflow&) {
+        typedMessage->setText(QStringLiteral(
+            "A point would lie beyond the single-precision range: nothing changed."));
+    }
+}
+
+void StepsWindow::useComposite() {
+    const int index = selectedEntry();
+    if (index < 0)
+        return;
+    const Eigen::Matrix4d m = compositeUpTo(history.entries(), index).matrix;
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 4; ++c)
+            typed[4 * row + c]->setText(
+                text(exactText(m(row, c))).replace(QLatin1Char('.'), text(decimalSeparator())));
+    typedMessage->clear();
+}
+
+void StepsWindow::copySelected(bool composite) {
+    const int index = selectedEntry();
+    if (index < 0)
+        return;
+    const Eigen::Matrix4d m = composite ? compositeUpTo(history.entries(), index).matrix
+                                        : stepMatrix(history.entries()[index].step);
+    MatrixView::copyPlainText(m);
+}

@@ -1,0 +1,310 @@
+// View > Steps and Matrices through the real windows: the step list follows the history, the
+// selected step shows its values and matrix, the copied texts are the matrices, the typed matrix
+// is a step of its own, and the main window's picture is the same with the window shown or not.
+#include "steps/MatrixView.h"
+#include "window/FormFixture.h"
+#include "window/WindowTestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+QWidget* stepsWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("StepsWindow"))
+            return window;
+    return nullptr;
+}
+
+template <typename Widget> Widget* part(const char* name) {
+    return stepsWindow()->findChild<Widget*>(QLatin1String(name));
+}
+
+QString labelText(const char* name) {
+    auto* label = part<QLabel>(name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QStringList listRows() {
+    QStringList rows;
+    auto* list = part<QListWidget>("stepList");
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+QString selectedRow() {
+    const QListWidgetItem* item = part<QListWidget>("stepList")->currentItem();
+    return item ? item->text() : QString();
+}
+
+// The entries of the step's matrix as shown, row by row.
+QStringList shownEntries(const char* view) {
+    QStringList entries;
+    auto* matrix = part<MatrixView>(view);
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 4; ++c)
+            entries
+                << matrix->findChild<QLabel*>(QStringLiteral("entry%1%2").arg(row).arg(c))->text();
+    return entries;
+}
+
+} // namespace
+
+class StepsWindowTest : public QObject {
+    Q_OBJECT
+
+    static void toggleStepsWindow(FormFixture& fixture) {
+        fixture.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+        QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
+    }
+
+    static void showSteps(FormFixture& fixture) {
+        toggleStepsWindow(fixture);
+        QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+    }
+
+    static void translate(FormFixture& fixture, const QString& dx) {
+        fixture.click("s1");
+        fixture.typeFields({"edx", "edy", "edz"}, {dx, "0", "0"});
+        fixture.click("Apply");
+    }
+
+    static void scale(FormFixture& fixture) {
+        fixture.click("s2");
+        fixture.typeFields({"kox", "koy", "koz", "Edit1", "Edit2", "Edit3"},
+                           {"2", "0.5", "1", "-150.7", "250", "350"});
+        fixture.click("Button1");
+    }
+
+    static void rotate(FormFixture& fixture) {
+        fixture.click("s3");
+        fixture.typeFields({"alfa", "beta", "gamma"}, {"30.9", "0", "0"});
+        fixture.click("Button2");
+    }
+
+    static void typeMatrix(const QStringList& rows) {
+        for (int i = 0; i < 12; ++i)
+            FormFixture::typeInto(
+                part<QLineEdit>(qPrintable(QStringLiteral("typed%1%2").arg(i / 4).arg(i % 4))),
+                rows[i]);
+    }
+
+private slots:
+    // Start-up makes no Steps window; the first Ctrl+M does, beside the main window, and the
+    // next hides it; closing it unchecks the menu item.
+    void showsAndHidesByTheMenuItem() {
+        FormFixture fixture;
+        QVERIFY(!stepsWindow());
+        auto* item = fixture.control<QAction>("StepsAndMatrices1");
+        showSteps(fixture);
+        QVERIFY(item->isChecked());
+        QCOMPARE(stepsWindow()->windowTitle(), QStringLiteral("Steps and Matrices"));
+        QVERIFY(stepsWindow()->frameGeometry().left() >= fixture.form().frameGeometry().left());
+        toggleStepsWindow(fixture);
+        QVERIFY(!stepsWindow()->isVisible());
+        QVERIFY(!item->isChecked());
+        showSteps(fixture);
+        stepsWindow()->close();
+        QVERIFY(!item->isChecked());
+    }
+
+    // One row a step, oldest first; undone steps stay after the mark of the current state, and
+    // the newest done step is the one selected.
+    void listFollowsTheHistory() {
+        FormFixture fixture;
+        showSteps(fixture);
+        QCOMPARE(listRows(), QStringList{});
+        fixture.openFile(examplePath("cube.asc"));
+        translate(fixture, "10");
+        scale(fixture);
+        const QString open = QStringLiteral("Open cube.asc");
+        const QString moved = QStringLiteral("M₁  Posúvanie (10, 0, 0)");
+        const QString scaled = QStringLiteral("M₂  Škálovanie (2, 0.5, 1) about (-150, 250, 350)");
+        const QString mark = QStringLiteral("— current state; undone steps below —");
+        QCOMPARE(listRows(), (QStringList{open, moved, scaled}));
+        QCOMPARE(selectedRow(), scaled);
+        fixture.control<QAction>("Undo1")->trigger();
+        QCOMPARE(listRows(), (QStringList{open, moved, mark, scaled}));
+        QCOMPARE(selectedRow(), moved);
+        auto* list = part<QListWidget>("stepList");
+        QVERIFY(list->item(3)->foreground().color() != list->item(1)->foreground().color());
+        fixture.control<QAction>("Redo1")->trigger();
+        QCOMPARE(listRows(), (QStringList{open, moved, scaled}));
+        fixture.control<QAction>("Undo1")->trigger();
+        rotate(fixture);
+        QCOMPARE(listRows(), (QStringList{open, moved,
+                                          QStringLiteral("M₂  Otočenie (30°, 0°, 0°) about "
+                                                         "(-100, 300, 400)")}));
+        fixture.fileMenu(Qt::Key_C);
+        QCOMPARE(listRows(), QStringList{});
+    }
+
+    // The selected step shows its name, its product of factors and its matrix; an earlier row
+    // shows that step, and the composite up to it.
+    void selectedStepShowsItsMatrixAndFactors() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        translate(fixture, "10");
+        scale(fixture);
+        showSteps(fixture);
+        QCOMPARE(labelText("stepProduct"), QStringLiteral("M = T(c)·S(sx, sy, sz)·T(−c)"));
+        QCOMPARE(shownEntries("stepMatrix"),
+                 (QStringList{"2", "0", "0", "150", "0", "0.5", "0", "125", "0", "0", "1", "0", "0",
+                              "0", "0", "1"}));
+        QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₂·M₁"));
+        QCOMPARE(shownEntries("compositeMatrix")[3], QStringLiteral("170"));
+        part<QListWidget>("stepList")->setCurrentRow(1);
+        QCOMPARE(labelText("stepName"), QStringLiteral("Posúvanie (10, 0, 0)"));
+        QCOMPARE(labelText("stepProduct"), QStringLiteral("M = T(d)"));
+        QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₁"));
+        part<QListWidget>("stepList")->setCurrentRow(0);
+        QCOMPARE(labelText("stepProduct"), QStringLiteral("A new model: no matrix."));
+    }
+
+    // A point picked in the coordinates shows its worked product with the numbers.
+    void coordinatesShowTheWorkedProduct() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        translate(fixture, "10");
+        showSteps(fixture);
+        auto* table = part<QTableWidget>("coordinates");
+        QCOMPARE(table->rowCount(), 24);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("-150"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("-140"));
+        QCOMPARE(table->item(0, 8)->text(), QStringLiteral("(329, 265)"));
+        table->setCurrentCell(0, 0);
+        QCOMPARE(labelText("workedProduct"),
+                 QStringLiteral("M · (-150, 250, 320, 1)ᵀ = (-140, 250, 320, 1)ᵀ"));
+    }
+
+    // Ctrl+C copies the selected step's matrix, Ctrl+Shift+C the composite up to it, as exact
+    // tab-separated text; the LaTeX button a bmatrix.
+    void copiesTheMatrices() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        translate(fixture, "10");
+        translate(fixture, "5");
+        showSteps(fixture);
+        QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
+        auto* list = part<QListWidget>("stepList");
+        list->setFocus();
+        QClipboard* clipboard = QApplication::clipboard();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral("1\t0\t0\t5\n0\t1\t0\t0\n0\t0\t1\t0\n0\t0\t0\t1\n"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard->text(),
+                 QStringLiteral("1\t0\t0\t15\n0\t1\t0\t0\n0\t0\t1\t0\n0\t0\t0\t1\n"));
+        QTest::mouseClick(part<MatrixView>("stepMatrix")->findChild<QWidget*>("copyLatex"),
+                          Qt::LeftButton);
+        QVERIFY(clipboard->text().startsWith(QStringLiteral("\\begin{bmatrix}\n1 & 0 & 0 & 5")));
+        // In a typed field, Ctrl+C is the field's own.
+        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        auto* field = part<QLineEdit>("typed03");
+        FormFixture::typeInto(field, "42");
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("42"));
+    }
+
+    // A typed matrix is a step of its own, undoable; undoing every step and applying the
+    // composite once gives the same model up to the single rounding.
+    void typedMatrixIsAStep() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        const Points loaded = fixture.points();
+        showSteps(fixture);
+        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        typeMatrix({"2", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "-20"});
+        QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
+        QCOMPARE(labelText("typedMessage"), QString());
+        QCOMPARE(fixture.points()[0].x, 2 * loaded[0].x);
+        QCOMPARE(fixture.points()[0].z, loaded[0].z - 20);
+        QCOMPARE(selectedRow(), QStringLiteral("M₁  Matica"));
+        fixture.control<QAction>("Undo1")->trigger();
+        QVERIFY(sameBits(fixture.points(), loaded));
+
+        translate(fixture, "10");
+        rotate(fixture);
+        const Points stepped = fixture.points();
+        QTest::mouseClick(part<QPushButton>("useComposite"), Qt::LeftButton);
+        fixture.control<QAction>("Undo1")->trigger();
+        fixture.control<QAction>("Undo1")->trigger();
+        QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
+        for (int i = 0; i < 24; ++i) {
+            QVERIFY(std::fabs(fixture.points()[i].x - stepped[i].x) < 1e-3);
+            QVERIFY(std::fabs(fixture.points()[i].y - stepped[i].y) < 1e-3);
+            QVERIFY(std::fabs(fixture.points()[i].z - stepped[i].z) < 1e-3);
+        }
+    }
+
+    // A typed matrix that cannot be applied changes nothing, and the window says why.
+    void typedMatrixRefusals_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        const QStringList identity{"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "0"};
+        QStringList word = identity;
+        word[6] = "abc";
+        QStringList huge = identity;
+        huge[0] = "1e38";
+        QTest::newRow("a field that is not a number")
+            << true << word << QStringLiteral("Row 2, column 3 is not a number.");
+        QTest::newRow("a result beyond the single range")
+            << true << huge
+            << QStringLiteral("A point would lie beyond the single-precision range: nothing "
+                              "changed.");
+        QTest::newRow("no model loaded")
+            << false << identity
+            << QStringLiteral("No model is loaded: open one with File > Open.");
+    }
+
+    void typedMatrixRefusals() {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        if (!loaded)
+            fixture.fileMenu(Qt::Key_C);
+        const Points before = fixture.points();
+        showSteps(fixture);
+        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        typeMatrix(rows);
+        QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
+        QCOMPARE(labelText("typedMessage"), message);
+        QVERIFY(sameBits(fixture.points(), before));
+        QCOMPARE(listRows().size(), loaded ? 1 : 0);
+    }
+
+    // The Steps window is a window of its own: the main picture is the same pixel for pixel.
+    void mainPictureIsTheSameWithTheWindowShown() {
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        rotate(fixture);
+        const QImage hidden = fixture.picture();
+        showSteps(fixture);
+        QCOMPARE(fixture.picture(), hidden);
+        rotate(fixture);
+        const QImage shownAfter = fixture.picture();
+        toggleStepsWindow(fixture);
+        fixture.control<QAction>("Undo1")->trigger();
+        fixture.control<QAction>("Redo1")->trigger();
+        QCOMPARE(fixture.picture(), shownAfter);
+    }
+};
+
+KVADRILON_WINDOW_TEST_MAIN(StepsWindowTest)
+#include "StepsWindowTest.moc"
