@@ -3,10 +3,14 @@
 
 #include "ToolGlyphs.h"
 #include "model/Commands.h"
+#include "model/OrderComparison.h"
+#include "model/StepMotion.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
 #include "platform/qt/TApplication.h"
+#include "steps/PictureShow.h"
+#include "steps/StepTools.h"
 #include "steps/StepsWindow.h"
 #include "ui_Main.h"
 
@@ -18,12 +22,15 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -143,11 +150,7 @@ void TForm1::setKeys() {
 }
 
 void clearPicture(TImage& picture) {
-    TCanvas& canvas = picture.Canvas();
-    canvas.setPenColor(clWhite);
-    canvas.setBrushColor(clInfoBk);
-    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
-    canvas.setPenColor(clBlack);
+    paintBackground(picture.Canvas(), picture.Width(), picture.Height());
 }
 
 void clearPicture() {
@@ -174,6 +177,7 @@ QFileDialog& TForm1::openDialog() {
 }
 
 template <typename Command> void TForm1::changeModel(Command command) {
+    endShow();
     const ModelHistory::Points before = model->points;
     const Step step = command();
     history.record(before, model->points, step);
@@ -185,8 +189,10 @@ template <typename Command> void TForm1::changeModel(Command command) {
 // put back, and without a redraw.
 template <typename Command> void TForm1::runCommand(Command command) {
     try {
+        const ModelHistory::Points before = model->points;
         changeModel(command);
         redraw();
+        animateNewStep(before);
     } catch (...) {
     }
 }
@@ -213,6 +219,8 @@ void TForm1::openFile(const QString& path) {
 }
 
 void TForm1::Close1Click() {
+    endShow();
+    redLine.reset();
     showPanel(0);
     setToolsEnabled(false);
     clearPicture();
@@ -233,6 +241,7 @@ void TForm1::Redo1Click() {
 
 // The picture shows the points restored; a drawing that fails stops, as a command's does.
 void TForm1::showRestored(const ModelHistory::Points& points) {
+    endShow();
     model->points = points;
     updateEditMenu();
     updateSteps();
@@ -258,8 +267,16 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
             history, [this](const AffineEntries& entries) { return applyTypedMatrix(entries); });
         // The menu's keys work from the Steps window too.
         stepsWindow->addActions({ui->Undo1, ui->Redo1, ui->StepsAndMatrices1});
-        connect(stepsWindow.get(), &StepsWindow::closed, this,
-                [this] { ui->StepsAndMatrices1->setChecked(false); });
+        connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
+            endShow();
+            ui->StepsAndMatrices1->setChecked(false);
+        });
+        stepTools = new StepTools(
+            *this, history, [window = stepsWindow.get()] { return window->selectedEntry(); },
+            stepsWindow.get());
+        stepsWindow->layout()->addWidget(stepTools);
+        connect(stepsWindow->findChild<QListWidget*>(QStringLiteral("stepList")),
+                &QListWidget::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
     }
     stepsWindow->show();
@@ -311,6 +328,7 @@ void TForm1::FormClose(QCloseEvent&) {
     for (QObject* sender : findChildren<QObject*>())
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    endShow();
     if (stepsWindow)
         stepsWindow->close();
     delete model;
@@ -384,17 +402,21 @@ void TForm1::Button3Click() {
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
         Step step;
+        const ModelHistory::Points before = model->points;
         changeModel([&] { return step = rotateModelAboutLine(*model, a, b, angle); });
         const WholeLine line = lineOf(step);
         TCanvas& canvas = ui->Image1->Canvas();
         clearPicture(*ui->Image1);
         model->drawLine(line.a.x, line.a.y, line.a.z, line.b.x, line.b.y, line.b.z, canvas, clRed);
+        redLine = line;
         model->draw(canvas);
+        animateNewStep(before);
     } catch (...) {
     }
 }
 
 void TForm1::redraw() {
+    redLine.reset();
     clearPicture(*ui->Image1);
     model->draw(ui->Image1->Canvas());
 }
@@ -410,4 +432,99 @@ void TForm1::showPanel(int n) {
 void TForm1::setToolsEnabled(bool enabled) {
     for (QToolButton* tool : toolButtons())
         tool->setEnabled(enabled);
+}
+
+PictureShow& TForm1::pictureShow() {
+    if (shownAside)
+        return *shownAside;
+    shownAside = std::make_unique<PictureShow>(*ui->Image1);
+    // Esc stops the show from either window, and is left alone while nothing is shown.
+    stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopKey->setContext(Qt::ApplicationShortcut);
+    stopKey->setEnabled(false);
+    connect(stopKey, &QShortcut::activated, shownAside.get(), &PictureShow::end);
+    const auto showing = [this] { stopKey->setEnabled(shownAside->isShowing()); };
+    connect(shownAside.get(), &PictureShow::progressed, this, showing);
+    connect(shownAside.get(), &PictureShow::ended, this, showing);
+    return *shownAside;
+}
+
+void TForm1::endShow() {
+    if (shownAside)
+        shownAside->end();
+}
+
+void TForm1::drawFrame(const ModelHistory::Entry& entry, double t) {
+    Zobraz frame = *model;
+    frame.points = framePoints(entry, t, 2 * model->segmentCount);
+    try {
+        drawPicture(ui->Image1->Canvas(), frame, redLineOf(entry.step));
+    } catch (const Exception&) {
+    }
+}
+
+void TForm1::playStep(int entry) {
+    pictureShow().play([this, entry = history.entries()[entry]](double t) { drawFrame(entry, t); });
+}
+
+void TForm1::showFrame(int entry, double t) {
+    pictureShow().show([&] { drawFrame(history.entries()[entry], t); });
+    stopKey->setEnabled(true);
+}
+
+void TForm1::showOtherOrder(int entry) {
+    const ModelHistory::Entry& first = history.entries()[entry - 1];
+    const ModelHistory::Entry& second = history.entries()[entry];
+    Zobraz other = *model;
+    other.points = swappedPoints(*model, first.before, first.step, second.step);
+    Zobraz done = *model;
+    done.points = second.after;
+    pictureShow().show([&] {
+        TCanvas& canvas = ui->Image1->Canvas();
+        clearPicture(*ui->Image1);
+        canvas.setPenColor(clGray);
+        try {
+            for (const PictureLine& line : pictureLines(other, std::nullopt)) {
+                if (line.color != clBlack || !fitsInt32(line.from.u) || !fitsInt32(line.from.v) ||
+                    !fitsInt32(line.to.u) || !fitsInt32(line.to.v))
+                    continue;
+                canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
+                canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
+            }
+            done.draw(canvas);
+        } catch (const Exception&) {
+        }
+    });
+    stopKey->setEnabled(true);
+}
+
+const QImage& TForm1::currentPicture() {
+    endShow();
+    return ui->Image1->picture();
+}
+
+std::vector<PictureLine> TForm1::currentPictureLines() {
+    endShow();
+    Zobraz shown = *model;
+    return pictureLines(shown, redLine);
+}
+
+bool TForm1::replaySteps(const std::vector<FileStep>& steps) {
+    if (!ui->s1->isEnabled())
+        return false;
+    checkReplay(*model, steps);
+    for (const FileStep& step : steps)
+        changeModel([&] { return replayStep(*model, step.step, ui->Memo1->Lines()); });
+    try {
+        redraw();
+    } catch (const Exception&) {
+    }
+    return true;
+}
+
+void TForm1::animateNewStep(const ModelHistory::Points& before) {
+    if (!ui->AnimateCommands1->isChecked() ||
+        std::memcmp(before.data(), model->points.data(), sizeof before) == 0)
+        return;
+    playStep(static_cast<int>(history.doneCount()) - 1);
 }

@@ -18,6 +18,8 @@ public:
     int Height() const { return height(); }
     // What has been drawn so far.
     const QImage& picture();
+    // Puts back, whole, a picture taken from picture() earlier.
+    void setPicture(const QImage& taken);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
