@@ -76,7 +76,7 @@ QWidget* StepTools::makeMotionRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    playButton = button(QStringLiteral("Play"), "play", row);
+    playButton = button(QStringLiteral("&Play"), "play", row);
     slider = new QSlider(Qt::Horizontal, row);
     slider->setObjectName(QStringLiteral("motionSlider"));
     slider->setRange(0, 100);
@@ -154,14 +154,14 @@ void StepTools::showProgress(double t) {
     const QSignalBlocker quiet(slider);
     slider->setValue(percent);
     playButton->setText(form.pictureShow().isPlaying() ? QStringLiteral("Stop")
-                                                       : QStringLiteral("Play"));
+                                                       : QStringLiteral("&Play"));
 }
 
 void StepTools::showEnded() {
     const QSignalBlocker quietSlider(slider);
     slider->setValue(0);
     frameLabel->setText(QStringLiteral("t = 0 %"));
-    playButton->setText(QStringLiteral("Play"));
+    playButton->setText(QStringLiteral("&Play"));
     const QSignalBlocker quietCompare(compareButton);
     compareButton->setChecked(false);
     comparison->hide();

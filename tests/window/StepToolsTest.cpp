@@ -111,7 +111,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fixture.picture() != current, 2000);
         QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("Stop"));
         QVERIFY(hasColour(fixture.picture(), clRed));
-        QTRY_COMPARE_WITH_TIMEOUT(part<QPushButton>("play")->text(), QStringLiteral("Play"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(part<QPushButton>("play")->text(), QStringLiteral("&Play"), 5000);
 
         QCOMPARE(fixture.picture(), current);
         QVERIFY(sameBits(fixture.points(), points));
@@ -151,7 +151,7 @@ private slots:
         clickTool("play");
         QTRY_VERIFY_WITH_TIMEOUT(fixture.picture() != current, 2000);
         QTest::keyClick(stepsWindow(), Qt::Key_Escape);
-        QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("Play"));
+        QCOMPARE(part<QPushButton>("play")->text(), QStringLiteral("&Play"));
         QCOMPARE(fixture.picture(), current);
     }
 
