@@ -20,9 +20,10 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
@@ -275,17 +276,19 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
             *this, history, [window = stepsWindow.get()] { return window->selectedEntry(); },
             stepsWindow.get());
         stepsWindow->layout()->addWidget(stepTools);
-        connect(stepsWindow->findChild<QListWidget*>(QStringLiteral("stepList")),
-                &QListWidget::currentRowChanged, stepTools, &StepTools::selectionChanged);
+        connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
+                &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
     }
+    stepsWindow->showHistory();
     stepsWindow->show();
     stepsWindow->raise();
     stepsWindow->activateWindow();
 }
 
+// A hidden Steps window catches up when it is shown again.
 void TForm1::updateSteps() {
-    if (stepsWindow)
+    if (stepsWindow && stepsWindow->isVisible())
         stepsWindow->showHistory();
 }
 

@@ -25,19 +25,23 @@ Vector3d vectorOf(const WholePoint& p) {
     return {static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)};
 }
 
-std::string listed(std::initializer_list<std::string> parts) {
-    std::string text;
-    for (const std::string& part : parts)
-        text += (text.empty() ? "" : listSeparator()) + part;
+// The parts in brackets after head, separated as a list: "T(1, 2, 3)".
+std::string bracketed(const std::string& head, std::initializer_list<std::string> parts) {
+    std::string text = head;
+    text += '(';
+    for (const std::string& part : parts) {
+        if (text.back() != '(')
+            text += listSeparator();
+        text += part;
+    }
+    text += ')';
     return text;
 }
 
-std::string wholeTriple(const Vector3d& v) {
-    return "(" + listed({wholeText(v.x()), wholeText(v.y()), wholeText(v.z())}) + ")";
-}
-
 Factor translation(const char* symbol, const Vector3d& offset) {
-    return {symbol, "T" + wholeTriple(offset), Affine3d(Translation3d(offset)).matrix()};
+    return {symbol,
+            bracketed("T", {wholeText(offset.x()), wholeText(offset.y()), wholeText(offset.z())}),
+            Affine3d(Translation3d(offset)).matrix()};
 }
 
 // A turn by theta radians about a coordinate axis, named by the axis and the angle shown.
@@ -70,13 +74,12 @@ std::vector<Factor> translateFactors(const Step& step) {
 
 std::vector<Factor> scaleFactors(const Step& step) {
     const Vector3d c = vectorOf(wholePointAt(step, 3));
-    const std::string factors = listed({singleText(static_cast<float>(step.values[0])),
-                                        singleText(static_cast<float>(step.values[1])),
-                                        singleText(static_cast<float>(step.values[2]))});
+    const std::string factors = bracketed("S", {singleText(static_cast<float>(step.values[0])),
+                                                singleText(static_cast<float>(step.values[1])),
+                                                singleText(static_cast<float>(step.values[2]))});
     const Affine3d s(Eigen::Scaling(step.values[0], step.values[1], step.values[2]));
-    return {translation("T(c)", c),
-            {"S(sx, sy, sz)", "S(" + factors + ")", s.matrix()},
-            translation("T(−c)", -c)};
+    return {
+        translation("T(c)", c), {"S(sx, sy, sz)", factors, s.matrix()}, translation("T(−c)", -c)};
 }
 
 std::vector<Factor> rotateFactors(const Step& step) {
@@ -169,9 +172,9 @@ std::vector<Factor> axisAngleFactors(const Step& step) {
     const Vector3d u = (vectorOf(line.b) - a).normalized();
     const int angle = static_cast<int>(step.values[0]);
     const std::string direction =
-        "(" + listed({readableText(u.x()), readableText(u.y()), readableText(u.z())}) + ")";
+        bracketed("", {readableText(u.x()), readableText(u.y()), readableText(u.z())});
     return {translation("T(A)", a),
-            {"R(u, φ)", "R(" + direction + listSeparator() + wholeText(angle) + "°)",
+            {"R(u, φ)", bracketed("R", {direction, wholeText(angle) + "°"}),
              Affine3d(AngleAxisd(degreesToRadians(angle), u)).matrix()},
             translation("T(−A)", -a)};
 }

@@ -17,7 +17,7 @@ MatrixView::MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWid
     setFrameShape(QFrame::StyledPanel);
     auto* column = new QVBoxLayout(this);
     auto* heading = new QHBoxLayout;
-    auto* name = new QLabel(title, this);
+    name = new QLabel(this);
     name->setObjectName(QStringLiteral("matrixTitle"));
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     name->setWordWrap(true);
@@ -46,8 +46,18 @@ MatrixView::MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWid
             entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             entry->setObjectName(QStringLiteral("entry%1%2").arg(row).arg(c));
             grid->addWidget(entry, row, c);
+            entries[4 * row + c] = entry;
         }
     column->addLayout(grid);
+    setMatrix(title, matrix);
+}
+
+void MatrixView::setMatrix(const QString& title, const Eigen::Matrix4d& matrix) {
+    shown = matrix;
+    name->setText(title);
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 4; ++c)
+            entries[4 * row + c]->setText(QString::fromStdString(readableEntry(matrix, row, c)));
 }
 
 void MatrixView::copyPlainText(const Eigen::Matrix4d& matrix) {

@@ -5,6 +5,9 @@
 #include <Eigen/Core>
 #include <QFrame>
 #include <QString>
+#include <array>
+
+class QLabel;
 
 class MatrixView : public QFrame {
     Q_OBJECT
@@ -13,6 +16,8 @@ public:
     MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWidget* parent = nullptr);
 
     const Eigen::Matrix4d& matrix() const { return shown; }
+    // Shows another matrix in place of this one.
+    void setMatrix(const QString& title, const Eigen::Matrix4d& matrix);
 
     // Puts the matrix on the clipboard: four lines of tab-separated entries that read back
     // exactly, or a LaTeX bmatrix as shown.
@@ -21,4 +26,6 @@ public:
 
 private:
     Eigen::Matrix4d shown;
+    QLabel* name;
+    std::array<QLabel*, 16> entries{};
 };

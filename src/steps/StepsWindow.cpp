@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
 #include "steps/MatrixView.h"
+#include "steps/StepListModel.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -15,7 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,13 +39,6 @@ constexpr int neededWidth = 416;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString subscript(int n) {
-    QString digits = QString::number(n);
-    for (QChar& digit : digits)
-        digit = QChar(0x2080 + digit.digitValue());
-    return digits;
 }
 
 QString pointText(float x, float y, float z) {
@@ -116,25 +110,19 @@ QString symbolsOf(const std::vector<Factor>& factors) {
     return symbols.join(QStringLiteral("·"));
 }
 
-void addFactorViews(QVBoxLayout* column, const std::vector<Factor>& factors, QWidget* parent) {
-    for (const Factor& factor : factors) {
-        const QString title = factor.symbol == factor.valued
-                                  ? text(factor.symbol)
-                                  : text(factor.symbol + " = " + factor.valued);
-        column->addWidget(new MatrixView(title, factor.matrix, parent));
-    }
-}
-
 } // namespace
 
 StepsWindow::StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix)
-    : QWidget(nullptr, Qt::Window), history(history), applyMatrix(std::move(applyMatrix)) {
+    : QWidget(nullptr, Qt::Window), history(history), applyMatrix(std::move(applyMatrix)),
+      steps(new StepListModel(history, this)) {
     setObjectName(QStringLiteral("StepsWindow"));
     setWindowTitle(QStringLiteral("Steps and Matrices"));
     setMinimumWidth(neededWidth - 16);
 
-    stepList = new QListWidget(this);
+    stepList = new QListView(this);
     stepList->setObjectName(QStringLiteral("stepList"));
+    stepList->setUniformItemSizes(true);
+    stepList->setModel(steps);
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("stepTabs"));
     tabs->addTab(makeStepPage(), QStringLiteral("Step"));
@@ -150,15 +138,37 @@ StepsWindow::StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
-    connect(stepList, &QListWidget::currentRowChanged, this,
+    connect(tabs, &QTabWidget::currentChanged, this, &StepsWindow::showPage);
+    connect(stepList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showEntry(selectedEntry()); });
     setKeys();
-    showHistory();
 }
 
 QWidget* StepsWindow::makeStepPage() {
     stepArea = scrolled(this);
     stepArea->setObjectName(QStringLiteral("stepPage"));
+    stepPage = new QWidget;
+    auto* column = new QVBoxLayout(stepPage);
+    stepParts.name = wrappedLabel(QString(), "stepName", stepPage);
+    stepParts.product = wrappedLabel(QString(), "stepProduct", stepPage);
+    stepParts.matrix = new MatrixView(QStringLiteral("M"), Eigen::Matrix4d::Identity(), stepPage);
+    stepParts.matrix->setObjectName(QStringLiteral("stepMatrix"));
+    stepParts.factorsNote = wrappedLabel(
+        QStringLiteral("Factors in the order they multiply; the rightmost acts first:"),
+        "factorsNote", stepPage);
+    stepParts.factors.column = new QVBoxLayout;
+    stepParts.lineNote = wrappedLabel(QString(), "lineNote", stepPage);
+    stepParts.axisAngleProduct = wrappedLabel(QString(), "axisAngleProduct", stepPage);
+    stepParts.axisAngle.column = new QVBoxLayout;
+    for (QWidget* part : std::initializer_list<QWidget*>{stepParts.name, stepParts.product,
+                                                         stepParts.matrix, stepParts.factorsNote})
+        column->addWidget(part);
+    column->addLayout(stepParts.factors.column);
+    column->addWidget(stepParts.lineNote);
+    column->addWidget(stepParts.axisAngleProduct);
+    column->addLayout(stepParts.axisAngle.column);
+    column->addStretch();
+    stepArea->setWidget(stepPage);
     return stepArea;
 }
 
@@ -271,111 +281,126 @@ void StepsWindow::placeBeside(const QWidget& main) {
 }
 
 int StepsWindow::selectedEntry() const {
-    const QListWidgetItem* item = stepList->currentItem();
-    return item ? item->data(Qt::UserRole).toInt() : -1;
+    const QModelIndex current = stepList->currentIndex();
+    return current.isValid() ? current.data(StepListModel::EntryRole).toInt() : -1;
 }
 
-QString StepsWindow::matrixName(int index) const {
-    int n = 0;
-    for (int i = index; i >= 0 && history.entries()[i].step.kind != StepKind::Open; --i)
-        ++n;
-    return QStringLiteral("M") + subscript(n);
+// M_last...M_first by the steps' names in the list; a long product shows its two ends.
+QString StepsWindow::productOfSteps(const Composite& composite) const {
+    if (composite.first > composite.last)
+        return QStringLiteral("I: no step since the model was loaded");
+    constexpr std::size_t shownWhole = 8;
+    const std::size_t count = composite.last - composite.first + 1;
+    QStringList names;
+    for (std::size_t i = composite.last + 1; i-- > composite.first;) {
+        if (count > shownWhole && i == composite.last - 2) {
+            names << QStringLiteral("…");
+            i = composite.first + 1;
+        }
+        names << steps->matrixName(static_cast<int>(i));
+    }
+    QString product = names.join(QStringLiteral("·"));
+    if (count > shownWhole)
+        product += QStringLiteral(" (%1 steps)").arg(count);
+    return product;
 }
 
 void StepsWindow::showHistory() {
-    const QSignalBlocker quiet(stepList);
-    stepList->clear();
-    const auto& entries = history.entries();
-    const auto addRow = [this](const QString& label, int entry) {
-        auto* item = new QListWidgetItem(label, stepList);
-        item->setData(Qt::UserRole, entry);
-        return item;
-    };
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-        if (i == static_cast<int>(history.doneCount())) {
-            QListWidgetItem* mark =
-                addRow(QStringLiteral("— current state; undone steps below —"), -1);
-            mark->setFlags(Qt::NoItemFlags);
-        }
-        const Step& step = entries[i].step;
-        const QString name = text(stepName(step));
-        QListWidgetItem* item = addRow(
-            step.kind == StepKind::Open ? name : matrixName(i) + QStringLiteral("  ") + name, i);
-        if (i >= static_cast<int>(history.doneCount()))
-            item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-    }
-    const int newest = static_cast<int>(history.doneCount()) - 1;
-    stepList->setCurrentRow(newest);
+    const QSignalBlocker quiet(stepList->selectionModel());
+    steps->refresh();
+    const int newest = steps->newestDoneRow();
+    stepList->setCurrentIndex(steps->index(newest));
     showEntry(newest);
 }
 
 void StepsWindow::showEntry(int index) {
-    if (index < 0 || index >= static_cast<int>(history.entries().size())) {
-        auto* none = wrappedLabel(QStringLiteral("No step: open a model with File > Open."),
-                                  "stepName", this);
-        stepArea->setWidget(none);
-        compositeArea->setWidget(wrappedLabel(QString(), "compositeProduct", this));
-        coordinates->clearContents();
-        workedProduct->clear();
+    shownEntry = index;
+    ++shownGeneration;
+    showPage(tabs->currentIndex());
+}
+
+void StepsWindow::showNoStep() {
+    stepParts.name->setText(QStringLiteral("No step: open a model with File > Open."));
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{stepParts.product, stepParts.matrix, stepParts.factorsNote,
+                                         stepParts.lineNote, stepParts.axisAngleProduct})
+        part->hide();
+    showFactors(stepParts.factors, {});
+    showFactors(stepParts.axisAngle, {});
+    compositeArea->setWidget(wrappedLabel(QString(), "compositeProduct", this));
+    coordinates->clearContents();
+    workedProduct->clear();
+}
+
+// Only the page on the screen is laid out: the others follow when their tab is chosen.
+void StepsWindow::showPage(int page) {
+    if (page >= static_cast<int>(pageGenerations.size()) ||
+        pageGenerations[page] == shownGeneration)
+        return;
+    pageGenerations[page] = shownGeneration;
+    if (shownEntry < 0 || shownEntry >= static_cast<int>(history.entries().size())) {
+        showNoStep();
         return;
     }
-    const ModelHistory::Entry& entry = history.entries()[index];
-    showStep(entry);
-    showComposite(index);
-    showCoordinates(entry);
+    const ModelHistory::Entry& entry = history.entries()[shownEntry];
+    if (page == 0)
+        showStep(entry);
+    else if (page == 1)
+        showComposite(shownEntry);
+    else
+        showCoordinates(entry);
 }
 
 void StepsWindow::showStep(const ModelHistory::Entry& entry) {
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
     const Step& step = entry.step;
-    column->addWidget(wrappedLabel(text(stepName(step)), "stepName", page));
-    if (step.kind == StepKind::Open) {
-        column->addWidget(
-            wrappedLabel(QStringLiteral("A new model: no matrix."), "stepProduct", page));
-    } else {
-        const std::vector<Factor> factors = stepFactors(step);
-        column->addWidget(
-            wrappedLabel(QStringLiteral("M = ") + symbolsOf(factors), "stepProduct", page));
-        auto* matrix = new MatrixView(QStringLiteral("M"), stepMatrix(step), page);
-        matrix->setObjectName(QStringLiteral("stepMatrix"));
-        column->addWidget(matrix);
-        column->addWidget(wrappedLabel(
-            QStringLiteral("Factors in the order they multiply; the rightmost acts first:"),
-            "factorsNote", page));
-        addFactorViews(column, factors, page);
-        if (step.kind == StepKind::RotateLine) {
-            column->addWidget(wrappedLabel(
-                text("The heading and the elevation " + lineAnglesText(step) +
-                     " lay the line A→B along +X. The same rotation about the unit direction "
-                     "u = (B − A)/|B − A|:"),
-                "lineNote", page));
-            const std::vector<Factor> turn = axisAngleFactors(step);
-            column->addWidget(
-                wrappedLabel(QStringLiteral("M = ") + symbolsOf(turn), "axisAngleProduct", page));
-            addFactorViews(column, turn, page);
-        }
+    const bool hasMatrix = step.kind != StepKind::Open;
+    const bool aboutLine = step.kind == StepKind::RotateLine;
+    stepParts.name->setText(text(stepName(step)));
+    const std::vector<Factor> factors = stepFactors(step);
+    stepParts.product->show();
+    stepParts.product->setText(hasMatrix ? QStringLiteral("M = ") + symbolsOf(factors)
+                                         : QStringLiteral("A new model: no matrix."));
+    stepParts.matrix->setMatrix(QStringLiteral("M"), stepMatrix(step));
+    stepParts.matrix->setVisible(hasMatrix);
+    stepParts.factorsNote->setVisible(hasMatrix);
+    showFactors(stepParts.factors, factors);
+    const std::vector<Factor> turn = axisAngleFactors(step);
+    if (aboutLine) {
+        stepParts.lineNote->setText(
+            text("The heading and the elevation " + lineAnglesText(step) +
+                 " lay the line A→B along +X. The same rotation about the unit direction "
+                 "u = (B − A)/|B − A|:"));
+        stepParts.axisAngleProduct->setText(QStringLiteral("M = ") + symbolsOf(turn));
     }
-    column->addStretch();
-    stepArea->setWidget(page);
+    stepParts.lineNote->setVisible(aboutLine);
+    stepParts.axisAngleProduct->setVisible(aboutLine);
+    showFactors(stepParts.axisAngle, turn);
+}
+
+// The views of a product's factors, made once and shown again for the next step.
+void StepsWindow::showFactors(FactorViews& views, const std::vector<Factor>& factors) {
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const Factor& factor = factors[i];
+        const QString title = factor.symbol == factor.valued
+                                  ? text(factor.symbol)
+                                  : text(factor.symbol + " = " + factor.valued);
+        if (i == views.shown.size()) {
+            views.shown.push_back(new MatrixView(title, factor.matrix, stepPage));
+            views.column->addWidget(views.shown.back());
+        }
+        views.shown[i]->setMatrix(title, factor.matrix);
+        views.shown[i]->show();
+    }
+    for (std::size_t i = factors.size(); i < views.shown.size(); ++i)
+        views.shown[i]->hide();
 }
 
 void StepsWindow::showComposite(int index) {
     const Composite composite = compositeUpTo(history.entries(), index);
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    QStringList names;
-    QStringList legend;
-    for (std::size_t i = composite.last + 1; i-- > composite.first;) {
-        names << matrixName(static_cast<int>(i));
-        legend.prepend(matrixName(static_cast<int>(i)) + QStringLiteral(" = ") +
-                       text(stepName(history.entries()[i].step)));
-    }
-    const QString product = names.isEmpty()
-                                ? QStringLiteral("I: no step since the model was loaded")
-                                : names.join(QStringLiteral("·"));
-    column->addWidget(wrappedLabel(QStringLiteral("M = ") + product, "compositeProduct", page));
-    column->addWidget(wrappedLabel(legend.join(QLatin1Char('\n')), "compositeLegend", page));
+    column->addWidget(
+        wrappedLabel(QStringLiteral("M = ") + productOfSteps(composite), "compositeProduct", page));
     auto* matrix = new MatrixView(QStringLiteral("M"), composite.matrix, page);
     matrix->setObjectName(QStringLiteral("compositeMatrix"));
     column->addWidget(matrix);

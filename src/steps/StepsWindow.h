@@ -4,15 +4,20 @@
 // computes nothing itself: it lays out and formats what model/Steps.h and model/Composite.h give.
 #pragma once
 
+#include "model/Composite.h"
 #include "model/ModelHistory.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
+class MatrixView;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class StepListModel;
 class QScrollArea;
 class QTableWidget;
 class QTabWidget;
@@ -49,7 +54,16 @@ private:
     void setKeys();
 
     void showEntry(int index);
+    void showPage(int page);
+    // The views of one product's factors, in a column of the step page.
+    struct FactorViews {
+        QVBoxLayout* column = nullptr;
+        std::vector<MatrixView*> shown;
+    };
+
+    void showNoStep();
     void showStep(const ModelHistory::Entry& entry);
+    void showFactors(FactorViews& views, const std::vector<Factor>& factors);
     void showComposite(int index);
     void showCoordinates(const ModelHistory::Entry& entry);
     void showWorkedProduct();
@@ -57,17 +71,34 @@ private:
     void useComposite();
     // The selected step's matrix, or the composite up to it, onto the clipboard as plain text.
     void copySelected(bool composite);
-    // The matrix of the step at index named as in the composite, e.g. "M₂".
-    QString matrixName(int index) const;
+    QString productOfSteps(const Composite& composite) const;
 
     const ModelHistory& history;
     ApplyMatrix applyMatrix;
-    QListWidget* stepList;
+    StepListModel* steps;
+    QListView* stepList;
     QTabWidget* tabs;
     QScrollArea* stepArea;
+    QWidget* stepPage;
+    // The step page's parts, made once.
+    struct {
+        QLabel* name;
+        QLabel* product;
+        MatrixView* matrix;
+        QLabel* factorsNote;
+        FactorViews factors;
+        QLabel* lineNote;
+        QLabel* axisAngleProduct;
+        FactorViews axisAngle;
+    } stepParts{};
     QScrollArea* compositeArea;
     QTableWidget* coordinates;
     QLabel* workedProduct;
     std::array<QLineEdit*, 12> typed{};
     QLabel* typedMessage;
+    // The entry the pages show, and which showing each of the step, composite and coordinates
+    // pages is laid out for.
+    int shownEntry = -1;
+    int shownGeneration = 0;
+    std::array<int, 3> pageGenerations{-1, -1, -1};
 };

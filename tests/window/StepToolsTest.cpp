@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -32,10 +32,10 @@ template <typename Widget> Widget* part(const char* name) {
 }
 
 QStringList listRows() {
+    const QAbstractItemModel* list = part<QListView>("stepList")->model();
     QStringList rows;
-    auto* list = part<QListWidget>("stepList");
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
+    for (int i = 0; i < list->rowCount(); ++i)
+        rows << list->index(i, 0).data().toString();
     return rows;
 }
 

@@ -7,10 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,22 +31,42 @@ template <typename Widget> Widget* part(const char* name) {
     return stepsWindow()->findChild<Widget*>(QLatin1String(name));
 }
 
+// The tab of that name, as a click on it shows it.
+void showTab(const QString& name) {
+    auto* tabs = part<QTabWidget>("stepTabs");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == name)
+            tabs->setCurrentIndex(i);
+}
+
 QString labelText(const char* name) {
     auto* label = part<QLabel>(name);
     return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
+QAbstractItemModel* listModel() {
+    return part<QListView>("stepList")->model();
+}
+
 QStringList listRows() {
     QStringList rows;
-    auto* list = part<QListWidget>("stepList");
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
+    for (int i = 0; i < listModel()->rowCount(); ++i)
+        rows << listModel()->index(i, 0).data().toString();
     return rows;
 }
 
 QString selectedRow() {
-    const QListWidgetItem* item = part<QListWidget>("stepList")->currentItem();
-    return item ? item->text() : QString();
+    return part<QListView>("stepList")->currentIndex().data().toString();
+}
+
+void selectRow(int row) {
+    part<QListView>("stepList")->setCurrentIndex(listModel()->index(row, 0));
+}
+
+QColor rowColour(int row) {
+    const QVariant brush = listModel()->index(row, 0).data(Qt::ForegroundRole);
+    return brush.isValid() ? brush.value<QBrush>().color()
+                           : part<QListView>("stepList")->palette().color(QPalette::Text);
 }
 
 // The entries of the step's matrix as shown, row by row.
@@ -138,8 +159,7 @@ private slots:
         fixture.control<QAction>("Undo1")->trigger();
         QCOMPARE(listRows(), (QStringList{open, moved, mark, scaled}));
         QCOMPARE(selectedRow(), moved);
-        auto* list = part<QListWidget>("stepList");
-        QVERIFY(list->item(3)->foreground().color() != list->item(1)->foreground().color());
+        QVERIFY(rowColour(3) != rowColour(1));
         fixture.control<QAction>("Redo1")->trigger();
         QCOMPARE(listRows(), (QStringList{open, moved, scaled}));
         fixture.control<QAction>("Undo1")->trigger();
@@ -163,13 +183,15 @@ private slots:
         QCOMPARE(shownEntries("stepMatrix"),
                  (QStringList{"2", "0", "0", "150", "0", "0.5", "0", "125", "0", "0", "1", "0", "0",
                               "0", "0", "1"}));
+        showTab("Composite");
         QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₂·M₁"));
         QCOMPARE(shownEntries("compositeMatrix")[3], QStringLiteral("170"));
-        part<QListWidget>("stepList")->setCurrentRow(1);
+        selectRow(1);
+        QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₁"));
+        showTab("Step");
         QCOMPARE(labelText("stepName"), QStringLiteral("Posúvanie (10, 0, 0)"));
         QCOMPARE(labelText("stepProduct"), QStringLiteral("M = T(d)"));
-        QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₁"));
-        part<QListWidget>("stepList")->setCurrentRow(0);
+        selectRow(0);
         QCOMPARE(labelText("stepProduct"), QStringLiteral("A new model: no matrix."));
     }
 
@@ -179,6 +201,7 @@ private slots:
         fixture.openFile(examplePath("cube.asc"));
         translate(fixture, "10");
         showSteps(fixture);
+        showTab("Coordinates");
         auto* table = part<QTableWidget>("coordinates");
         QCOMPARE(table->rowCount(), 24);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("-150"));
@@ -198,7 +221,7 @@ private slots:
         translate(fixture, "5");
         showSteps(fixture);
         QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
-        auto* list = part<QListWidget>("stepList");
+        auto* list = part<QListView>("stepList");
         list->setFocus();
         QClipboard* clipboard = QApplication::clipboard();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
@@ -211,7 +234,7 @@ private slots:
                           Qt::LeftButton);
         QVERIFY(clipboard->text().startsWith(QStringLiteral("\\begin{bmatrix}\n1 & 0 & 0 & 5")));
         // In a typed field, Ctrl+C is the field's own.
-        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        showTab("Typed Matrix");
         auto* field = part<QLineEdit>("typed03");
         FormFixture::typeInto(field, "42");
         field->selectAll();
@@ -226,7 +249,7 @@ private slots:
         fixture.openFile(examplePath("cube.asc"));
         const Points loaded = fixture.points();
         showSteps(fixture);
-        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        showTab("Typed Matrix");
         typeMatrix({"2", "0", "0", "0", "0", "1", "0", "0", "0", "0", "1", "-20"});
         QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
         QCOMPARE(labelText("typedMessage"), QString());
@@ -281,7 +304,7 @@ private slots:
             fixture.fileMenu(Qt::Key_C);
         const Points before = fixture.points();
         showSteps(fixture);
-        part<QTabWidget>("stepTabs")->setCurrentIndex(3);
+        showTab("Typed Matrix");
         typeMatrix(rows);
         QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
         QCOMPARE(labelText("typedMessage"), message);
