@@ -3,10 +3,14 @@
 
 #include "ToolGlyphs.h"
 #include "model/Commands.h"
+#include "model/OrderComparison.h"
+#include "model/StepMotion.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
 #include "platform/qt/TApplication.h"
+#include "steps/PictureShow.h"
+#include "steps/StepTools.h"
 #include "steps/StepsWindow.h"
 #include "ui_Main.h"
 
@@ -19,16 +23,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -179,11 +187,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void clearPicture(TImage& picture) {
-    TCanvas& canvas = picture.Canvas();
-    canvas.setPenColor(clWhite);
-    canvas.setBrushColor(clInfoBk);
-    canvas.Rectangle(0, 0, picture.Width(), picture.Height());
-    canvas.setPenColor(clBlack);
+    paintBackground(picture.Canvas(), picture.Width(), picture.Height());
 }
 
 void clearPicture() {
@@ -212,6 +216,7 @@ QFileDialog& TForm1::openDialog() {
 // The command leaves in shownLine the line it drew, if any; a command that fails leaves the
 // picture and its line as they were.
 template <typename Command> void TForm1::changeModel(Command command) {
+    endShow();
     const ModelHistory::State before{model->points, shownLine};
     shownLine.reset();
     Step step;
@@ -230,8 +235,10 @@ template <typename Command> void TForm1::changeModel(Command command) {
 // put back, and without a redraw.
 template <typename Command> void TForm1::runCommand(Command command) {
     try {
+        const ModelHistory::Points before = model->points;
         changeModel(command);
         drawState();
+        animateNewStep(before);
     } catch (...) {
     }
 }
@@ -260,6 +267,7 @@ void TForm1::openFile(const std::string& path) {
 }
 
 void TForm1::Close1Click() {
+    endShow();
     showPanel(0);
     setToolsEnabled(false);
     clearPicture();
@@ -281,6 +289,7 @@ void TForm1::Redo1Click() {
 
 // The picture shows the points restored; a drawing that fails stops, as a command's does.
 void TForm1::showRestored(const ModelHistory::State& state) {
+    endShow();
     model->points = state.points;
     shownLine = state.line;
     updateEditMenu();
@@ -317,8 +326,16 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
             history, [this](const AffineEntries& entries) { return applyTypedMatrix(entries); });
         // The menu's keys work from the Steps window too.
         stepsWindow->addActions({ui->Undo1, ui->Redo1, ui->StepsAndMatrices1});
-        connect(stepsWindow.get(), &StepsWindow::closed, this,
-                [this] { ui->StepsAndMatrices1->setChecked(false); });
+        connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
+            endShow();
+            ui->StepsAndMatrices1->setChecked(false);
+        });
+        stepTools = new StepTools(
+            *this, history, [window = stepsWindow.get()] { return window->selectedEntry(); },
+            stepsWindow.get());
+        stepsWindow->layout()->addWidget(stepTools);
+        connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
+                &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
     }
     stepsWindow->showHistory();
@@ -373,6 +390,7 @@ void TForm1::FormClose(QCloseEvent&) {
     for (QObject* sender : findChildren<QObject*>())
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    endShow();
     if (stepsWindow)
         stepsWindow->close();
     delete model;
@@ -471,4 +489,99 @@ void TForm1::showPanel(int n) {
 void TForm1::setToolsEnabled(bool enabled) {
     for (QToolButton* tool : toolButtons())
         tool->setEnabled(enabled);
+}
+
+PictureShow& TForm1::pictureShow() {
+    if (shownAside)
+        return *shownAside;
+    shownAside = std::make_unique<PictureShow>(*ui->Image1);
+    // Esc stops the show from either window, and is left alone while nothing is shown.
+    stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stopKey->setContext(Qt::ApplicationShortcut);
+    stopKey->setEnabled(false);
+    connect(stopKey, &QShortcut::activated, shownAside.get(), &PictureShow::end);
+    const auto showing = [this] { stopKey->setEnabled(shownAside->isShowing()); };
+    connect(shownAside.get(), &PictureShow::progressed, this, showing);
+    connect(shownAside.get(), &PictureShow::ended, this, showing);
+    return *shownAside;
+}
+
+void TForm1::endShow() {
+    if (shownAside)
+        shownAside->end();
+}
+
+void TForm1::drawFrame(const ModelHistory::Entry& entry, double t) {
+    Zobraz frame = *model;
+    frame.points = framePoints(entry, t, 2 * model->segmentCount);
+    try {
+        drawPicture(ui->Image1->Canvas(), frame, redLineOf(entry.step));
+    } catch (const Exception&) {
+    }
+}
+
+void TForm1::playStep(int entry) {
+    pictureShow().play([this, entry = history.entries()[entry]](double t) { drawFrame(entry, t); });
+}
+
+void TForm1::showFrame(int entry, double t) {
+    pictureShow().show([&] { drawFrame(history.entries()[entry], t); });
+    stopKey->setEnabled(true);
+}
+
+void TForm1::showOtherOrder(int entry) {
+    const ModelHistory::Entry& first = history.entries()[entry - 1];
+    const ModelHistory::Entry& second = history.entries()[entry];
+    Zobraz other = *model;
+    other.points = swappedPoints(*model, first.before.points, first.step, second.step);
+    Zobraz done = *model;
+    done.points = second.after.points;
+    pictureShow().show([&] {
+        TCanvas& canvas = ui->Image1->Canvas();
+        clearPicture(*ui->Image1);
+        canvas.setPenColor(clGray);
+        try {
+            for (const PictureLine& line : pictureLines(other, std::nullopt)) {
+                if (line.color != clBlack || !fitsInt32(line.from.u) || !fitsInt32(line.from.v) ||
+                    !fitsInt32(line.to.u) || !fitsInt32(line.to.v))
+                    continue;
+                canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
+                canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
+            }
+            done.draw(canvas);
+        } catch (const Exception&) {
+        }
+    });
+    stopKey->setEnabled(true);
+}
+
+const QImage& TForm1::currentPicture() {
+    endShow();
+    return ui->Image1->picture();
+}
+
+std::vector<PictureLine> TForm1::currentPictureLines() {
+    endShow();
+    Zobraz shown = *model;
+    return pictureLines(shown, shownLine);
+}
+
+bool TForm1::replaySteps(const std::vector<FileStep>& steps) {
+    if (!ui->s1->isEnabled())
+        return false;
+    checkReplay(*model, steps);
+    for (const FileStep& step : steps)
+        changeModel([&] { return replayStep(*model, step.step, ui->Memo1->Lines()); });
+    try {
+        drawState();
+    } catch (const Exception&) {
+    }
+    return true;
+}
+
+void TForm1::animateNewStep(const ModelHistory::Points& before) {
+    if (!ui->AnimateCommands1->isChecked() ||
+        std::memcmp(before.data(), model->points.data(), sizeof before) == 0)
+        return;
+    playStep(static_cast<int>(history.doneCount()) - 1);
 }

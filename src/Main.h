@@ -8,21 +8,28 @@
 #pragma once
 
 #include "model/ModelHistory.h"
+#include "model/Picture.h"
+#include "model/StepsFile.h"
 #include "model/Zobraz.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
+class QShortcut;
 class QToolButton;
+class PictureShow;
 class StepsWindow;
+class StepTools;
 
 namespace Ui {
 class TForm1;
@@ -39,6 +46,22 @@ public:
     // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
     // File > Open does with the path chosen.
     void openFile(const std::string& path);
+
+    // What the picture shows instead of the current state for a while (steps/PictureShow.h);
+    // any command, Undo, Redo, File > Open or Close ends it first.
+    PictureShow& pictureShow();
+    // Plays the history entry's step as motion, or shows its frame t.
+    void playStep(int entry);
+    void showFrame(int entry, double t);
+    // The model had the entry's step and the one before it been done the other way round, in
+    // grey beneath the model after both; a step that cannot be done raises as its command does.
+    void showOtherOrder(int entry);
+    // The picture of the current state, and its lines for a vector picture.
+    const QImage& currentPicture();
+    std::vector<PictureLine> currentPictureLines();
+    // Replays the steps on the model through the commands, each a step that Undo takes back, all
+    // of them or, when one cannot be done (EStepsFileError), none; false with no model loaded.
+    bool replaySteps(const std::vector<FileStep>& steps);
 
 public slots:
     void Open1Click();
@@ -93,6 +116,11 @@ private:
     void updateSteps();
     // A typed matrix from the Steps window, applied as a step; false with no model loaded.
     bool applyTypedMatrix(const AffineEntries& entries);
+    // With View > Animate Commands on, the step a command just did is played, when it moved
+    // the points.
+    void animateNewStep(const ModelHistory::Points& before);
+    void drawFrame(const ModelHistory::Entry& entry, double t);
+    void endShow();
     QFileDialog& openDialog();
 
     friend void clearPicture();
@@ -107,6 +135,10 @@ private:
     std::optional<WholeLine> shownLine;
     // Where the open dialog starts: the folder of the model opened last, else the current one.
     QString modelFolder;
+    StepTools* stepTools = nullptr;
+    // Made when first needed, as the Steps window is.
+    std::unique_ptr<PictureShow> shownAside;
+    QShortcut* stopKey = nullptr;
 };
 
 class TImage;

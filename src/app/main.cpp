@@ -2,6 +2,7 @@
 // loop.
 #include "Main.h"
 
+#include "app/Batch.h"
 #include "platform/Exceptions.h"
 #include "platform/qt/TApplication.h"
 
@@ -137,6 +138,9 @@ void sayHeldMessages() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Work without a window starts before anything that needs a display.
+    if (asksForBatch(argc, argv))
+        return runBatch(argc, argv);
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;

@@ -84,7 +84,10 @@ Step rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle) {
         return step;
     if (line.a.x == line.b.x && line.a.y == line.b.y && line.a.z == line.b.z)
         throw EInvalidOp("A line through two equal points has no direction");
-    const auto [heading, elevation] = lineAngles(line);
+    // Named, not a structured binding: clang 14, which builds the fuzzers, cannot capture one.
+    const LineAngles angles = lineAngles(line);
+    const double heading = angles.heading;
+    const double elevation = angles.elevation;
     transformEndpoints(model, [&](Point3D p) {
         p = toCentre(model, pivot, p);
         p = model.rotateZRadians(-heading, p);

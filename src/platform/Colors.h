@@ -11,6 +11,7 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clGray = 0x808080;
 
 inline constexpr TColor systemColorFlag = 0x80000000;
 inline constexpr TColor clBtnFace = systemColorFlag | 15;

@@ -52,3 +52,18 @@ class EReadError : public EStreamError {
 public:
     using EStreamError::EStreamError;
 };
+
+// A steps file that is not one: the line it fails at and what is wrong there.
+class EStepsFileError : public Exception {
+public:
+    EStepsFileError(int line, const std::string& what)
+        : Exception("line " + std::to_string(line) + ": " + what), line(line) {}
+
+    int line;
+};
+
+// A file that cannot be written; any earlier file of that name is left whole.
+class EWriteError : public Exception {
+public:
+    using Exception::Exception;
+};

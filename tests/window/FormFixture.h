@@ -37,6 +37,8 @@ public:
     // File > Open through the menu keys; the path is typed into the dialog and accepted, and
     // every message box shown meanwhile is answered with OK and its text kept in messages.
     void openFile(const QString& path);
+    // The next file dialog gets path typed in and accepted.
+    void answerNextDialog(const QString& path) { pathToType = path; }
     // File > Open, then Cancel in the dialog.
     void openAndCancel();
     // File > <key> through the menu keys (O, C or E).

@@ -22,6 +22,11 @@ const QImage& TImage::picture() {
     return image;
 }
 
+void TImage::setPicture(const QImage& taken) {
+    image = taken;
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
     fitImageToControl();
     QPainter painter(this);

@@ -20,6 +20,8 @@ public:
     int Height() const { return height(); }
     // What has been drawn so far, in the image's own pixels.
     const QImage& picture();
+    // Puts back, whole, a picture taken from picture() earlier.
+    void setPicture(const QImage& taken);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

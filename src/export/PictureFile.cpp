@@ -1,0 +1,61 @@
+// The PNG and SVG pictures, written through saveFile.
+#include "export/PictureFile.h"
+
+#include "export/SaveFile.h"
+#include "model/Zobraz.h"
+#include "platform/qt/ImageCanvas.h"
+#include "platform/qt/QtColors.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace {
+
+QColor colorOf(TColor color) {
+    return QColor::fromRgb(rgbOf(color));
+}
+
+} // namespace
+
+QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine) {
+    QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    ImageCanvas canvas(image, [](const QRect&) {});
+    drawPicture(canvas, model, redLine);
+    return image;
+}
+
+void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines) {
+    // The background as the canvas' rectangle paints it: a one-pixel white frame, the fill inside.
+    painter.fillRect(QRectF(0, 0, pictureWidth, pictureHeight), colorOf(clWhite));
+    painter.fillRect(QRectF(1, 1, pictureWidth - 2, pictureHeight - 2), colorOf(clInfoBk));
+    for (const PictureLine& line : lines) {
+        QPen pen(colorOf(line.color));
+        pen.setWidthF(1);
+        painter.setPen(pen);
+        painter.drawLine(QLineF(line.from.u, line.from.v, line.to.u, line.to.v));
+    }
+}
+
+bool isSvgPath(const QString& path) {
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+void savePng(const QString& path, const QImage& image) {
+    saveFile(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
+}
+
+void saveSvg(const QString& path, const std::vector<PictureLine>& lines) {
+    // Made in memory first: the generator reports no write error of its own.
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(pictureWidth, pictureHeight));
+    generator.setViewBox(QRectF(0, 0, pictureWidth, pictureHeight));
+    generator.setTitle(QStringLiteral("Kvadrilon"));
+    QPainter painter(&generator);
+    paintVectorPicture(painter, lines);
+    painter.end();
+    saveFile(path, [&](QIODevice& file) { return file.write(svg.data()) == svg.size(); });
+}

@@ -1,0 +1,27 @@
+// The picture saved: as PNG, the pixels shown; as SVG, the same picture as vectors, its lines
+// between the projected positions before truncation.
+#pragma once
+
+#include "model/Picture.h"
+
+#include <QImage>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class Zobraz;
+
+// The picture drawn offscreen exactly as the window draws it, 615 x 495 pixels.
+QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine);
+
+// The background and the lines, in picture pixels, on painter.
+void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines);
+
+// Whether path names an SVG file rather than a PNG one, by its extension.
+bool isSvgPath(const QString& path);
+
+// Saves image as PNG at path; EWriteError when it cannot be written.
+void savePng(const QString& path, const QImage& image);
+// Saves the lines as an SVG picture of 615 x 495 at path; EWriteError when it cannot be written.
+void saveSvg(const QString& path, const std::vector<PictureLine>& lines);

@@ -1,0 +1,18 @@
+// The worksheet: one A4 PDF with the model's file name and the date, the picture as vectors,
+// every done step with its matrix and factors, the composite, and the coordinates before the
+// first and after the last step.
+#pragma once
+
+#include "model/ModelHistory.h"
+#include "model/Picture.h"
+
+#include <QDate>
+#include <QString>
+#include <deque>
+#include <vector>
+
+// The done steps of entries up to doneCount, since the File > Open before them, with picture the
+// lines of the picture shown. EWriteError when the file cannot be written.
+void saveWorksheet(const QString& path, const std::deque<ModelHistory::Entry>& entries,
+                   std::size_t doneCount, const std::vector<PictureLine>& picture,
+                   const QDate& date);

@@ -1,0 +1,23 @@
+// Does the order of two steps matter: both products, and the model had the two been done the
+// other way round.
+#pragma once
+
+#include "model/ModelHistory.h"
+
+#include <Eigen/Core>
+
+struct OrderComparison {
+    // M2 M1: first, then second, as they were done.
+    Eigen::Matrix4d done;
+    // M1 M2: second, then first.
+    Eigen::Matrix4d swapped;
+    // Whether every entry of the two reads the same as shown for reading.
+    bool equalAsShown;
+};
+
+OrderComparison compareOrder(const Step& first, const Step& second);
+
+// The points from before with second done first and then first, through their commands; a step
+// that cannot be done raises as its command does.
+ModelHistory::Points swappedPoints(const Zobraz& model, const ModelHistory::Points& before,
+                                   const Step& first, const Step& second);

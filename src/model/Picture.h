@@ -1,0 +1,37 @@
+// The picture as the commands draw it: the background, the red line of a rotation about a line
+// beneath the model, the model's segments in black and the axis marker; as pixels on a canvas
+// and as lines between projected positions for vector pictures.
+#pragma once
+
+#include "geometry/Points.h"
+#include "model/Steps.h"
+#include "platform/Colors.h"
+
+#include <optional>
+#include <vector>
+
+class TCanvas;
+class Zobraz;
+
+// The size of the picture the window shows.
+inline constexpr int pictureWidth = 615;
+inline constexpr int pictureHeight = 495;
+
+// A line of the picture between two projected positions (u, v) before truncation.
+struct PictureLine {
+    Point2D from;
+    Point2D to;
+    TColor color;
+};
+
+// The line a step leaves drawn beneath the model: the line of a rotation about a line.
+std::optional<WholeLine> redLineOf(const Step& step);
+
+// The background: a white frame around a tooltip-coloured fill.
+void paintBackground(TCanvas& canvas, int width, int height);
+// The background, the red line if any, the model and the marker, as the commands draw them.
+void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine);
+
+// Every line of the picture in the order drawn; the model's screenPoints are projected as
+// Zobraz::draw projects them.
+std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine);

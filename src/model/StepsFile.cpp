@@ -1,0 +1,241 @@
+// The steps file's writer and reader, both driven by the table of step kinds, and the replay
+// through the commands.
+#include "model/StepsFile.h"
+
+#include "model/Commands.h"
+#include "model/Zobraz.h"
+#include "platform/Exceptions.h"
+#include "platform/Lines.h"
+#include "platform/RegularFileStream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr std::string_view header = "kvadrilon-steps 1";
+// Longer lines are no steps: the longest, a typed matrix, takes well under a tenth of this.
+constexpr std::size_t longestLine = 4096;
+
+// to_chars gives the shortest text that reads back the same, with a full stop whatever the
+// locale, and keeps the sign of a zero, which a scaling by -0 needs.
+template <typename Number> std::string shortestText(Number value) {
+    char text[64];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return {text, end};
+}
+
+std::string valueText(ValueForm form, double value) {
+    switch (form) {
+    case ValueForm::Whole:
+        return std::to_string(static_cast<long long>(value));
+    case ValueForm::Single:
+        return shortestText(static_cast<float>(value));
+    case ValueForm::Double:
+        return shortestText(value);
+    }
+    return {};
+}
+
+// A piece of the file for a message: printable, and short enough for one line.
+std::string quoted(std::string_view text) {
+    std::string shown;
+    for (const char c : text.substr(0, 40))
+        shown += c >= ' ' && c <= '~' ? c : '?';
+    return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
+}
+
+// The value of a whole text as form, or nullopt when it does not parse; a value outside the
+// form's range raises.
+template <typename Number>
+std::optional<Number> parsed(std::string_view text, int line, std::string_view what) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        throw EStepsFileError(line,
+                              std::string(what) + " " + quoted(text) + " is outside its range");
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+double valueOf(ValueForm form, std::string_view text, int line) {
+    const auto notA = [&](const char* kind) {
+        return EStepsFileError(line, quoted(text) + " is not " + kind);
+    };
+    switch (form) {
+    case ValueForm::Whole: {
+        const auto value = parsed<long long>(text, line, "the whole number");
+        if (!value)
+            throw notA("a whole number");
+        if (*value < INT_MIN || *value > INT_MAX)
+            throw EStepsFileError(line,
+                                  "the whole number " + quoted(text) + " is outside its range");
+        return static_cast<double>(*value);
+    }
+    case ValueForm::Single: {
+        const auto value = parsed<float>(text, line, "the number");
+        if (!value)
+            throw notA("a number");
+        if (!std::isfinite(*value))
+            throw EStepsFileError(line, "the number " + quoted(text) + " is outside its range");
+        return *value;
+    }
+    case ValueForm::Double: {
+        const auto value = parsed<double>(text, line, "the number");
+        if (!value)
+            throw notA("a number");
+        if (!std::isfinite(*value))
+            throw EStepsFileError(line, "the number " + quoted(text) + " is outside its range");
+        return *value;
+    }
+    }
+    return 0;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    for (std::size_t space; (space = text.find(' ', start)) != std::string_view::npos;
+         start = space + 1)
+        words.push_back(text.substr(start, space - start));
+    words.push_back(text.substr(start));
+    return words;
+}
+
+const StepKindRow* rowOf(std::string_view keyword) {
+    for (const StepKindRow& row : stepKinds())
+        if (row.kind != StepKind::Open && row.keyword == keyword)
+            return &row;
+    return nullptr;
+}
+
+Step stepOfLine(std::string_view text, int line) {
+    const std::vector<std::string_view> words = wordsOf(text);
+    if (std::ranges::any_of(words, &std::string_view::empty))
+        throw EStepsFileError(line, "the values are not separated by single spaces");
+    const StepKindRow* row = rowOf(words.front());
+    if (!row)
+        throw EStepsFileError(line, "unknown kind of step " + quoted(words.front()));
+    const std::size_t count = words.size() - 1;
+    if (count != row->forms.size())
+        throw EStepsFileError(line, std::string(row->keyword) + " takes " +
+                                        std::to_string(row->forms.size()) + " values, not " +
+                                        std::to_string(count));
+    Step step;
+    step.kind = row->kind;
+    for (std::size_t i = 0; i < count; ++i)
+        step.values[i] = valueOf(row->forms[i], words[i + 1], line);
+    return step;
+}
+
+// The lines of text without their ends; a CR before the LF belongs to the end.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+bool sameStep(const Step& a, const Step& b) {
+    return a.kind == b.kind && a.values == b.values;
+}
+
+Point3D pointAt(const Step& step, int first) {
+    return {static_cast<float>(step.values[first]), static_cast<float>(step.values[first + 1]),
+            static_cast<float>(step.values[first + 2])};
+}
+
+class NoTrace : public TStrings {
+public:
+    void Add(const std::string&) override {}
+};
+
+} // namespace
+
+std::string stepsFileText(std::span<const Step> steps) {
+    std::string text = std::string(header) + "\n";
+    for (const Step& step : steps) {
+        if (step.kind == StepKind::Open)
+            continue;
+        const StepKindRow& row = kindRow(step.kind);
+        text += row.keyword;
+        for (std::size_t i = 0; i < row.forms.size(); ++i)
+            text += " " + valueText(row.forms[i], step.values[i]);
+        text += "\n";
+    }
+    return text;
+}
+
+std::vector<FileStep> readStepsText(std::string_view text) {
+    const std::vector<std::string_view> lines = linesOf(text);
+    if (lines.empty() || lines.front() != header)
+        throw EStepsFileError(1, "the first line is not \"" + std::string(header) + "\"");
+    std::vector<FileStep> steps;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (lines[i].size() > longestLine)
+            throw EStepsFileError(line, "the line is longer than " + std::to_string(longestLine) +
+                                            " characters");
+        if (lines[i].empty() || lines[i].starts_with('#'))
+            continue;
+        steps.push_back({line, stepOfLine(lines[i], line)});
+    }
+    return steps;
+}
+
+std::vector<FileStep> readStepsFile(const std::string& path) {
+    RegularFileStream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        throw EReadError("Read error");
+    return readStepsText(text);
+}
+
+void checkReplay(const Zobraz& model, std::span<const FileStep> steps) {
+    Zobraz trial = model;
+    NoTrace trace;
+    for (const FileStep& step : steps) {
+        try {
+            if (!sameStep(replayStep(trial, step.step, trace), step.step))
+                throw Exception("its command acts with other values than these");
+        } catch (const Exception& error) {
+            throw EStepsFileError(step.line,
+                                  std::string("the step cannot be done: ") + error.what());
+        }
+    }
+}
+
+Step replayStep(Zobraz& model, const Step& step, TStrings& trace) {
+    const auto& v = step.values;
+    const auto whole = [&](int i) { return static_cast<int>(v[i]); };
+    const auto single = [&](int i) { return static_cast<float>(v[i]); };
+    switch (step.kind) {
+    case StepKind::Translate:
+        return translateModel(model, whole(0), whole(1), whole(2));
+    case StepKind::Scale:
+        return scaleModel(model, single(0), single(1), single(2), pointAt(step, 3), trace);
+    case StepKind::Rotate:
+        return rotateModel(model, single(0), single(1), single(2), pointAt(step, 3));
+    case StepKind::RotateLine:
+        return rotateModelAboutLine(model, pointAt(step, 1), pointAt(step, 4), single(0));
+    case StepKind::Matrix: {
+        AffineEntries entries;
+        std::copy_n(v.begin(), entries.size(), entries.begin());
+        return applyMatrixModel(model, entries);
+    }
+    case StepKind::Open:
+        break;
+    }
+    throw EInvalidOp("a File > Open is no step to replay");
+}

@@ -1,0 +1,36 @@
+// The steps file (.ksteps): the first line "kvadrilon-steps 1", then one step a line, its kind's
+// keyword and the values it acted with separated by single spaces. Blank lines and lines starting
+// with '#' are skipped; lines end in LF or CRLF. A file is read whole and refused whole.
+#pragma once
+
+#include "model/Steps.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TStrings;
+class Zobraz;
+
+// A step read from a steps file, with the number of the line it stands on.
+struct FileStep {
+    int line;
+    Step step;
+};
+
+// The steps as a steps file; a File > Open is no step of a steps file and is left out. Whole
+// values are written as they are, singles and doubles as the shortest text that reads back the
+// same, with a full stop.
+std::string stepsFileText(std::span<const Step> steps);
+
+// Every step of text, or EStepsFileError naming the first bad line and what is wrong with it.
+std::vector<FileStep> readStepsText(std::string_view text);
+// The same for the file at path; a file that cannot be read raises EStreamError.
+std::vector<FileStep> readStepsFile(const std::string& path);
+
+// Checks that every step runs on a copy of model through its command, with exactly the values
+// read; the first that fails raises EStepsFileError naming its line. The model stays as it is.
+void checkReplay(const Zobraz& model, std::span<const FileStep> steps);
+// Does step on model through its command, as its panel does; the scaling's trace goes to trace.
+Step replayStep(Zobraz& model, const Step& step, TStrings& trace);

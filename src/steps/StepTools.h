@@ -1,0 +1,61 @@
+// StepTools: the Steps window's tools for the selected step - Play and a slider that show it as
+// motion, Compare Order with the step before it, and saving the work (the picture, the worksheet,
+// the steps) and opening saved steps. The main window draws and changes the model; these tools
+// only ask it to, and say in one line what came of it.
+#pragma once
+
+#include "model/ModelHistory.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QFileDialog;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QSlider;
+class TForm1;
+
+class StepTools : public QWidget {
+    Q_OBJECT
+
+public:
+    // selected gives the history entry selected in the step list, or -1.
+    StepTools(TForm1& form, const ModelHistory& history, std::function<int()> selected,
+              QWidget* parent);
+
+    // The selection or the history changed: what was shown for the old one ends.
+    void selectionChanged();
+
+private:
+    QWidget* makeMotionRow();
+    QWidget* makeSaveRow();
+    void play();
+    void showFrameAt(int percent);
+    void showProgress(double t);
+    void compareOrder(bool on);
+    void showEnded();
+    void savePicture();
+    void saveWorksheet();
+    void saveSteps();
+    void openSteps();
+    // A chosen path from a dialog of our own settings, or an empty text when cancelled.
+    QString askPath(const QString& title, const QStringList& filters, bool save);
+    // The done entries since the File > Open before them; empty with no model loaded.
+    std::pair<std::size_t, std::size_t> doneRange() const;
+    // The selected step, if it is one that moves the model.
+    int selectedStep() const;
+
+    TForm1& form;
+    const ModelHistory& history;
+    std::function<int()> selected;
+    QPushButton* playButton;
+    QSlider* slider;
+    QLabel* frameLabel;
+    QPushButton* compareButton;
+    QWidget* comparison;
+    QHBoxLayout* products;
+    QLabel* comparisonNote;
+    QLabel* message;
+};

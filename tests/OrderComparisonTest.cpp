@@ -1,0 +1,52 @@
+// Tests of the order comparison: the two products and the model done the other way round agree
+// for a pair that commutes and differ for one that does not.
+#include "model/OrderComparison.h"
+
+#include "model/StepsFile.h"
+#include "support/PointBits.h"
+#include "support/RowName.h"
+#include "support/SpreadModel.h"
+#include "support/TraceLines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OrderRow {
+    std::string name;
+    Step first;
+    Step second;
+    bool commutes;
+    friend void PrintTo(const OrderRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class OrderComparisonTest : public testing::TestWithParam<OrderRow> {};
+
+TEST_P(OrderComparisonTest, ProductsAndPointsAgreeExactlyWhenThePairCommutes) {
+    const OrderRow& row = GetParam();
+    const OrderComparison c = compareOrder(row.first, row.second);
+    EXPECT_EQ(c.equalAsShown, row.commutes);
+    EXPECT_TRUE(c.done.isApprox(stepMatrix(row.second) * stepMatrix(row.first)));
+
+    Zobraz model = spreadModel();
+    const ModelHistory::Points before = model.points;
+    TraceLines trace;
+    replayStep(model, row.first, trace);
+    replayStep(model, row.second, trace);
+    const ModelHistory::Points swapped = swappedPoints(model, before, row.first, row.second);
+    EXPECT_EQ(sameBits(swapped, model.points), row.commutes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, OrderComparisonTest,
+    testing::Values(OrderRow{"translations_along_one_axis_commute", translateStep(10, 0, 0),
+                             translateStep(-35, 0, 0), true},
+                    OrderRow{"translations_along_two_axes_commute", translateStep(10, 0, 0),
+                             translateStep(0, 20, 0), true},
+                    OrderRow{"a_translation_and_a_rotation_do_not", translateStep(0, 100, 0),
+                             rotateStep(90, 0, 0, {-100, 300, 400}), false},
+                    OrderRow{"a_scaling_and_a_translation_do_not", scaleStep(2, 2, 2, {0, 0, 0}),
+                             translateStep(10, 0, 0), false}),
+    rowName<OrderRow>);
+
+} // namespace
