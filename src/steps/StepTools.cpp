@@ -19,6 +19,8 @@
 #include <QIODevice>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 #include <cmath>
@@ -54,8 +56,16 @@ StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<in
     comparison = new QWidget(this);
     auto* comparisonColumn = new QVBoxLayout(comparison);
     comparisonColumn->setContentsMargins(0, 0, 0, 0);
-    products = new QHBoxLayout;
-    comparisonColumn->addLayout(products);
+    // The two products side by side, scrolled sideways where the window is narrower than both.
+    productsArea = new QScrollArea(comparison);
+    productsArea->setFrameShape(QFrame::NoFrame);
+    productsArea->setWidgetResizable(true);
+    productsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* productsRow = new QWidget;
+    products = new QHBoxLayout(productsRow);
+    products->setContentsMargins(0, 0, 0, 0);
+    productsArea->setWidget(productsRow);
+    comparisonColumn->addWidget(productsArea);
     comparisonNote = new QLabel(comparison);
     comparisonNote->setObjectName(QStringLiteral("comparisonNote"));
     comparisonNote->setWordWrap(true);
@@ -197,6 +207,8 @@ void StepTools::compareOrder(bool on) {
     products->addWidget(new MatrixView(QStringLiteral("M₂·M₁ (as done)"), c.done, comparison));
     products->addWidget(
         new MatrixView(QStringLiteral("M₁·M₂ (the other order)"), c.swapped, comparison));
+    productsArea->setFixedHeight(productsArea->widget()->sizeHint().height() +
+                                 productsArea->horizontalScrollBar()->sizeHint().height());
     comparisonNote->setText(
         c.equalAsShown
             ? QStringLiteral("The two orders give the same matrix: the order does not matter.")

@@ -13,6 +13,7 @@
 class QFileDialog;
 class QHBoxLayout;
 class QLabel;
+class QScrollArea;
 class QPushButton;
 class QSlider;
 class TForm1;
@@ -55,6 +56,7 @@ private:
     QLabel* frameLabel;
     QPushButton* compareButton;
     QWidget* comparison;
+    QScrollArea* productsArea;
     QHBoxLayout* products;
     QLabel* comparisonNote;
     QLabel* message;
