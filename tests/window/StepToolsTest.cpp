@@ -6,6 +6,7 @@
 #include "platform/qt/QtColors.h"
 #include "platform/qt/TImage.h"
 #include "window/FormFixture.h"
+#include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
 
 #include <QAction>
@@ -19,17 +20,6 @@
 #include <QTest>
 
 namespace {
-
-QWidget* stepsWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("StepsWindow"))
-            return window;
-    return nullptr;
-}
-
-template <typename Widget> Widget* part(const char* name) {
-    return stepsWindow()->findChild<Widget*>(QLatin1String(name));
-}
 
 QStringList listRows() {
     const QAbstractItemModel* list = part<QListView>("stepList")->model();

@@ -3,6 +3,7 @@
 // is a step of its own, and the main window's picture is the same with the window shown or not.
 #include "steps/MatrixView.h"
 #include "window/FormFixture.h"
+#include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
 
 #include <QAction>
@@ -19,17 +20,6 @@
 #include <cmath>
 
 namespace {
-
-QWidget* stepsWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("StepsWindow"))
-            return window;
-    return nullptr;
-}
-
-template <typename Widget> Widget* part(const char* name) {
-    return stepsWindow()->findChild<Widget*>(QLatin1String(name));
-}
 
 // The tab of that name, as a click on it shows it.
 void showTab(const QString& name) {
