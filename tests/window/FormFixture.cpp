@@ -136,12 +136,8 @@ void FormFixture::answerModals() {
     }
 }
 
-QString examplePath(const char* name) {
-    return QStringLiteral(KVADRILON_EXAMPLES_DIR "/") + QString::fromLatin1(name);
-}
-
 QByteArray exampleBytes(const char* name) {
-    return QByteArray::fromStdString(fileBytes(examplePath(name).toStdString()));
+    return QByteArray::fromStdString(fileBytes(examplePath(std::string_view(name))));
 }
 
 QString pathIn(const TemporaryFolder& folder, const QString& name) {

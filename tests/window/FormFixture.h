@@ -7,6 +7,7 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/TApplication.h"
 #include "support/PointBits.h"
+#include "support/QtExamplePath.h"
 #include "support/TestFiles.h"
 
 #include <QImage>
@@ -19,7 +20,7 @@
 #include <functional>
 
 // The model's endpoints in use.
-using Points = std::array<Point3D, 24>;
+using Points = std::array<Point3D, Zobraz::POINTS_PER_MODEL>;
 
 class FormFixture {
 public:
@@ -67,8 +68,7 @@ private:
     bool cancelDialog = false;
 };
 
-// The example model files.
-QString examplePath(const char* name);
+// The bytes of an example model file.
 QByteArray exampleBytes(const char* name);
 
 // The path of name inside folder, or of the folder itself for an empty name; writeFile also

@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
+#include "support/PointDistance.h"
 #include "window/FormFixture.h"
 #include "window/Superimposed.h"
 #include "window/WindowTestMain.h"
@@ -22,10 +23,6 @@ Points mapped(const Points& points, const PointMap& map) {
     Points result;
     std::transform(points.begin(), points.end(), result.begin(), map);
     return result;
-}
-
-double distance(Point3D a, Point3D b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }
 
 const QStringList translationFields{"edx", "edy", "edz"};
@@ -106,7 +103,7 @@ private slots:
         fixture.click("s1");
         fixture.typeInto("edx", "10");
         fixture.click("Apply");
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
             QCOMPARE(int(model->screenPoints[i].u), int(before[i].u) - 8);
             QCOMPARE(int(model->screenPoints[i].v), int(before[i].v) - 5);
         }

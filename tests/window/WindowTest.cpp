@@ -4,6 +4,7 @@
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
 #include "platform/qt/TPanel.h"
+#include "support/CubePicture.h"
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
 
@@ -46,13 +47,6 @@ QString clearedMismatch(const QImage& picture) {
                     .arg(colourName(picture.pixel(x, y)), colourName(expected));
         }
     return {};
-}
-
-// The fitted cube's corners (0,0,0), (1,0,0), (0,1,0) and (0,0,1).
-bool showsTheCube(const QImage& picture) {
-    const QRgb black = qRgb(0, 0, 0);
-    return picture.pixel(337, 270) == black && picture.pixel(257, 220) == black &&
-           picture.pixel(424, 220) == black && picture.pixel(337, 370) == black;
 }
 
 // What a control shows as its text: caption, title, hint or contents.
