@@ -128,12 +128,23 @@ void FormFixture::answerModals() {
         if (box == answeredBox)
             return;
         answeredBox = box;
-        messages << box->text();
+        messages << messageText(*box);
         if (answerMessage)
             answerMessage(*box);
         else
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(*box), Qt::LeftButton);
     }
+}
+
+QString messageText(const MessageBox& box) {
+    for (const QWidget* child : box.findChildren<QWidget*>())
+        if (!child->accessibleName().isEmpty())
+            return child->accessibleName();
+    return {};
+}
+
+QPushButton* okButton(const MessageBox& box) {
+    return box.findChild<QPushButton*>();
 }
 
 QByteArray exampleBytes(const char* name) {

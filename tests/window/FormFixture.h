@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -67,6 +68,10 @@ private:
     QString pathToType;
     bool cancelDialog = false;
 };
+
+// What a message box shows, as a screen reader reads it, and its one button.
+QString messageText(const MessageBox& box);
+QPushButton* okButton(const MessageBox& box);
 
 // The bytes of an example model file.
 QByteArray exampleBytes(const char* name);

@@ -382,7 +382,7 @@ private slots:
         QString boxFamily;
         fixture.answerMessage = [&](MessageBox& box) {
             boxFamily = QFontInfo(box.font()).family();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(QStringLiteral("/nonexistent/x.asc"));
         QCOMPARE(boxFamily, QStringLiteral("Liberation Sans"));
@@ -714,12 +714,12 @@ private slots:
         QPoint offCentre;
         fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            errorIcon = box.showsErrorIcon() || !box.findChildren<QLabel*>().isEmpty();
+            errorIcon = !box.findChildren<QLabel*>().isEmpty();
             for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
                 buttons << button->text();
-            okIconNull = box.okButton()->icon().isNull();
+            okIconNull = okButton(box)->icon().isNull();
             offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
@@ -783,7 +783,7 @@ private slots:
             lineHeights = box.height() / box.fontMetrics().height();
             fits = box.screen()->geometry().contains(box.frameGeometry()) &&
                    box.width() <= box.screen()->geometry().width() * 3 / 5;
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
@@ -797,8 +797,8 @@ private slots:
         bool errorIcon = false;
         fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            errorIcon = box.showsErrorIcon();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            errorIcon = !box.findChildren<QLabel*>().isEmpty();
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         Application->ShowException(EConvertError("'q' is not a valid integer value"));
         QCOMPARE(fixture.messages, QStringList{"'q' is not a valid integer value"});

@@ -7,17 +7,11 @@
 #include <QMargins>
 #include <QString>
 
-class QPushButton;
-
 class MessageBox : public QDialog {
     Q_OBJECT
 
 public:
     MessageBox(const QString& title, const QString& text, bool isError);
-
-    QString text() const { return message; }
-    bool showsErrorIcon() const { return isError; }
-    QPushButton* okButton() const { return ok; }
 
 protected:
     // The box has its final size once its layout is done; it is placed as it is shown.
@@ -31,7 +25,5 @@ private:
     void place(QMargins frame);
 
     QString message;
-    bool isError;
-    QPushButton* ok;
     QMargins placedFor;
 };
