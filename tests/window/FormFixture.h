@@ -1,6 +1,6 @@
 // FormFixture: the main window created as the program creates it, driven as a user drives it -
 // menu keys, typed texts, mouse clicks, the open dialog and the message boxes - with the model's
-// points and the picture's pixels read back.
+// points and the picture's pixels read back. The window benchmarks drive it through ShownForm.
 #pragma once
 
 #include "Main.h"
@@ -23,26 +23,19 @@
 // The model's endpoints in use.
 using Points = std::array<Point3D, Zobraz::POINTS_PER_MODEL>;
 
-class FormFixture {
+// The main window, shown and active, with its controls found by name, clicked and typed into.
+class ShownForm {
 public:
-    FormFixture();
-    ~FormFixture();
-    FormFixture(const FormFixture&) = delete;
-    FormFixture& operator=(const FormFixture&) = delete;
+    ShownForm();
+    ~ShownForm();
+    ShownForm(const ShownForm&) = delete;
+    ShownForm& operator=(const ShownForm&) = delete;
 
     TForm1& form() const { return *Form1; }
 
     template <typename Widget> Widget* control(const char* name) const {
         return form().findChild<Widget*>(QString::fromLatin1(name));
     }
-
-    // File > Open through the menu keys; the path is typed into the dialog and accepted, and
-    // every message box shown meanwhile is answered with OK and its text kept in messages.
-    void openFile(const QString& path);
-    // File > Open, then Cancel in the dialog.
-    void openAndCancel();
-    // File > <key> through the menu keys (O, C or E).
-    void fileMenu(Qt::Key key);
 
     void click(const char* name);
     // Replaces the text of an edit box by typing it.
@@ -54,6 +47,26 @@ public:
     QImage picture() const;
     Points points() const;
 
+private:
+    FormPtr<TForm1> owned;
+};
+
+// The shown window with its File menu and the dialogs it opens answered as a user answers them.
+class FormFixture : public ShownForm {
+public:
+    FormFixture();
+    ~FormFixture();
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    // File > Open through the menu keys; the path is typed into the dialog and accepted, and
+    // every message box shown meanwhile is answered with OK and its text kept in messages.
+    void openFile(const QString& path);
+    // File > Open, then Cancel in the dialog.
+    void openAndCancel();
+    // File > <key> through the menu keys (O, C or E).
+    void fileMenu(Qt::Key key);
+
     QStringList messages;
     // Answers each message box in place of the automatic OK, once the box is the active window;
     // its text is still kept in messages.
@@ -62,7 +75,6 @@ public:
 private:
     void answerModals();
 
-    FormPtr<TForm1> owned;
     QTimer modalWatch;
     QPointer<MessageBox> answeredBox;
     QString pathToType;
