@@ -238,10 +238,6 @@ std::string FloatToStr(float value) {
     return text;
 }
 
-const std::string& decimalSeparator() {
-    return separatorSetting;
-}
-
 void setDecimalSeparator(const std::string& separator) {
     separatorSetting = separator.empty() ? "." : separator;
 }

@@ -18,6 +18,5 @@ long double StrToFloat(const std::string& text);
 // fixed notation for 1E-4 <= |value| < 1E15, otherwise d.dddE[-]x.
 std::string FloatToStr(float value);
 
-// The decimal separator both conversions use; a full stop until the program sets the user's.
-const std::string& decimalSeparator();
+// Sets the decimal separator both conversions use; a full stop until the program sets the user's.
 void setDecimalSeparator(const std::string& separator);

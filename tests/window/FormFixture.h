@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 // The model's endpoints in use.
 using Points = std::array<Point3D, Zobraz::POINTS_PER_MODEL>;
@@ -48,7 +49,7 @@ public:
     Points points() const;
 
 private:
-    FormPtr<TForm1> owned;
+    std::unique_ptr<TForm1> owned;
 };
 
 // The shown window with its File menu and the dialogs it opens answered as a user answers them.
