@@ -1,4 +1,5 @@
-// The start-up baseline: a bare Qt main window of Kvadrilon's size, ending after its first paint.
+// A reference for the start-up baseline: a bare Qt main window of Kvadrilon's size, ending after
+// its first paint; the menu bar and the caption's cost shows against it.
 #include "QuitAfterFirstPaint.h"
 
 #include <QApplication>

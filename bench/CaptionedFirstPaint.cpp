@@ -1,6 +1,5 @@
-// A reference for the start-up figures: the bare window with only what any window of Kvadrilon's
-// kind needs, a menu bar with the File menu and one caption in the layout's font. It shows how
-// much of the start-up allowance the menu bar and text take before any control of the layout.
+// The start-up baseline: the bare window with only what any window of Kvadrilon's kind needs, a
+// menu bar with the File menu and one caption in the layout's font, ending after its first paint.
 #include "QuitAfterFirstPaint.h"
 
 #include <QApplication>

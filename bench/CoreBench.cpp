@@ -1,6 +1,7 @@
-// Core benchmarks: the transform chains and the projection per point, the conversions against the
-// standard library on the same values, and the model file reader on long files.
+// Core benchmarks: the transform commands and the projection per point, the conversions against
+// the standard library on the same values, and the model file reader on long files.
 #include "BenchTable.h"
+#include "model/Commands.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Lines.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int modelPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
 constexpr std::uintmax_t oneGiB = 1ull << 30;
 constexpr std::size_t whitespaceBytes = 100u << 20;
 
@@ -45,14 +45,13 @@ public:
     std::string last;
 };
 
-// Runs chain over a fresh copy of the loaded cube's points on every iteration.
-template <typename Chain> void runChain(benchmark::State& state, Chain chain) {
+// Runs command over a fresh copy of the loaded cube's points on every iteration.
+template <typename Command> void runCommand(benchmark::State& state, Command command) {
     Zobraz model = loadedCube();
     const auto start = model.points;
     for (auto _ : state) {
         model.points = start;
-        for (int i = 0; i < modelPoints; ++i)
-            chain(model, model.points[i]);
+        command(model);
         benchmark::DoNotOptimize(model.points);
     }
 }
@@ -60,7 +59,7 @@ template <typename Chain> void runChain(benchmark::State& state, Chain chain) {
 void BM_Project(benchmark::State& state) {
     Zobraz model = loadedCube();
     for (auto _ : state) {
-        for (int i = 0; i < modelPoints; ++i) {
+        for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
             const Point3D& p = model.points[i];
             model.screenPoints[i] = model.project(p.x, p.y, p.z);
         }
@@ -68,41 +67,23 @@ void BM_Project(benchmark::State& state) {
     }
 }
 
-void BM_TranslationChain(benchmark::State& state) {
-    runChain(state, [](Zobraz& m, Point3D& p) { p = m.translate(3, -2, 1, p); });
+void BM_TranslateModel(benchmark::State& state) {
+    runCommand(state, [](Zobraz& m) { translateModel(m, 3, -2, 1); });
 }
 
-void BM_ScalingChain(benchmark::State& state) {
+void BM_ScaleModel(benchmark::State& state) {
     LastLine trace;
-    runChain(state, [&](Zobraz& m, Point3D& p) {
-        p = m.translate(150, -250, -350, p);
-        p = m.scale(2.0f, 0.5f, 1.5f, p, trace);
-        p = m.translate(-150, 250, 350, p);
-    });
+    runCommand(state, [&](Zobraz& m) { scaleModel(m, 2.0f, 0.5f, 1.5f, {-150, 250, 350}, trace); });
 }
 
-void BM_RotationChain(benchmark::State& state) {
-    runChain(state, [](Zobraz& m, Point3D& p) {
-        p = m.translate(100, -300, -400, p);
-        p = m.rotateX(30, p);
-        p = m.rotateY(45, p);
-        p = m.rotateZ(60, p);
-        p = m.translate(-100, 300, 400, p);
-    });
+void BM_RotateModel(benchmark::State& state) {
+    runCommand(state, [](Zobraz& m) { rotateModel(m, 30, 45, 60, {-100, 300, 400}); });
 }
 
-void BM_LineRotationChain(benchmark::State& state) {
-    const double heading = std::atan2(50.0, -70.0);
-    const double elevation = std::atan2(135.0, std::hypot(-70.0, 50.0));
-    runChain(state, [&](Zobraz& m, Point3D& p) {
-        p = m.translate(150, -250, -320, p);
-        p = m.rotateZRadians(-heading, p);
-        p = m.rotateYRadians(elevation, p);
-        p = m.rotateX(90, p);
-        p = m.rotateYRadians(-elevation, p);
-        p = m.rotateZRadians(heading, p);
-        p = m.translate(-150, 250, 320, p);
-    });
+// The line the line panel offers for the point A it is given.
+void BM_RotateModelAboutLine(benchmark::State& state) {
+    const Point3D a{-150, 250, 320};
+    runCommand(state, [&](Zobraz& m) { rotateModelAboutLine(m, a, lineEndFrom(a), 90); });
 }
 
 // Singles such as the trace and the line panel show: whole coordinates, fractions left by
@@ -260,10 +241,10 @@ void BM_LoadWhitespaceFirst(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Project);
-BENCHMARK(BM_TranslationChain);
-BENCHMARK(BM_ScalingChain);
-BENCHMARK(BM_RotationChain);
-BENCHMARK(BM_LineRotationChain);
+BENCHMARK(BM_TranslateModel);
+BENCHMARK(BM_ScaleModel);
+BENCHMARK(BM_RotateModel);
+BENCHMARK(BM_RotateModelAboutLine);
 BENCHMARK(BM_FloatToStr);
 BENCHMARK(BM_ToChars);
 BENCHMARK(BM_StrToFloat);
@@ -313,15 +294,15 @@ private:
 };
 
 void printRows(const MedianKeeper& cpu) {
-    const std::pair<const char*, const char*> chains[] = {
+    const std::pair<const char*, const char*> commands[] = {
         {"project, per point", "BM_Project"},
-        {"translation chain (Apply), per point", "BM_TranslationChain"},
-        {"scaling chain with trace (Button1), per point", "BM_ScalingChain"},
-        {"rotation chain (Button2), per point", "BM_RotationChain"},
-        {"line rotation chain (Button3), per point", "BM_LineRotationChain"},
+        {"translateModel (Apply), per point", "BM_TranslateModel"},
+        {"scaleModel with trace (Button1), per point", "BM_ScaleModel"},
+        {"rotateModel (Button2), per point", "BM_RotateModel"},
+        {"rotateModelAboutLine (Button3), per point", "BM_RotateModelAboutLine"},
     };
-    for (const auto& [figure, name] : chains)
-        printReportRow(figure, formatted(cpu[name] / modelPoints, "ns"));
+    for (const auto& [figure, name] : commands)
+        printReportRow(figure, formatted(cpu[name] / Zobraz::POINTS_PER_MODEL, "ns"));
 
     printRatioReportRow("FloatToStr vs std::to_chars, per call",
                         formatted(cpu["BM_FloatToStr"], "ns"), formatted(cpu["BM_ToChars"], "ns"),

@@ -1,6 +1,7 @@
 // Start-up benchmark: starts Kvadrilon's first-paint program, the bare Qt window and the bare
-// window with a menu and a caption in turn, waits for each, and compares their wall times and peak
-// resident memory with the bare window's.
+// window with a menu and a caption in turn, waits for each, and compares Kvadrilon's wall time and
+// peak resident memory with those of the window with a menu and a caption, the least a window of
+// its kind starts with; that window's own cost over the bare one is reported beside.
 #include "BenchTable.h"
 
 #include <array>
@@ -100,9 +101,9 @@ int main() {
     const double bareMemory = median(bare.maxResidentKiB);
     const double captionedMemory = median(captioned.maxResidentKiB);
     printAtMostRow("start-up to first paint, wall" + where, formatted(wall, "ms"),
-                   formatted(bareWall, "ms"), wall / bareWall, 1.2);
+                   formatted(captionedWall, "ms"), wall / captionedWall, 1.2);
     printAtMostRow("start-up to first paint, peak RSS" + where, formatted(memory / 1024, "MiB"),
-                   formatted(bareMemory / 1024, "MiB"), memory / bareMemory, 1.15);
+                   formatted(captionedMemory / 1024, "MiB"), memory / captionedMemory, 1.15);
     printRatioReportRow("start-up, bare window with menu and caption, wall" + where,
                         formatted(captionedWall, "ms"), formatted(bareWall, "ms"),
                         captionedWall / bareWall);

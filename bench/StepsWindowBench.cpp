@@ -5,15 +5,13 @@
 #include "Main.h"
 #include "model/ModelHistory.h"
 #include "platform/qt/TApplication.h"
+#include "window/FormFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QTest>
 #include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -22,13 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int samples = 200;
 constexpr double frameMilliseconds = 16;
-
-template <typename Widget> Widget* control(const char* name) {
-    auto* widget = Form1->findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget)
-        throw std::runtime_error(std::string("no control ") + name);
-    return widget;
-}
 
 // A click on the rotation's Aplikovať and everything it leaves to do: the picture's repaint and,
 // when the Steps window is shown, its new list and pages and their paint.
@@ -52,21 +43,18 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     Application->Initialize();
     try {
-        auto form = createForm(Form1);
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
-            throw std::runtime_error("the window was never shown");
-        form->openFile(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
-        control<QAbstractButton>("s3")->click();
+        ShownForm window;
+        window.form().openFile(examplePath("cube.asc"));
+        window.click("s3");
         // A quarter turn about X and Z moves every point on every click: each one is a step.
-        control<QLineEdit>("alfa")->setText(QStringLiteral("90"));
-        control<QLineEdit>("gamma")->setText(QStringLiteral("90"));
-        auto* apply = control<QAbstractButton>("Button2");
+        window.typeInto("alfa", "90");
+        window.typeInto("gamma", "90");
+        auto* apply = window.control<QAbstractButton>("Button2");
         clicks(apply, static_cast<int>(ModelHistory::capacity));
 
         std::vector<double> hidden;
         std::vector<double> shown;
-        auto* view = control<QAction>("StepsAndMatrices1");
+        auto* view = window.control<QAction>("StepsAndMatrices1");
         // Alternating rounds, so that neither always follows the other.
         for (int round = 0; round < 4; ++round) {
             const auto more = clicks(apply, samples / 4);
@@ -87,9 +75,6 @@ int main(int argc, char* argv[]) {
         printRatioReportRow("  the same click with the Steps window hidden",
                             formatted(median(hidden), "ms"), formatted(shownMedian, "ms"),
                             median(hidden) / shownMedian);
-        form->close();
-        form.reset();
-        Form1 = nullptr;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "steps_window_bench: %s\n", error.what());
         return 1;

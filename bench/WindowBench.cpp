@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TImage.h"
+#include "window/FormFixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -74,40 +75,31 @@ private:
     QString path;
 };
 
-// The real window, created as the program creates it, shown, with the sample cube opened
-// through File > Open and the open dialog.
+// The real window as the window tests show it, with the sample cube opened through File > Open
+// and the open dialog.
 class Window {
 public:
-    Window() : form(createForm(Form1)) {
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+    Window() {
+        if (!shown.form().isVisible())
             throw std::runtime_error("the window was never shown");
         control<TImage>("Image1")->installEventFilter(&paints);
-        open(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
+        open(examplePath("cube.asc"));
     }
-
-    ~Window() {
-        form->close();
-        form.reset();
-        Form1 = nullptr;
-    }
-
-    Window(const Window&) = delete;
-    Window& operator=(const Window&) = delete;
 
     template <typename Widget> Widget* control(const char* name) const {
-        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        auto* widget = shown.control<Widget>(name);
         if (!widget)
             throw std::runtime_error(std::string("no control ") + name);
         return widget;
     }
 
+    // A tool button clicked, with what it shows laid out.
     void click(const char* name) {
-        QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton);
+        shown.click(name);
         QCoreApplication::processEvents();
     }
 
-    void type(const char* field, const QString& text) { control<QLineEdit>(field)->setText(text); }
+    void type(const char* field, const QString& text) { shown.typeInto(field, text); }
 
     // A click on the button - its clicked signal, so the handler runs - and the repaint of the
     // picture it causes. By mouse, the press and the release come as events, and the button
@@ -144,13 +136,13 @@ public:
     // nothing stale behind.
     void checkScreenShowsPicture() const {
         auto* image = control<TImage>("Image1");
-        const QPoint corner = image->mapTo(form.get(), QPoint(0, 0));
-        const QImage shown =
-            QGuiApplication::primaryScreen()
-                ->grabWindow(form->winId(), corner.x(), corner.y(), image->width(), image->height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        if (shown != image->picture())
+        const QPoint corner = image->mapTo(&shown.form(), QPoint(0, 0));
+        const QImage onScreen = QGuiApplication::primaryScreen()
+                                    ->grabWindow(shown.form().winId(), corner.x(), corner.y(),
+                                                 image->width(), image->height())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32);
+        if (onScreen != image->picture())
             throw std::runtime_error("the screen does not show the picture as drawn");
     }
 
@@ -166,7 +158,7 @@ public:
     double timedOpen() {
         const int before = paints.count;
         const auto start = Clock::now();
-        open(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
+        open(examplePath("cube.asc"));
         waitForRepaint(before);
         return microsecondsSince(start);
     }
@@ -205,7 +197,7 @@ private:
             throw std::runtime_error("the picture was not repainted");
     }
 
-    FormPtr<TForm1> form;
+    ShownForm shown;
     PaintCounter paints;
     int line[6] = {};
 };

@@ -10,11 +10,14 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.metainfo.
 
 # The PNG icons the program is built with (src/CMakeLists.txt), for the menus and docks that do
 # not draw SVG, and the SVG they are made from.
-foreach(size IN LISTS KVADRILON_ICON_SIZES)
-    install(FILES ${KVADRILON_ICON_DIR}/${size}x${size}/kvadrilon.png
+get_target_property(icon_svg kvadrilon KVADRILON_ICON_SVG)
+get_target_property(icon_dir kvadrilon KVADRILON_ICON_DIR)
+get_target_property(icon_sizes kvadrilon KVADRILON_ICON_SIZES)
+foreach(size IN LISTS icon_sizes)
+    install(FILES ${icon_dir}/${size}x${size}/kvadrilon.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${KVADRILON_ICON_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual page and changelog go in compressed with gzip -9n: maximal and without a time stamp, so
 # that the same sources give the same bytes.

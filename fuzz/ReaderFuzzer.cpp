@@ -2,6 +2,7 @@
 // points, or exactly one message and the store as it was.
 #include "model/Zobraz.h"
 #include "platform/Messages.h"
+#include "support/EarlierModel.h"
 #include "support/ModelFileReference.h"
 #include "support/PointBits.h"
 
@@ -10,27 +11,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
-
 // One in-memory file for the whole run, rewritten for every input and opened by its /proc name:
 // the reader only reads by name, and a file on disk would make every run wait for the disk.
 int scratch = -1;
 std::string scratchPath;
 std::vector<std::string> messages;
-
-// Values no load produces, in every entry, so any write to the store shows.
-void fillWithEarlierModel(Zobraz& model) {
-    for (int i = 0; i < Zobraz::MAX_POINTS; ++i)
-        model.points[i] = {0.5f + static_cast<float>(i), -0.25f * static_cast<float>(i), 3e-3f};
-}
 
 void check(bool condition, const char* what) {
     if (!condition) {
@@ -65,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.load(scratchPath);
 
     check(model.segmentCount == Zobraz::SEGMENTS_PER_MODEL, "segmentCount is not 12");
-    for (int i = usedPoints; i < Zobraz::MAX_POINTS; ++i)
+    for (int i = Zobraz::POINTS_PER_MODEL; i < Zobraz::MAX_POINTS; ++i)
         check(sameBits(model.points[i], before[i]), "an unused entry changed");
 
     const auto expected =
@@ -74,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(messages.size() == 1, "a bad file did not show exactly one message");
         check(messages[0] == scratchPath + " is not valid 3D data file!",
               "a bad file showed the wrong message");
-        for (int i = 0; i < usedPoints; ++i)
+        for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
             check(sameBits(model.points[i], before[i]), "a bad file changed the model");
         return 0;
     }
     check(messages.empty(), "a complete model showed a message");
-    for (int i = 0; i < usedPoints; ++i)
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
         check(sameBits(model.points[i], (*expected)[i]),
               "a loaded point is not its file digits fitted");
     return 0;

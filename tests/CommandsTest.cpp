@@ -5,6 +5,7 @@
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/PointBits.h"
+#include "support/PointDistance.h"
 #include "support/RowName.h"
 #include "support/SpreadModel.h"
 #include "support/TraceLines.h"
@@ -20,7 +21,6 @@ namespace {
 using Points = decltype(Zobraz::points);
 using Command = std::function<void(Zobraz&)>;
 
-constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
 // Single rounding over a few chained operations on coordinates of a few hundred.
 constexpr double rounding = 2e-3;
 
@@ -29,10 +29,6 @@ Points after(const Command& command) {
     Zobraz model = spreadModel();
     command(model);
     return model.points;
-}
-
-double distance(Point3D a, Point3D b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }
 
 // Distance of p from the line through a and b.
@@ -45,12 +41,10 @@ double distanceToLine(Point3D p, Point3D a, Point3D b) {
 
 // A command given fractional values, the same with their whole parts, and the same with the
 // whole parts rounded away from zero, which must differ.
-struct WholePartRow {
-    std::string name;
+struct WholePartRow : NamedRow<WholePartRow> {
     Command fractional;
     Command whole;
     Command rounded;
-    friend void PrintTo(const WholePartRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandsTestWholeParts : public testing::TestWithParam<WholePartRow> {};
@@ -115,18 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
             [](Zobraz& m) {
                 rotateModelAboutLine(m, {-151, 250, 321}, {-221, 301, 455}, 90);
             }}),
-    rowName<WholePartRow>);
+    rowName);
 
 // A quarter turn about the line from a to b takes p to expected: counter-clockwise when looking
 // from b toward a.
-struct TurnRow {
-    std::string name;
+struct TurnRow : NamedRow<TurnRow> {
     Point3D a;
     Point3D b;
     float angle;
     Point3D p;
     Point3D expected;
-    friend void PrintTo(const TurnRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandsTestLineTurn : public testing::TestWithParam<TurnRow> {};
@@ -159,12 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                             120,
                             {110, 20, 30},
                             {10, 120, 30}}),
-    rowName<TurnRow>);
+    rowName);
 
-struct DirectionRow {
-    std::string name;
+struct DirectionRow : NamedRow<DirectionRow> {
     Point3D direction;
-    friend void PrintTo(const DirectionRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandsTestLineInvariants : public testing::TestWithParam<DirectionRow> {};
@@ -184,7 +174,7 @@ TEST_P(CommandsTestLineInvariants, KeepTheLineAndTheDistancesToIt) {
     EXPECT_LT(distance(model.points[0], a), rounding);
     EXPECT_LT(distance(model.points[23], onLine), rounding);
     double largestMove = 0;
-    for (int i = 0; i < usedPoints; ++i) {
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(distanceToLine(model.points[i], a, b), distanceToLine(start[i], a, b),
                     rounding);
@@ -194,7 +184,7 @@ TEST_P(CommandsTestLineInvariants, KeepTheLineAndTheDistancesToIt) {
 
     for (int step = 0; step < 3; ++step)
         rotateModelAboutLine(model, a, b, 90);
-    for (int i = 0; i < usedPoints; ++i)
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
         EXPECT_LT(distance(model.points[i], start[i]), rounding) << i;
 }
 
@@ -206,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, CommandsTestLineInvariants,
                                          DirectionRow{"in_the_yz_plane", {0, 100, -100}},
                                          DirectionRow{"in_the_xz_plane", {-100, 0, 100}},
                                          DirectionRow{"the_offered_direction", {-70, 50, 135}}),
-                         rowName<DirectionRow>);
+                         rowName);
 
 TEST(CommandsTest, LineRotationReturnsTheWholeNumberLine) {
     Zobraz model = spreadModel();
@@ -221,10 +211,8 @@ TEST(CommandsTest, LineRotationReturnsTheWholeNumberLine) {
 }
 
 // A command that fails changes no point: the model is exactly as it was before it.
-struct FailureRow {
-    std::string name;
+struct FailureRow : NamedRow<FailureRow> {
     Command command;
-    friend void PrintTo(const FailureRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandsTestFailure : public testing::TestWithParam<FailureRow> {};
@@ -232,7 +220,7 @@ class CommandsTestFailure : public testing::TestWithParam<FailureRow> {};
 // Far out near the end of the single range: the first points turn or scale, a later one cannot.
 Zobraz modelWithFarPoints() {
     Zobraz model = spreadModel();
-    for (int i = 5; i < usedPoints; ++i)
+    for (int i = 5; i < Zobraz::POINTS_PER_MODEL; ++i)
         model.points[i] = {-3e38f, 3e38f, 1e38f};
     return model;
 }
@@ -284,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](Zobraz& m) {
                                    rotateModelAboutLine(m, {5.2f, 6, 7}, {5.7f, 6, 7}, 90);
                                }}),
-    rowName<FailureRow>);
+    rowName);
 
 TEST(CommandsTest, LineWithoutDirectionRaisesInvalidOp) {
     Zobraz model = spreadModel();
@@ -309,10 +297,8 @@ TEST(CommandsTest, QuarterTurnResidueVanishesAtTheCentre) {
     EXPECT_TRUE(sameBits(model.points[3], Point3D{-100, 300, 410})) << describe(model.points[3]);
 }
 
-struct AxisRow {
-    std::string name;
+struct AxisRow : NamedRow<AxisRow> {
     float alpha, beta, gamma;
-    friend void PrintTo(const AxisRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class CommandsTestQuarterTurns : public testing::TestWithParam<AxisRow> {};
@@ -329,7 +315,7 @@ TEST_P(CommandsTestQuarterTurns, FourReturnAWholeNumberModelExactly) {
 INSTANTIATE_TEST_SUITE_P(Axes, CommandsTestQuarterTurns,
                          testing::Values(AxisRow{"about_x", 90, 0, 0}, AxisRow{"about_y", 0, 90, 0},
                                          AxisRow{"about_z", 0, 0, 90}),
-                         rowName<AxisRow>);
+                         rowName);
 
 TEST(CommandsTest, LineEndLiesAtTheFixedOffsetFromA) {
     EXPECT_TRUE(sameBits(lineEndFrom({-150, 250, 320}), Point3D{-220, 300, 455}));

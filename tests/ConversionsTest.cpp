@@ -23,11 +23,9 @@ protected:
     void TearDown() override { setDecimalSeparator("."); }
 };
 
-struct IntRow {
-    std::string name;
+struct IntRow : NamedRow<IntRow> {
     std::string text;
     int expected;
-    friend void PrintTo(const IntRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class ConversionsTestStrToIntAccepts : public testing::TestWithParam<IntRow> {};
@@ -51,12 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntRow{"hex_all_ones_is_minus_one", "$FFFFFFFF", -1},
                     IntRow{"hex_sign_bit", "$80000000", std::numeric_limits<int>::min()},
                     IntRow{"hex_leading_zeros_beyond_eight_digits", "$0000000001", 1}),
-    rowName<IntRow>);
+    rowName);
 
-struct TextRow {
-    std::string name;
+struct TextRow : NamedRow<TextRow> {
     std::string text;
-    friend void PrintTo(const TextRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class ConversionsTestStrToIntRefuses : public testing::TestWithParam<TextRow> {};
@@ -80,13 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"bare_dollar", "$"}, TextRow{"bare_zero_x", "0x"},
                     TextRow{"bad_hex_digit", "$1G"}, TextRow{"bare_sign", "-"},
                     TextRow{"space_after_sign", "- 5"}, TextRow{"letters_after_digits", "12x"}),
-    rowName<TextRow>);
+    rowName);
 
-struct FloatTextRow {
-    std::string name;
+struct FloatTextRow : NamedRow<FloatTextRow> {
     std::string text;
     long double expected;
-    friend void PrintTo(const FloatTextRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class ConversionsTestStrToFloatAccepts : public testing::TestWithParam<FloatTextRow> {};
@@ -114,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatTextRow{"just_above_a_midpoint", "18446744073709551617.0000000001",
                                  18446744073709551618.0L},
                     FloatTextRow{"beyond_double_range", "1e4000", 1e4000L}),
-    rowName<FloatTextRow>);
+    rowName);
 
 class ConversionsTestStrToFloatRefuses : public testing::TestWithParam<TextRow> {};
 
@@ -135,13 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"exponent_sign_without_digits", "1e+"},
                     TextRow{"exponent_without_mantissa", "e5"}, TextRow{"type_suffix", "1.5f"},
                     TextRow{"beyond_extended_range", "1e5000"}),
-    rowName<TextRow>);
+    rowName);
 
-struct PrintRow {
-    std::string name;
+struct PrintRow : NamedRow<PrintRow> {
     float value;
     std::string text;
-    friend void PrintTo(const PrintRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class ConversionsTestFloatToStr : public testing::TestWithParam<PrintRow> {};
@@ -178,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrintRow{"largest_single", std::numeric_limits<float>::max(), "3.40282346638529E38"},
         PrintRow{"smallest_subnormal", std::numeric_limits<float>::denorm_min(),
                  "1.40129846432482E-45"}),
-    rowName<PrintRow>);
+    rowName);
 
 TEST_F(ConversionsTest, CommaIsReadAndWrittenInBothNotations) {
     setDecimalSeparator(",");

@@ -18,11 +18,9 @@ constexpr long double maxSingle = FLT_MAX;
 // The spacing of the singles just below FLT_MAX.
 constexpr long double topUlp = 0x1p104L;
 
-struct SingleRow {
-    std::string name;
+struct SingleRow : NamedRow<SingleRow> {
     long double value;
     float expected;
-    friend void PrintTo(const SingleRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class FloatRulesTestRoundToSingle : public testing::TestWithParam<SingleRow> {};
@@ -41,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleRow{"subnormal", 1e-40L, 1e-40f},
                     SingleRow{"near_smallest_subnormal", 0x1p-149L * 0.75L, 0x1p-149f},
                     SingleRow{"too_small_becomes_zero", 1e-50L, 0.0f}),
-    rowName<SingleRow>);
+    rowName);
 
-struct ValueRow {
-    std::string name;
+struct ValueRow : NamedRow<ValueRow> {
     long double value;
-    friend void PrintTo(const ValueRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class FloatRulesTestRoundToSingleOverflow : public testing::TestWithParam<ValueRow> {};
@@ -64,13 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueRow{"beyond_double_range", 1e4000L},
         ValueRow{"infinity", std::numeric_limits<long double>::infinity()},
         ValueRow{"not_a_number", std::numeric_limits<long double>::quiet_NaN()}),
-    rowName<ValueRow>);
+    rowName);
 
-struct Int32Row {
-    std::string name;
+struct Int32Row : NamedRow<Int32Row> {
     long double value;
     std::int32_t expected;
-    friend void PrintTo(const Int32Row& row, std::ostream* out) { *out << row.name; }
 };
 
 class FloatRulesTestTruncToInt32 : public testing::TestWithParam<Int32Row> {};
@@ -85,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Int32Row{"negative_fraction", -3.7L, -3},
                     Int32Row{"just_below_two_to_the_31", 2147483647.9L, INT32_MAX},
                     Int32Row{"just_above_int32_min", -2147483648.9L, INT32_MIN}),
-    rowName<Int32Row>);
+    rowName);
 
 class FloatRulesTestTruncToInt32Range : public testing::TestWithParam<ValueRow> {};
 
@@ -99,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatRulesTestTruncToInt32Range,
                                          ValueRow{"fits_64_bits_only", 1e12L},
                                          ValueRow{"not_a_number",
                                                   std::numeric_limits<long double>::quiet_NaN()}),
-                         rowName<ValueRow>);
+                         rowName);
 
 } // namespace

@@ -3,6 +3,7 @@
 // ends lie.
 #include "platform/LineRaster.h"
 
+#include "support/RowName.h"
 #include "support/WholeLine.h"
 
 #include <algorithm>
@@ -38,14 +39,9 @@ bool inside(const Pixel& p, const TRect& clip) {
            p.second < clip.Bottom;
 }
 
-struct LineCase {
-    const char* name;
+struct LineCase : NamedRow<LineCase> {
     int x0, y0, x1, y1;
 };
-
-void PrintTo(const LineCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LineRasterTestLines : public testing::TestWithParam<LineCase> {};
 
@@ -110,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Vertical", 4, -3, 4, 9}, LineCase{"Diagonal", 1, 1, 9, 9},
                     LineCase{"AntiDiagonal", 9, 1, 1, 9}, LineCase{"OneStep", 0, 0, 1, 1},
                     LineCase{"Long", -300, 1000, 617, 496}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(LineRasterTest, HorizontalLeftwardCoversColumnsThreeToTen) {
     std::vector<Pixel> expected;
@@ -189,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"EastNorthEastFromLeftToRight", -1870, 1286, 1880, -1264},
                     LineCase{"EastNorthEastFromLeftToTop", -908, 598, 892, -602},
                     LineCase{"EastNorthEastFromBottomToRight", -1224, 854, 1251, -796}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 // Ends inside, on, just beyond and far beyond each edge of a rectangle wider than tall, joined in
 // every way: lines that stay inside, cross one edge or two, run along an edge, pass a corner or
@@ -223,15 +219,10 @@ void expectExactPixelsInThePicture(const cpp_int& x0, const cpp_int& y0, const c
 }
 
 // Ends as the projection gives them: single-precision values, whole numbers this far out.
-struct FarCase {
-    const char* name;
+struct FarCase : NamedRow<FarCase> {
     float x0, y0, x1, y1;
     bool crossesPicture;
 };
-
-void PrintTo(const FarCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class LineRasterTestFar : public testing::TestWithParam<FarCase> {};
 
@@ -261,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FarCase{"FarAwayBesideThePicture", 1e33f, -1e33f, 1e33f, 1e33f, false},
                     FarCase{"PointingAtThePictureStoppingShort", 1e33f, 1e33f, 1e20f, 1e20f,
                             false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 class LineRasterTestIntRange : public testing::TestWithParam<LineCase> {};
 
@@ -281,6 +272,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Steep", 300 - 987654321, INT_MIN, 300 + 987654321, INT_MAX},
                     LineCase{"NearlyDiagonal", INT_MIN, INT_MIN + 7, INT_MAX, INT_MAX},
                     LineCase{"NearlyAntiDiagonal", INT_MIN, INT_MAX, INT_MAX, INT_MIN + 600}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

@@ -3,8 +3,10 @@
 // through.
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "support/ExamplePath.h"
 #include "support/MessageRecorder.h"
 #include "support/PixelCanvas.h"
+#include "support/RowName.h"
 #include "support/TraceLines.h"
 #include "support/WholeLine.h"
 
@@ -36,7 +38,7 @@ Events concat(Events first, const Events& second) {
 class ModelDrawingTest : public testing::Test {
 protected:
     void loadCube() {
-        fileName = KVADRILON_EXAMPLES_DIR "/cube.asc";
+        fileName = examplePath("cube.asc");
         MessageRecorder recorder;
         model.load();
         ASSERT_TRUE(recorder.messages.empty());
@@ -82,9 +84,8 @@ TEST_F(ModelDrawingTest, DrawProjectsEveryEndpointIntoScreenPoints) {
     for (int i = 0; i < Zobraz::MAX_POINTS; ++i) {
         SCOPED_TRACE(i);
         const Point3D& p = model.points[i];
-        const Point2D expected = i < 2 * Zobraz::SEGMENTS_PER_MODEL
-                                     ? reference.project(p.x, p.y, p.z)
-                                     : Point2D{-7.25f, 1e6f};
+        const Point2D expected =
+            i < Zobraz::POINTS_PER_MODEL ? reference.project(p.x, p.y, p.z) : Point2D{-7.25f, 1e6f};
         EXPECT_EQ(model.screenPoints[i].u, expected.u);
         EXPECT_EQ(model.screenPoints[i].v, expected.v);
     }
@@ -139,7 +140,7 @@ using Digits = std::array<int, 72>;
 
 void setFitted(Zobraz& model, const Digits& digits) {
     model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
-    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
         model.points[i] = {static_cast<float>(digits[3 * i]), static_cast<float>(digits[3 * i + 1]),
                            static_cast<float>(digits[3 * i + 2])};
     model.fitToScreen();
@@ -150,7 +151,7 @@ TEST_F(ModelDrawingTest, ScaledFarBeyondThePictureLightsTheWholeLinesPixels) {
                       3, 3, 8, 1, 2, 1, 8, 7, 5, 1, 1, 5, 9, 7, 0, 3, 3, 7, 1, 5, 9, 7, 0, 8,
                       0, 8, 4, 3, 2, 2, 8, 0, 6, 2, 2, 5, 8, 4, 2, 6, 4, 1, 3, 8, 9, 9, 9, 4});
     TraceLines trace;
-    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i) {
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
         const Point3D moved = model.translate(-350, -907, 150, model.points[i]);
         const Point3D scaled = model.scale(0.5f, 7.7f, 2.5f, moved, trace);
         model.points[i] = model.translate(350, 907, -150, scaled);
@@ -167,16 +168,11 @@ TEST_F(ModelDrawingTest, ScaledFarBeyondThePictureLightsTheWholeLinesPixels) {
     EXPECT_EQ(canvas.pixels, wholeLinesPicture(model));
 }
 
-struct FarCase {
-    const char* name;
+struct FarCase : NamedRow<FarCase> {
     Point3D from;
     Point3D to;
     bool crossesPicture;
 };
-
-void PrintTo(const FarCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ModelDrawingTestFarAway : public testing::TestWithParam<FarCase> {};
 
@@ -224,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The line would run through the corner, but the segment stops far short of it.
         FarCase{"FarAwayPointingAtThePicture", {1e30f, 0, 0}, {1e20f, 0, 0}, false},
         FarCase{"FarAwayOnePoint", {1e30f, 0, 0}, {1e30f, 0, 0}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST_F(ModelDrawingTest, DrawLineToWholeUnitsBeyondTheIntRangeLightsTheWholeLinesPixels) {
     // The end projects to u = 3.34e9, past what a 32-bit pixel column holds.

@@ -24,11 +24,9 @@ Points state(int n) {
 
 // A sequence of steps and undos: 'r' records a step to a new state, 'u' undoes, 'd' redoes; after
 // each, the model holds states[expected].
-struct SequenceRow {
-    std::string name;
+struct SequenceRow : NamedRow<SequenceRow> {
     std::string actions;
     std::vector<int> expected;
-    friend void PrintTo(const SequenceRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class ModelHistoryTestSequence : public testing::TestWithParam<SequenceRow> {};
@@ -73,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // States 3 and 4 are new: 2, undone, can no longer be redone.
                     SequenceRow{
                         "a_new_step_after_undo_drops_the_redo", "rrurru", {1, 2, 1, 3, 4, 3}}),
-    rowName<SequenceRow>);
+    rowName);
 
 TEST(ModelHistoryTest, NewHistoryHasNothingToUndoOrRedo) {
     ModelHistory history;

@@ -1,5 +1,7 @@
 // Tests of Zobraz::load: model files of every shape, good and bad, and the sample models.
 #include "model/Zobraz.h"
+#include "support/EarlierModel.h"
+#include "support/ExamplePath.h"
 #include "support/MessageRecorder.h"
 #include "support/PointBits.h"
 #include "support/RowName.h"
@@ -22,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
 constexpr const char* notAvailable = " is not aviable !";
 constexpr const char* notValid = " is not valid 3D data file!";
 
@@ -31,7 +32,7 @@ using Points = decltype(Zobraz::points);
 // 72 coordinates in which neighbouring axes and points differ, so a shifted read shows.
 const std::string digits72 = [] {
     std::string digits;
-    for (int i = 0; i < 3 * usedPoints; ++i)
+    for (int i = 0; i < 3 * Zobraz::POINTS_PER_MODEL; ++i)
         digits += static_cast<char>('0' + (i * 7 + i / 10) % 10);
     return digits;
 }();
@@ -42,12 +43,6 @@ std::string asLines(const std::string& digits, const std::string& lineEnd) {
     for (std::size_t i = 0; i < digits.size(); i += 6)
         text += digits.substr(i, 3) + " " + digits.substr(i + 3, 3) + lineEnd;
     return text;
-}
-
-// What an earlier load and later transforms left in the store: values no load produces.
-void fillWithEarlierModel(Zobraz& model) {
-    for (int i = 0; i < Zobraz::MAX_POINTS; ++i)
-        model.points[i] = {0.25f + static_cast<float>(i), -1.5f * static_cast<float>(i), 1e-3f};
 }
 
 Point3D fitted(char x, char y, char z) {
@@ -79,8 +74,7 @@ private:
 // regular file.
 enum class Place { File, Missing, Folder, Fifo, Socket, Device };
 
-struct ReaderCase {
-    const char* name;
+struct ReaderCase : NamedRow<ReaderCase> {
     std::string bytes;
     // The 72 file digits the store must then hold, fitted; empty when the load must fail.
     std::string loadedDigits;
@@ -89,10 +83,6 @@ struct ReaderCase {
     Place place = Place::File;
     std::string leafName = "model.asc";
 };
-
-void PrintTo(const ReaderCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ModelReaderTest : public testing::TestWithParam<ReaderCase> {
 protected:
@@ -189,11 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"NonAsciiPathMissing", "", "", notAvailable, Place::Missing, nonAsciiName},
         ReaderCase{"Windows1250PathInvalid", withCoordinate(0, "-"), "", notValid, Place::File,
                    windows1250Name}),
-    rowName<ReaderCase>);
-
-std::string examplePath(const std::string& name) {
-    return KVADRILON_EXAMPLES_DIR "/" + name;
-}
+    rowName);
 
 class ModelReaderTestExamples : public testing::TestWithParam<const char*> {};
 
@@ -208,7 +194,7 @@ TEST_P(ModelReaderTestExamples, IsTwelveSegmentsThatLoadAndFitThePicture) {
     model.load(path);
 
     EXPECT_TRUE(recorder.messages.empty()) << recorder.messages.front();
-    for (int i = 0; i < usedPoints; ++i) {
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
         SCOPED_TRACE(i);
         const Point3D& p = model.points[i];
         const Point2D onPicture = model.project(p.x, p.y, p.z);

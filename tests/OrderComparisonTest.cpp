@@ -12,12 +12,10 @@
 
 namespace {
 
-struct OrderRow {
-    std::string name;
+struct OrderRow : NamedRow<OrderRow> {
     Step first;
     Step second;
     bool commutes;
-    friend void PrintTo(const OrderRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class OrderComparisonTest : public testing::TestWithParam<OrderRow> {};
@@ -47,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(
                              rotateStep(90, 0, 0, {-100, 300, 400}), false},
                     OrderRow{"a_scaling_and_a_translation_do_not", scaleStep(2, 2, 2, {0, 0, 0}),
                              translateStep(10, 0, 0), false}),
-    rowName<OrderRow>);
+    rowName);
 
 } // namespace

@@ -16,12 +16,10 @@ namespace {
 
 constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;
 
-struct MotionRow {
-    std::string name;
+struct MotionRow : NamedRow<MotionRow> {
     Step step;
     // The same kind of step with its parameters half way from doing nothing.
     Step halfStep;
-    friend void PrintTo(const MotionRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepMotionTest : public testing::TestWithParam<MotionRow> {
@@ -81,6 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
                     MotionRow{"typed_matrix_as_the_blend_with_the_identity",
                               matrixStep({3, 0, 0, 10, 0, -1, 0, -20, 0.5, 0, 1, 30}),
                               matrixStep({2, 0, 0, 5, 0, 0, 0, -10, 0.25, 0, 1, 15})}),
-    rowName<MotionRow>);
+    rowName);
 
 } // namespace

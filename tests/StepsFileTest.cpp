@@ -31,10 +31,8 @@ bool sameBitsStep(const Step& a, const Step& b) {
     return true;
 }
 
-struct RoundTripRow {
-    std::string name;
+struct RoundTripRow : NamedRow<RoundTripRow> {
     Step step;
-    friend void PrintTo(const RoundTripRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsFileTestRoundTrip : public testing::TestWithParam<RoundTripRow> {};
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripRow{"typed_matrix_of_doubles_that_need_every_digit",
                                  matrixStep({0.1, -0.0, 1.0 / 3, 7, 1e-300, 2, 0, -300.5,
                                              largestDouble, 4.9e-324, -2.5e-8, 1e4})}),
-    rowName<RoundTripRow>);
+    rowName);
 
 TEST(StepsFileTest, WritesTheHeaderAndOneStepALineWithFullStops) {
     const std::vector steps{openStep("/models/cube.asc"),
@@ -132,12 +130,10 @@ TEST(StepsFileTest, AReplayedFileGivesThePanelsPointsBitForBit) {
     EXPECT_EQ(replayTrace.lines, panelTrace.lines);
 }
 
-struct RefusedRow {
-    std::string name;
+struct RefusedRow : NamedRow<RefusedRow> {
     std::string text;
     int line;
     std::string message;
-    friend void PrintTo(const RefusedRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsFileTestRefused : public testing::TestWithParam<RefusedRow> {};
@@ -196,7 +192,7 @@ std::vector<RefusedRow> faultsAtEachPlace() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFault, StepsFileTestRefused, testing::ValuesIn(faultsAtEachPlace()),
-                         rowName<RefusedRow>);
+                         rowName);
 
 const std::string badHeader = "the first line is not \"kvadrilon-steps 1\"";
 
@@ -220,14 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "kvadrilon-steps 1\ntranslate 1 2 " + std::string(200, '9') + "\n", 2,
                    "the whole number \"9999999999999999999999999999999999999999...\" is outside "
                    "its range"}),
-    rowName<RefusedRow>);
+    rowName);
 
-struct UnreplayableRow {
-    std::string name;
+struct UnreplayableRow : NamedRow<UnreplayableRow> {
     std::string text;
     int line;
     std::string reason;
-    friend void PrintTo(const UnreplayableRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsFileTestUnreplayable : public testing::TestWithParam<UnreplayableRow> {};
@@ -259,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreplayableRow{"a_result_beyond_the_single_range",
                         "kvadrilon-steps 1\nscale 3e38 1 1 0 0 0\nscale 3e38 1 1 0 0 0\n", 2,
                         "Floating point overflow"}),
-    rowName<UnreplayableRow>);
+    rowName);
 
 TEST(StepsFileTest, AFileThatIsNotThereIsNotAvailable) {
     TemporaryFolder folder;

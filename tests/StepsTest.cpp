@@ -40,12 +40,10 @@ double singleRounding(const Eigen::Vector3d& exact, Point3D program, double scal
     return 8 * FLT_EPSILON * magnitude;
 }
 
-struct MatrixRow {
-    std::string name;
+struct MatrixRow : NamedRow<MatrixRow> {
     Command command;
     // The largest magnitude a step's intermediate points reach (its centre's, say).
     double scale;
-    friend void PrintTo(const MatrixRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsTestMatrix : public testing::TestWithParam<MatrixRow> {};
@@ -155,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                           m, {0.5, -0.25, 0.1, 7, 1e-3, 2, 0, -300.5, 0.3, 0.3, 0.3, 1e4});
                   },
                   1e4}),
-    rowName<MatrixRow>);
+    rowName);
 
 // A name's pattern takes every value a kind lists, or none (the model file and the typed matrix
 // are named without their values).
@@ -227,12 +225,10 @@ TEST(StepsTest, TheCompositeUpToAStepStartsAtTheOpenBeforeIt) {
 
 // The drift is the single rounding the steps accumulated: four quarter turns come back exactly,
 // 360 turns of a degree do not.
-struct DriftRow {
-    std::string name;
+struct DriftRow : NamedRow<DriftRow> {
     int turns;
     int angle;
     bool drifts;
-    friend void PrintTo(const DriftRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsTestDrift : public testing::TestWithParam<DriftRow> {};
@@ -255,15 +251,13 @@ TEST_P(StepsTestDrift, ShowsTheAccumulatedSingleRounding) {
 INSTANTIATE_TEST_SUITE_P(Turns, StepsTestDrift,
                          testing::Values(DriftRow{"four_quarter_turns_come_back", 4, 90, false},
                                          DriftRow{"turns_of_a_degree_drift", 360, 1, true}),
-                         rowName<DriftRow>);
+                         rowName);
 
 // The names show the values the commands acted with, in the user's decimal separator.
-struct NameRow {
-    std::string name;
+struct NameRow : NamedRow<NameRow> {
     std::string separator;
     Command command;
     std::string expected;
-    friend void PrintTo(const NameRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsTestName : public testing::TestWithParam<NameRow> {
@@ -310,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return scaled(m, 2, 0.5f, 1, {-150, 250, 350});
                 },
                 "Škálovanie (2; 0,5; 1) about (-150; 250; 350)"}),
-    rowName<NameRow>);
+    rowName);
 
 // Each copied entry reads back as the same double, whatever the user's separator.
 TEST(StepsTest, PlainTextReadsBackExactly) {
@@ -362,10 +356,8 @@ TEST(StepsTest, TypedMatrixRoundsTheExactProductOnce) {
     EXPECT_EQ(model.points[0].y, 1);
 }
 
-struct TypedFaultRow {
-    std::string name;
+struct TypedFaultRow : NamedRow<TypedFaultRow> {
     AffineEntries entries;
-    friend void PrintTo(const TypedFaultRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class StepsTestTypedFault : public testing::TestWithParam<TypedFaultRow> {};
@@ -385,6 +377,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, StepsTestTypedFault,
                                          TypedFaultRow{
                                              "an_entry_that_is_not_finite",
                                              {1, 0, 0, HUGE_VAL, 0, 1, 0, 0, 0, 0, 1, 0}}),
-                         rowName<TypedFaultRow>);
+                         rowName);
 
 } // namespace

@@ -47,14 +47,12 @@ protected:
     TraceLines trace;
 };
 
-struct ProjectRow {
-    std::string name;
+struct ProjectRow : NamedRow<ProjectRow> {
     Point3D p;
     float u;
     float v;
     int column;
     int row;
-    friend void PrintTo(const ProjectRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TransformTestProject : public testing::TestWithParam<ProjectRow> {};
@@ -81,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectRow{"fitted_origin", {-150, 250, 320}, 337.5f, 270.0f, 337, 270},
         ProjectRow{
             "negative_truncates_toward_zero", {4.5f, 0, 0}, -0x1.cccccep+1f, -2.25f, -3, -2}),
-    rowName<ProjectRow>);
+    rowName);
 
 TEST_F(TransformTest, ProjectKeepsInputAndResult) {
     const Point2D q = t.project(100, 150, 550);
@@ -99,12 +97,10 @@ TEST_F(TransformTest, ProjectOverflowKeepsInputAndLastProjection) {
     EXPECT_EQ(t.lastProjection.v, before.v);
 }
 
-struct TranslateRow {
-    std::string name;
+struct TranslateRow : NamedRow<TranslateRow> {
     int dx, dy, dz;
     Point3D p;
     Point3D expected;
-    friend void PrintTo(const TranslateRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TransformTestTranslate : public testing::TestWithParam<TranslateRow> {};
@@ -130,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                      0,
                      {FLT_MAX, -FLT_MAX, 0},
                      {FLT_MAX, -FLT_MAX, 0}}),
-    rowName<TranslateRow>);
+    rowName);
 
 TEST_F(TransformTest, ScaleMultipliesAndTracesTheScaledCoordinates) {
     const Point3D r = t.scale(2, 0.5f, -1, {10, 10, 10}, trace);
@@ -192,13 +188,11 @@ TEST_F(TransformTest, RotationOverflowKeepsInput) {
 
 using Rotation = Point3D (Transform::*)(int, Point3D);
 
-struct RotateRow {
-    std::string name;
+struct RotateRow : NamedRow<RotateRow> {
     Rotation rotate;
     int angle;
     Point3D p;
     Point3D expected;
-    friend void PrintTo(const RotateRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TransformTestRotate : public testing::TestWithParam<RotateRow> {};
@@ -234,13 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
                   45,
                   {0, 129, 129},
                   {0, 0x1.68p-46f, 0x1.6cddfap+7f}}),
-    rowName<RotateRow>);
+    rowName);
 
-struct UnchangedRow {
-    std::string name;
+struct UnchangedRow : NamedRow<UnchangedRow> {
     Rotation rotate;
     float Point3D::*untouched;
-    friend void PrintTo(const UnchangedRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TransformTestUnchangedCoordinate : public testing::TestWithParam<UnchangedRow> {};
@@ -260,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Axes, TransformTestUnchangedCoordinate,
                          testing::Values(UnchangedRow{"x_axis", &Transform::rotateX, &Point3D::x},
                                          UnchangedRow{"y_axis", &Transform::rotateY, &Point3D::y},
                                          UnchangedRow{"z_axis", &Transform::rotateZ, &Point3D::z}),
-                         rowName<UnchangedRow>);
+                         rowName);
 
 TEST_F(TransformTest, OppositeAnglesUndoEachOther) {
     const Point3D p{1.25f, -2.5f, 3.75f};
@@ -277,12 +269,10 @@ TEST_F(TransformTest, FullTurnReturnsNearTheStart) {
 
 using RadianRotation = Point3D (Transform::*)(double, Point3D);
 
-struct RadianRow {
-    std::string name;
+struct RadianRow : NamedRow<RadianRow> {
     RadianRotation rotate;
     Point3D p;
     Point3D expected;
-    friend void PrintTo(const RadianRow& row, std::ostream* out) { *out << row.name; }
 };
 
 class TransformTestRadians : public testing::TestWithParam<RadianRow> {};
@@ -298,6 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RadianRow{"x_turns_y_to_z", &Transform::rotateXRadians, {0, 1, 0}, {0, 0, 1}},
                     RadianRow{"y_turns_z_to_x", &Transform::rotateYRadians, {0, 0, 1}, {1, 0, 0}},
                     RadianRow{"z_turns_x_to_y", &Transform::rotateZRadians, {1, 0, 0}, {0, 1, 0}}),
-    rowName<RadianRow>);
+    rowName);
 
 } // namespace

@@ -1,6 +1,8 @@
 // Tests of the model store: what a new store holds and how file digits are fitted to picture space.
 #include "model/Zobraz.h"
 
+#include "support/RowName.h"
+
 #include <cstring>
 #include <gtest/gtest.h>
 #include <new>
@@ -30,28 +32,23 @@ TEST(ZobrazTest, NewStoreIsAllZeroWithNoSegments) {
     model->~Zobraz();
 }
 
-struct FitCase {
-    const char* name;
+struct FitCase : NamedRow<FitCase> {
     Point3D digits;
     Point3D fitted;
 };
-
-void PrintTo(const FitCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 class ZobrazTestFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(ZobrazTestFit, MovesDigitsIntoPictureSpace) {
     Zobraz model;
     model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
-    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
         model.points[i] = GetParam().digits;
 
     model.fitToScreen();
 
     const Point3D expected = GetParam().fitted;
-    for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i) {
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(model.points[i].x, expected.x);
         EXPECT_EQ(model.points[i].y, expected.y);
@@ -65,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Digits, ZobrazTestFit,
                                          FitCase{"Nines", {9, 9, 9}, {750, 1150, 1220}},
                                          // Different digits per axis catch an axis mix-up.
                                          FitCase{"MixedAxes", {2, 5, 7}, {50, 750, 1020}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST(ZobrazTest, FittingLeavesUnusedEntriesAtZero) {
     Zobraz model;
@@ -73,7 +70,7 @@ TEST(ZobrazTest, FittingLeavesUnusedEntriesAtZero) {
 
     model.fitToScreen();
 
-    for (int i = 2 * Zobraz::SEGMENTS_PER_MODEL; i < Zobraz::MAX_POINTS; ++i) {
+    for (int i = Zobraz::POINTS_PER_MODEL; i < Zobraz::MAX_POINTS; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(model.points[i].x, 0);
         EXPECT_EQ(model.points[i].y, 0);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int POINTS_PER_MODEL = 2 * Zobraz::SEGMENTS_PER_MODEL;
-
 bool isWhitespace(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -27,8 +25,8 @@ float readCoordinate(std::istream& file) {
     return static_cast<float>(StrToInt(std::string(1, static_cast<char>(c))));
 }
 
-std::array<Point3D, POINTS_PER_MODEL> readModel(std::istream& file) {
-    std::array<Point3D, POINTS_PER_MODEL> read;
+std::array<Point3D, Zobraz::POINTS_PER_MODEL> readModel(std::istream& file) {
+    std::array<Point3D, Zobraz::POINTS_PER_MODEL> read;
     for (Point3D& p : read) {
         p.x = readCoordinate(file);
         p.y = readCoordinate(file);

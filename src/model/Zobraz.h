@@ -17,6 +17,8 @@ class Zobraz : public Transform {
 public:
     static constexpr int MAX_POINTS = 50;
     static constexpr int SEGMENTS_PER_MODEL = 12;
+    // The endpoints in use: two a segment.
+    static constexpr int POINTS_PER_MODEL = 2 * SEGMENTS_PER_MODEL;
 
     // Segment k joins points[2k] and points[2k + 1].
     std::array<Point3D, MAX_POINTS> points{};

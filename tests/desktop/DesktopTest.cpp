@@ -5,6 +5,8 @@
 
 #include "Pixels.h"
 #include "ProgramWindow.h"
+#include "support/CubePicture.h"
+#include "support/QtExamplePath.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -19,13 +21,6 @@ namespace {
 
 // How the open dialog is closed.
 enum class Closing { Enter, OpenButton, CancelButton };
-
-// The fitted cube's corners (0,0,0), (1,0,0), (0,1,0) and (0,0,1).
-bool showsTheCube(const QImage& picture) {
-    const QRgb black = qRgb(0, 0, 0);
-    return picture.pixel(337, 270) == black && picture.pixel(257, 220) == black &&
-           picture.pixel(424, 220) == black && picture.pixel(337, 370) == black;
-}
 
 // A translation by +10 in x moves every projected endpoint 8 pixels left and 5 up.
 constexpr QPoint tenInX(-8, -5);
@@ -193,9 +188,8 @@ void DesktopTest::focusedApplyButtonTakesKey() {
     Desktop desktop;
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
-    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
     QImage before;
-    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, before, QStringLiteral("the cube")));
+    DESKTOP_VERIFY(window.openTheCube(before));
 
     DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
     // edx, edy, edz, then the button.
@@ -389,9 +383,8 @@ void DesktopTest::fileOnCommandLineShownAtStart() {
     QImage cleared;
     DESKTOP_VERIFY(window.waitForPicture([](const QImage& p) { return blackPixels(p).isEmpty(); },
                                          cleared, QStringLiteral("the cleared background")));
-    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
     QImage opened;
-    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, opened, QStringLiteral("the cube")));
+    DESKTOP_VERIFY(window.openTheCube(opened));
     QCOMPARE(differingPixels(atStart, opened), 0);
 }
 
@@ -399,9 +392,8 @@ void DesktopTest::undoRestoresPicture() {
     Desktop desktop;
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
-    DESKTOP_VERIFY(window.load(examplePath("cube.asc")));
     QImage before;
-    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, before, QStringLiteral("the cube")));
+    DESKTOP_VERIFY(window.openTheCube(before));
     DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
     DESKTOP_VERIFY(desktop.click(window.applyButton()));
     QImage moved;

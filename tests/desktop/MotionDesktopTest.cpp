@@ -2,6 +2,7 @@
 // picture before and the picture after, then the picture after; Esc stops a play on that picture.
 #include "Desktop.h"
 #include "ProgramWindow.h"
+#include "support/QtExamplePath.h"
 
 #include <QTest>
 

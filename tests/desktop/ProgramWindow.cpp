@@ -2,6 +2,8 @@
 #include "ProgramWindow.h"
 
 #include "Pixels.h"
+#include "support/CubePicture.h"
+#include "support/QtExamplePath.h"
 
 namespace {
 
@@ -29,10 +31,6 @@ QPoint lowerRightCorner(const XWindow& window) {
 }
 
 } // namespace
-
-QString examplePath(const char* name) {
-    return QStringLiteral(KVADRILON_EXAMPLES_DIR "/") + QLatin1String(name);
-}
 
 bool ProgramWindow::start(const QStringList& arguments) {
     // The open dialog starts in the examples folder: it has listed the files by the time a path
@@ -239,4 +237,9 @@ std::optional<qsizetype> ProgramWindow::captionInk(const XWindow& focused) {
     if (!screen)
         return std::nullopt;
     return lightPixels(screen->copy(label));
+}
+
+bool ProgramWindow::openTheCube(QImage& seen) {
+    return load(examplePath("cube.asc")) &&
+           waitForPicture(showsTheCube, seen, QStringLiteral("the cube"));
 }

@@ -43,6 +43,8 @@ public:
     // File > Open of path, accepted by Enter. A popup left on the screen is closed with Escape,
     // so that the next click reaches the window.
     bool load(const QString& path);
+    // File > Open of the sample cube, then the picture once it shows the cube.
+    bool openTheCube(QImage& seen);
     // The message box that File > Open of path shows, once it has settled.
     std::optional<XWindow> messageFor(const QString& path);
     // Enter on the box, then waits until it has gone.
@@ -63,5 +65,3 @@ private:
 QPoint openButton(const XWindow& dialog);
 QPoint cancelButton(const XWindow& dialog);
 
-// The example model files.
-QString examplePath(const char* name);

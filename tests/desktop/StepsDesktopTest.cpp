@@ -2,6 +2,7 @@
 // shows and hides it, and a copied matrix that reaches the X clipboard.
 #include "Desktop.h"
 #include "ProgramWindow.h"
+#include "support/QtExamplePath.h"
 
 #include <QTest>
 

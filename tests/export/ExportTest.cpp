@@ -6,6 +6,7 @@
 #include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "support/ExamplePath.h"
 #include "support/TraceLines.h"
 
 #include <QProcess>
@@ -25,7 +26,7 @@ struct Session {
     ModelHistory history;
 
     Session() {
-        const std::string path = KVADRILON_EXAMPLES_DIR "/cube.asc";
+        const std::string path = examplePath("cube.asc");
         const Points before = model.points;
         model.load(path);
         history.record({before}, {model.points}, openStep(path));

@@ -3,6 +3,7 @@
 #include "export/PictureFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "support/ExamplePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,7 +27,7 @@ private slots:
         old.close();
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         Zobraz model;
-        model.load(KVADRILON_EXAMPLES_DIR "/cube.asc");
+        model.load(examplePath("cube.asc"));
         QString message;
         try {
             savePng(path, pictureImage(model, std::nullopt));

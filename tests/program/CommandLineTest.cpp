@@ -1,5 +1,7 @@
 // The real program's command line: what --help and --version print, how a mistake ends, what a
 // missing display does, and which file a FILE argument opens.
+#include "support/QtExamplePath.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -53,7 +55,7 @@ private:
 
 // A valid model, the cube.
 QByteArray cubeModel() {
-    QFile cube(QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc"));
+    QFile cube(examplePath("cube.asc"));
     return cube.open(QIODevice::ReadOnly) ? cube.readAll() : QByteArray();
 }
 

@@ -1,5 +1,7 @@
 // The real program's work without a window: --replay, --picture and --worksheet. Each run ends
 // with its status and at most one line on standard error, and a run that fails writes nothing.
+#include "support/QtExamplePath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -39,7 +41,7 @@ private slots:
         // The files the run leaves in the folder besides the inputs.
         QTest::addColumn<QStringList>("written");
 
-        const QString model = QStringLiteral(KVADRILON_EXAMPLES_DIR "/cube.asc");
+        const QString model = examplePath("cube.asc");
         const QStringList none;
         QTest::newRow("replayed into a png")
             << QStringList{"--replay", "good.ksteps", "--picture", "out.png", model} << 0 << ""

@@ -2,18 +2,17 @@
 // coordinate characters (whitespace skipped) must all be digits; anything else is not a model.
 #pragma once
 
-#include "geometry/Points.h"
+#include "model/Zobraz.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-inline constexpr int referencePoints = 24;
-
 // The 24 points a complete model file loads as, fitted to picture space; nothing when the file
 // is not a complete model.
-inline std::optional<std::array<Point3D, referencePoints>> fittedModelOf(std::string_view bytes) {
-    std::array<int, 3 * referencePoints> digits{};
+inline std::optional<std::array<Point3D, Zobraz::POINTS_PER_MODEL>>
+fittedModelOf(std::string_view bytes) {
+    std::array<int, 3 * Zobraz::POINTS_PER_MODEL> digits{};
     std::size_t count = 0;
     for (const char byte : bytes) {
         if (count == digits.size())
@@ -26,8 +25,8 @@ inline std::optional<std::array<Point3D, referencePoints>> fittedModelOf(std::st
     }
     if (count < digits.size())
         return std::nullopt;
-    std::array<Point3D, referencePoints> points;
-    for (int i = 0; i < referencePoints; ++i)
+    std::array<Point3D, Zobraz::POINTS_PER_MODEL> points;
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
         points[i] = {static_cast<float>(digits[3 * i] * 100 - 150),
                      static_cast<float>(digits[3 * i + 1] * 100 + 250),
                      static_cast<float>(digits[3 * i + 2] * 100 + 320)};

@@ -28,11 +28,21 @@ void typeKeys(QWidget* widget, const QString& text) {
 
 } // namespace
 
-FormFixture::FormFixture() : owned(createForm(Form1)) {
+ShownForm::ShownForm() : owned(createForm(Form1)) {
     form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     form().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form()));
+}
+
+ShownForm::~ShownForm() {
+    if (form().isVisible())
+        form().close();
+    owned.reset();
+    Form1 = nullptr;
+}
+
+FormFixture::FormFixture() {
     // Modal dialogs run their own event loops; this timer answers them from inside.
     modalWatch.setInterval(5);
     QObject::connect(&modalWatch, &QTimer::timeout, [this] { answerModals(); });
@@ -41,10 +51,6 @@ FormFixture::FormFixture() : owned(createForm(Form1)) {
 
 FormFixture::~FormFixture() {
     modalWatch.stop();
-    if (form().isVisible())
-        form().close();
-    owned.reset();
-    Form1 = nullptr;
 }
 
 void FormFixture::openFile(const QString& path) {
@@ -67,35 +73,35 @@ void FormFixture::fileMenu(Qt::Key key) {
     QTest::keyClick(QApplication::activePopupWidget(), key);
 }
 
-void FormFixture::click(const char* name) {
+void ShownForm::click(const char* name) {
     auto* button = control<QAbstractButton>(name);
     QVERIFY2(button, name);
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void FormFixture::typeInto(const char* edit, const QString& text) {
+void ShownForm::typeInto(const char* edit, const QString& text) {
     auto* field = control<QLineEdit>(edit);
     QVERIFY2(field, edit);
     typeInto(field, text);
 }
 
-void FormFixture::typeInto(QLineEdit* field, const QString& text) {
+void ShownForm::typeInto(QLineEdit* field, const QString& text) {
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     typeKeys(field, text);
 }
 
-void FormFixture::typeFields(const QStringList& names, const QStringList& texts) {
+void ShownForm::typeFields(const QStringList& names, const QStringList& texts) {
     for (int i = 0; i < names.size(); ++i)
         typeInto(names[i].toLatin1().constData(), texts[i]);
 }
 
-QImage FormFixture::picture() const {
+QImage ShownForm::picture() const {
     return control<TImage>("Image1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-Points FormFixture::points() const {
+Points ShownForm::points() const {
     Points copy;
     std::copy_n(model->points.begin(), copy.size(), copy.begin());
     return copy;
@@ -132,20 +138,27 @@ void FormFixture::answerModals() {
         if (box == answeredBox)
             return;
         answeredBox = box;
-        messages << box->text();
+        messages << messageText(*box);
         if (answerMessage)
             answerMessage(*box);
         else
-            QTest::mouseClick(box->okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(*box), Qt::LeftButton);
     }
 }
 
-QString examplePath(const char* name) {
-    return QStringLiteral(KVADRILON_EXAMPLES_DIR "/") + QString::fromLatin1(name);
+QString messageText(const MessageBox& box) {
+    for (const QWidget* child : box.findChildren<QWidget*>())
+        if (!child->accessibleName().isEmpty())
+            return child->accessibleName();
+    return {};
+}
+
+QPushButton* okButton(const MessageBox& box) {
+    return box.findChild<QPushButton*>();
 }
 
 QByteArray exampleBytes(const char* name) {
-    return QByteArray::fromStdString(fileBytes(examplePath(name).toStdString()));
+    return QByteArray::fromStdString(fileBytes(examplePath(std::string_view(name))));
 }
 
 QString pathIn(const TemporaryFolder& folder, const QString& name) {

@@ -1,48 +1,42 @@
 // FormFixture: the main window created as the program creates it, driven as a user drives it -
 // menu keys, typed texts, mouse clicks, the open dialog and the message boxes - with the model's
-// points and the picture's pixels read back.
+// points and the picture's pixels read back. The window benchmarks drive it through ShownForm.
 #pragma once
 
 #include "Main.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/TApplication.h"
 #include "support/PointBits.h"
+#include "support/QtExamplePath.h"
 #include "support/TestFiles.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 
 // The model's endpoints in use.
-using Points = std::array<Point3D, 24>;
+using Points = std::array<Point3D, Zobraz::POINTS_PER_MODEL>;
 
-class FormFixture {
+// The main window, shown and active, with its controls found by name, clicked and typed into.
+class ShownForm {
 public:
-    FormFixture();
-    ~FormFixture();
-    FormFixture(const FormFixture&) = delete;
-    FormFixture& operator=(const FormFixture&) = delete;
+    ShownForm();
+    ~ShownForm();
+    ShownForm(const ShownForm&) = delete;
+    ShownForm& operator=(const ShownForm&) = delete;
 
     TForm1& form() const { return *Form1; }
 
     template <typename Widget> Widget* control(const char* name) const {
         return form().findChild<Widget*>(QString::fromLatin1(name));
     }
-
-    // File > Open through the menu keys; the path is typed into the dialog and accepted, and
-    // every message box shown meanwhile is answered with OK and its text kept in messages.
-    void openFile(const QString& path);
-    // The next file dialog gets path typed in and accepted.
-    void answerNextDialog(const QString& path) { pathToType = path; }
-    // File > Open, then Cancel in the dialog.
-    void openAndCancel();
-    // File > <key> through the menu keys (O, C or E).
-    void fileMenu(Qt::Key key);
 
     void click(const char* name);
     // Replaces the text of an edit box by typing it.
@@ -56,6 +50,28 @@ public:
     QImage picture() const;
     Points points() const;
 
+private:
+    std::unique_ptr<TForm1> owned;
+};
+
+// The shown window with its File menu and the dialogs it opens answered as a user answers them.
+class FormFixture : public ShownForm {
+public:
+    FormFixture();
+    ~FormFixture();
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    // File > Open through the menu keys; the path is typed into the dialog and accepted, and
+    // every message box shown meanwhile is answered with OK and its text kept in messages.
+    void openFile(const QString& path);
+    // The next file dialog gets path typed in and accepted.
+    void answerNextDialog(const QString& path) { pathToType = path; }
+    // File > Open, then Cancel in the dialog.
+    void openAndCancel();
+    // File > <key> through the menu keys (O, C or E).
+    void fileMenu(Qt::Key key);
+
     QStringList messages;
     // Answers each message box in place of the automatic OK, once the box is the active window;
     // its text is still kept in messages.
@@ -64,15 +80,17 @@ public:
 private:
     void answerModals();
 
-    FormPtr<TForm1> owned;
     QTimer modalWatch;
     QPointer<MessageBox> answeredBox;
     QString pathToType;
     bool cancelDialog = false;
 };
 
-// The example model files.
-QString examplePath(const char* name);
+// What a message box shows, as a screen reader reads it, and its one button.
+QString messageText(const MessageBox& box);
+QPushButton* okButton(const MessageBox& box);
+
+// The bytes of an example model file.
 QByteArray exampleBytes(const char* name);
 
 // The path of name inside folder, or of the folder itself for an empty name; writeFile also

@@ -41,7 +41,7 @@ std::size_t heapInUse() {
 #endif
 }
 
-bool finite(const std::array<Point3D, 24>& points) {
+bool finite(const Points& points) {
     return std::all_of(points.begin(), points.end(), [](Point3D p) {
         return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     });

@@ -3,6 +3,7 @@
 #include "platform/Conversions.h"
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
+#include "support/PointDistance.h"
 #include "window/FormFixture.h"
 #include "window/Superimposed.h"
 #include "window/WindowTestMain.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -22,10 +24,6 @@ Points mapped(const Points& points, const PointMap& map) {
     Points result;
     std::transform(points.begin(), points.end(), result.begin(), map);
     return result;
-}
-
-double distance(Point3D a, Point3D b) {
-    return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }
 
 const QStringList translationFields{"edx", "edy", "edz"};
@@ -106,7 +104,7 @@ private slots:
         fixture.click("s1");
         fixture.typeInto("edx", "10");
         fixture.click("Apply");
-        for (int i = 0; i < 24; ++i) {
+        for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
             QCOMPARE(int(model->screenPoints[i].u), int(before[i].u) - 8);
             QCOMPARE(int(model->screenPoints[i].v), int(before[i].v) - 5);
         }
@@ -270,22 +268,17 @@ private slots:
         FormFixture fixture;
         fixture.openFile(examplePath("cube.asc"));
         QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
-        fixture.click("s1");
-        fixture.typeInto("edx", "-90");
-        fixture.click("Apply");
-        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
-        fixture.click("s3");
-        fixture.typeInto("gamma", "90");
-        fixture.click("Button2");
-        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
-        fixture.click("s2");
-        fixture.typeInto("kox", "2");
-        fixture.click("Button1");
-        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
-        fixture.click("s4");
-        fixture.typeInto("os", "30");
-        fixture.click("Button3");
-        QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        // Tool button, field, its text, apply button.
+        const std::array<std::array<const char*, 4>, 4> commands{{{"s1", "edx", "-90", "Apply"},
+                                                                  {"s3", "gamma", "90", "Button2"},
+                                                                  {"s2", "kox", "2", "Button1"},
+                                                                  {"s4", "os", "30", "Button3"}}};
+        for (const auto& [tool, field, text, button] : commands) {
+            fixture.click(tool);
+            fixture.typeInto(field, QString::fromLatin1(text));
+            fixture.click(button);
+            QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
+        }
         fixture.openFile(examplePath("prism.asc"));
         QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
         fixture.fileMenu(Qt::Key_C);

@@ -4,6 +4,7 @@
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
 #include "platform/qt/TPanel.h"
+#include "support/CubePicture.h"
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
 
@@ -46,13 +47,6 @@ QString clearedMismatch(const QImage& picture) {
                     .arg(colourName(picture.pixel(x, y)), colourName(expected));
         }
     return {};
-}
-
-// The fitted cube's corners (0,0,0), (1,0,0), (0,1,0) and (0,0,1).
-bool showsTheCube(const QImage& picture) {
-    const QRgb black = qRgb(0, 0, 0);
-    return picture.pixel(337, 270) == black && picture.pixel(257, 220) == black &&
-           picture.pixel(424, 220) == black && picture.pixel(337, 370) == black;
 }
 
 // What a control shows as its text: caption, title, hint or contents.
@@ -401,7 +395,7 @@ private slots:
         QString boxFamily;
         fixture.answerMessage = [&](MessageBox& box) {
             boxFamily = QFontInfo(box.font()).family();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(QStringLiteral("/nonexistent/x.asc"));
         QCOMPARE(boxFamily, QStringLiteral("Liberation Sans"));
@@ -735,12 +729,12 @@ private slots:
         QPoint offCentre;
         fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            errorIcon = box.showsErrorIcon() || !box.findChildren<QLabel*>().isEmpty();
+            errorIcon = !box.findChildren<QLabel*>().isEmpty();
             for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
                 buttons << button->text();
-            okIconNull = box.okButton()->icon().isNull();
+            okIconNull = okButton(box)->icon().isNull();
             offCentre = box.frameGeometry().center() - box.screen()->geometry().center();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
@@ -804,7 +798,7 @@ private slots:
             lineHeights = box.height() / box.fontMetrics().height();
             fits = box.screen()->geometry().contains(box.frameGeometry()) &&
                    box.width() <= box.screen()->geometry().width() * 3 / 5;
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList{path + " is not aviable !"});
@@ -818,8 +812,8 @@ private slots:
         bool errorIcon = false;
         fixture.answerMessage = [&](MessageBox& box) {
             title = box.windowTitle();
-            errorIcon = box.showsErrorIcon();
-            QTest::mouseClick(box.okButton(), Qt::LeftButton);
+            errorIcon = !box.findChildren<QLabel*>().isEmpty();
+            QTest::mouseClick(okButton(box), Qt::LeftButton);
         };
         Application->ShowException(EConvertError("'q' is not a valid integer value"));
         QCOMPARE(fixture.messages, QStringList{"'q' is not a valid integer value"});

@@ -30,6 +30,8 @@ public:
     MessageText(const QString& text, int narrowest, int widest, QWidget* parent)
         : QWidget(parent), text(text), narrowest(narrowest), widest(widest) {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        // What a screen reader reads out.
+        setAccessibleName(text);
     }
 
     bool hasHeightForWidth() const override { return true; }
@@ -108,8 +110,8 @@ QMargins knownFrameMargins() {
 
 } // namespace
 
-MessageBox::MessageBox(const QString& title, const QString& text, bool isError)
-    : message(text), isError(isError), ok(new QPushButton(QStringLiteral("OK"), this)) {
+MessageBox::MessageBox(const QString& title, const QString& text, bool isError) : message(text) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

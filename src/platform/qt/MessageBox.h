@@ -8,17 +8,11 @@
 #include <QMargins>
 #include <QString>
 
-class QPushButton;
-
 class MessageBox : public QDialog {
     Q_OBJECT
 
 public:
     MessageBox(const QString& title, const QString& text, bool isError);
-
-    QString text() const { return message; }
-    bool showsErrorIcon() const { return isError; }
-    QPushButton* okButton() const { return ok; }
 
     void setVisible(bool visible) override;
 
@@ -32,7 +26,5 @@ private:
     void centre(QMargins frame);
 
     QString message;
-    bool isError;
-    QPushButton* ok;
     QMargins placedFor;
 };

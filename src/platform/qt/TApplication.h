@@ -13,19 +13,9 @@
 
 class TApplication;
 
-// Frees a form made by createForm.
-struct FormDeleter {
-    template <typename Form> void operator()(Form* form) const {
-        form->~Form();
-        ::operator delete(form);
-    }
-};
-
-template <typename Form> using FormPtr = std::unique_ptr<Form, FormDeleter>;
-
 // Stores the new form's address in reference before the form's constructor runs, because the
 // constructor reaches the form through it; clears it again if the constructor fails.
-template <typename Form> FormPtr<Form> createForm(Form*& reference) {
+template <typename Form> std::unique_ptr<Form> createForm(Form*& reference) {
     void* storage = ::operator new(sizeof(Form));
     reference = static_cast<Form*>(storage);
     try {
@@ -35,7 +25,7 @@ template <typename Form> FormPtr<Form> createForm(Form*& reference) {
         ::operator delete(storage);
         throw;
     }
-    return FormPtr<Form>(reference);
+    return std::unique_ptr<Form>(reference);
 }
 
 // The one application object, set while it lives.
@@ -73,7 +63,7 @@ public:
 private:
     QApplication application;
     // Destroyed before the QApplication they need.
-    std::vector<std::shared_ptr<QWidget>> forms;
+    std::vector<std::unique_ptr<QWidget>> forms;
 };
 
 // The title rule applied to one executable file name.

@@ -1,0 +1,10 @@
+// The distance between two points, worked out in double precision.
+#pragma once
+
+#include "geometry/Points.h"
+
+#include <cmath>
+
+inline double distance(Point3D a, Point3D b) {
+    return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
+}
