@@ -64,4 +64,3 @@ private:
 // The open dialog's buttons.
 QPoint openButton(const XWindow& dialog);
 QPoint cancelButton(const XWindow& dialog);
-
