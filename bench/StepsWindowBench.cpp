@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char* argv[]) {
     Application->Initialize();
     try {
         ShownForm window;
-        window.form().openFile(examplePath("cube.asc"));
+        window.form().openFile(examplePath(std::string_view("cube.asc")));
         window.click("s3");
         // A quarter turn about X and Z moves every point on every click: each one is a step.
         window.typeInto("alfa", "90");

@@ -52,11 +52,12 @@ QString sizeOf(const QRect& rect) {
         .arg(rect.y());
 }
 
-// Tool button 1, then 10 typed into edx in place of its text.
-bool enterTranslationByTenInX(Desktop& desktop, ProgramWindow& window) {
-    return desktop.click(window.toolButton1()) && window.waitForPanelG1() &&
-           desktop.click(window.fieldEdx()) && desktop.keys({QStringLiteral("ctrl+a")}) &&
-           desktop.type(QStringLiteral("10"));
+// The cube opened, its picture in cube; then tool button 1 and 10 typed into edx in place of its
+// text.
+bool enterTranslationByTenInX(Desktop& desktop, ProgramWindow& window, QImage& cube) {
+    return window.openTheCube(cube) && desktop.click(window.toolButton1()) &&
+           window.waitForPanelG1() && desktop.click(window.fieldEdx()) &&
+           desktop.keys({QStringLiteral("ctrl+a")}) && desktop.type(QStringLiteral("10"));
 }
 
 // What the screen shows in area once two screenshots in a row agree.
@@ -189,9 +190,7 @@ void DesktopTest::focusedApplyButtonTakesKey() {
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
     QImage before;
-    DESKTOP_VERIFY(window.openTheCube(before));
-
-    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
+    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window, before));
     // edx, edy, edz, then the button.
     DESKTOP_VERIFY(
         desktop.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), key}));
@@ -393,8 +392,7 @@ void DesktopTest::undoRestoresPicture() {
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
     QImage before;
-    DESKTOP_VERIFY(window.openTheCube(before));
-    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window));
+    DESKTOP_VERIFY(enterTranslationByTenInX(desktop, window, before));
     DESKTOP_VERIFY(desktop.click(window.applyButton()));
     QImage moved;
     DESKTOP_VERIFY(

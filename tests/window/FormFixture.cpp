@@ -49,6 +49,10 @@ FormFixture::FormFixture() {
     modalWatch.start();
 }
 
+FormFixture::FormFixture(const char* model) : FormFixture() {
+    openFile(examplePath(model));
+}
+
 FormFixture::~FormFixture() {
     modalWatch.stop();
 }

@@ -58,6 +58,8 @@ private:
 class FormFixture : public ShownForm {
 public:
     FormFixture();
+    // The window with the example model of this name opened.
+    explicit FormFixture(const char* model);
     ~FormFixture();
     FormFixture(const FormFixture&) = delete;
     FormFixture& operator=(const FormFixture&) = delete;

@@ -245,8 +245,7 @@ private slots:
         QCOMPARE(digits.size(), 72);
         const QString path = writeFile(folder, QStringLiteral("huge.asc"), digits);
         QVERIFY(QFile::resize(path, qint64(1) << 30));
-        FormFixture fixture;
-        fixture.openFile(examplePath("octahedron.asc"));
+        FormFixture fixture("octahedron.asc");
         fixture.openFile(path);
         QCOMPARE(fixture.messages, QStringList());
         QVERIFY(sameBits(fixture.points(), *fittedModelOf(digits)));
@@ -267,8 +266,7 @@ private slots:
     void randomFiles() {
         TemporaryFolder folder;
         std::mt19937 random(20240611);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         int loads = 0, refusals = 0;
         for (int n = 0; n < 40; ++n) {
             const QByteArray bytes = randomBytes(random, n % 5 == 0);

@@ -23,6 +23,20 @@ void press(FormFixture& fixture, QKeySequence key) {
     QTest::keySequence(focus ? focus : &fixture.form(), key);
 }
 
+// The cube opened, then moved by 10 in x through the translation panel.
+struct MovedCube {
+    MovedCube() {
+        fixture.click("s1");
+        fixture.typeInto("edx", "10");
+        fixture.click("Apply");
+        moved = fixture.points();
+    }
+
+    FormFixture fixture{"cube.asc"};
+    const Points loaded = fixture.points();
+    Points moved;
+};
+
 // Drags data over the window and drops it; whether the window took the drag.
 bool drop(FormFixture& fixture, const QList<QUrl>& urls) {
     QMimeData data;
@@ -75,19 +89,13 @@ private slots:
     }
     void keysUndoAndRedo() {
         QFETCH(QKeySequence, redo);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        const Points loaded = fixture.points();
-        fixture.click("s1");
-        fixture.typeInto("edx", "10");
-        fixture.click("Apply");
-        const Points moved = fixture.points();
+        MovedCube cube;
         // From the picture, not a field, which would take Ctrl+Z for its own text.
-        fixture.control<QWidget>("Image1")->setFocus();
-        press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
-        QVERIFY(sameBits(fixture.points(), loaded));
-        press(fixture, redo);
-        QVERIFY(sameBits(fixture.points(), moved));
+        cube.fixture.control<QWidget>("Image1")->setFocus();
+        press(cube.fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(sameBits(cube.fixture.points(), cube.loaded));
+        press(cube.fixture, redo);
+        QVERIFY(sameBits(cube.fixture.points(), cube.moved));
     }
 
     // A field just clicked into has no typing to undo: the keys act on the model.
@@ -100,27 +108,20 @@ private slots:
     }
     void undoKeysInAnUntouchedField() {
         QFETCH(QKeySequence, redo);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
-        const Points loaded = fixture.points();
-        fixture.click("s1");
-        fixture.typeInto("edx", "10");
-        fixture.click("Apply");
-        const Points moved = fixture.points();
-        auto* edy = fixture.control<QLineEdit>("edy");
+        MovedCube cube;
+        auto* edy = cube.fixture.control<QLineEdit>("edy");
         const QString untouched = edy->text();
         QTest::mouseClick(edy, Qt::LeftButton);
-        press(fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
-        QVERIFY(sameBits(fixture.points(), loaded));
-        press(fixture, redo);
-        QVERIFY(sameBits(fixture.points(), moved));
+        press(cube.fixture, QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY(sameBits(cube.fixture.points(), cube.loaded));
+        press(cube.fixture, redo);
+        QVERIFY(sameBits(cube.fixture.points(), cube.moved));
         QCOMPARE(edy->text(), untouched);
     }
 
     // Typing in a field is undone first, as in any text field; then the model's steps.
     void typingInAFieldIsUndoneFirst() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         const Points loaded = fixture.points();
         fixture.click("s1");
         auto* edx = fixture.control<QLineEdit>("edx");
@@ -161,8 +162,7 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(QString, field);
         QFETCH(QString, button);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click(tool.toLatin1().constData());
         QSignalSpy pressed(fixture.control<QAbstractButton>(button.toLatin1().constData()),
                            &QAbstractButton::clicked);
@@ -173,8 +173,7 @@ private slots:
     }
 
     void ctrlWClosesTheModel() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         press(fixture, QKeySequence(QStringLiteral("Ctrl+W")));
         QVERIFY(!fixture.control<QToolButton>("s1")->isEnabled());
     }
@@ -217,8 +216,7 @@ private slots:
         Points octahedron;
         QImage picture;
         {
-            FormFixture reference;
-            reference.openFile(examplePath("octahedron.asc"));
+            FormFixture reference("octahedron.asc");
             octahedron = reference.points();
             picture = reference.picture();
         }

@@ -160,8 +160,7 @@ class LongSessionTest : public QObject {
 
 private slots:
     void tenThousandCommands() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         Session session(fixture, 7);
         // The first commands fill the caches that fonts, panels and dialogs keep for good.
         for (int n = 0; n < 1000; ++n) {

@@ -98,8 +98,7 @@ private slots:
 
     // Every endpoint of a freshly loaded model moves exactly 8 pixels left and 5 up.
     void translationByTenMovesThePicture() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         const auto before = model->screenPoints;
         fixture.click("s1");
         fixture.typeInto("edx", "10");
@@ -156,8 +155,7 @@ private slots:
 
     // The trace box gets the scaled coordinates, three lines a point.
     void scalingTrace() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click("s2");
         fixture.typeInto("kox", "0.1");
         fixture.typeInto("Edit1", "-151");
@@ -211,8 +209,7 @@ private slots:
     }
 
     void prefillAfterLoad() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click("s4");
         const QStringList expected{"-150", "250", "320", "-220", "300", "455"};
         for (int i = 0; i < 6; ++i)
@@ -222,8 +219,7 @@ private slots:
 
     // B follows A's values, fractions included, and every field shows its text's beginning.
     void prefillAfterRotationFollowsA() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click("s3");
         fixture.typeInto("alfa", "33");
         fixture.typeInto("gamma", "17");
@@ -249,8 +245,7 @@ private slots:
     }
 
     void lineRotationDrawsTheRedLine() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click("s4");
         const QStringList texts{"-150", "250", "320", "-150", "250", "920", "0"};
         fixture.typeFields(lineFields, texts);
@@ -265,8 +260,7 @@ private slots:
     // The screen is repainted only where the picture changed; what it shows must still be the
     // whole picture after every command.
     void screenFollowsThePicture() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         QTRY_COMPARE(pictureOnScreen(fixture), pictureDrawn(fixture));
         // Tool button, field, its text, apply button.
         const std::array<std::array<const char*, 4>, 4> commands{{{"s1", "edx", "-90", "Apply"},

@@ -88,8 +88,7 @@ private slots:
     // A rotation about a line played: a frame between the start and the end is drawn, and at the
     // end the picture is the current one again, pixel for pixel; nothing of the model changed.
     void playingEndsOnTheCurrentPictureAndChangesNothing() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         rotateAboutLine(fixture, "90");
         showSteps(fixture);
         const QImage current = fixture.picture();
@@ -111,8 +110,7 @@ private slots:
 
     // The slider at 0 % shows the picture before the step, at 100 % the picture after it.
     void theSlidersEndsAreThePicturesBeforeAndAfter() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "1", "0");
         const QImage before = fixture.picture();
         rotate(fixture, "40");
@@ -133,8 +131,7 @@ private slots:
     }
 
     void escStopsPlaying() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         rotate(fixture, "90");
         showSteps(fixture);
         const QImage current = fixture.picture();
@@ -148,8 +145,7 @@ private slots:
     // With View > Animate Commands on, the step is done at once, then played, and the picture
     // ends as the command without motion leaves it; the Steps window is not needed for it.
     void animatedCommandIsDoneAtOnceThenPlayed() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         auto* animate = fixture.control<QAction>("AnimateCommands1");
         QVERIFY(!animate->isChecked());
         rotate(fixture, "90");
@@ -173,8 +169,7 @@ private slots:
     }
     void compareOrder() {
         QFETCH(bool, commutes);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "0", "100");
         if (commutes)
             translate(fixture, "100", "-50");
@@ -192,8 +187,7 @@ private slots:
 
     // The picture saved as PNG is the picture shown; as SVG it reads back as 615 x 495.
     void savedPicturesReadBack() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         rotateAboutLine(fixture, "45");
         showSteps(fixture);
         TemporaryFolder folder;
@@ -210,8 +204,7 @@ private slots:
 
     // The worksheet's text holds every step's name.
     void savedWorksheetHoldsTheSteps() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "10", "0");
         rotate(fixture, "30");
         showSteps(fixture);
@@ -234,8 +227,7 @@ private slots:
         const QString steps = pathIn(folder, "work.ksteps");
         Points done;
         {
-            FormFixture fixture;
-            fixture.openFile(examplePath("cube.asc"));
+            FormFixture fixture("cube.asc");
             translate(fixture, "10", "-3");
             fixture.click("s2");
             fixture.typeFields({"kox", "koy", "koz", "Edit1", "Edit2", "Edit3"},
@@ -248,8 +240,7 @@ private slots:
             clickTool("saveSteps");
         }
         QVERIFY(readBytes(steps).startsWith("kvadrilon-steps 1\ntranslate 10 -3 0\nscale 0.1 3.3"));
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         showSteps(fixture);
         fixture.answerNextDialog(steps);
         clickTool("openSteps");

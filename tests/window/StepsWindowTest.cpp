@@ -164,8 +164,7 @@ private slots:
     // The selected step shows its name, its product of factors and its matrix; an earlier row
     // shows that step, and the composite up to it.
     void selectedStepShowsItsMatrixAndFactors() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "10");
         scale(fixture);
         showSteps(fixture);
@@ -187,8 +186,7 @@ private slots:
 
     // A point picked in the coordinates shows its worked product with the numbers.
     void coordinatesShowTheWorkedProduct() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "10");
         showSteps(fixture);
         showTab("Coordinates");
@@ -205,8 +203,7 @@ private slots:
     // Ctrl+C copies the selected step's matrix, Ctrl+Shift+C the composite up to it, as exact
     // tab-separated text; the LaTeX button a bmatrix.
     void copiesTheMatrices() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         translate(fixture, "10");
         translate(fixture, "5");
         showSteps(fixture);
@@ -235,8 +232,7 @@ private slots:
     // A typed matrix is a step of its own, undoable; undoing every step and applying the
     // composite once gives the same model up to the single rounding.
     void typedMatrixIsAStep() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         const Points loaded = fixture.points();
         showSteps(fixture);
         showTab("Typed Matrix");
@@ -288,8 +284,7 @@ private slots:
         QFETCH(bool, loaded);
         QFETCH(QStringList, rows);
         QFETCH(QString, message);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         if (!loaded)
             fixture.fileMenu(Qt::Key_C);
         const Points before = fixture.points();
@@ -304,8 +299,7 @@ private slots:
 
     // The Steps window is a window of its own: the main picture is the same pixel for pixel.
     void mainPictureIsTheSameWithTheWindowShown() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         rotate(fixture);
         const QImage hidden = fixture.picture();
         showSteps(fixture);

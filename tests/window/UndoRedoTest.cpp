@@ -135,8 +135,7 @@ private slots:
     void stepsComeBackBitForBit() {
         QFETCH(QList<Action>, actions);
         QFETCH(QList<After>, after);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         QList<Points> states{fixture.points()};
         // The picture after each action.
         QList<QImage> pictures{QImage()};
@@ -164,8 +163,7 @@ private slots:
 
     // Undo clears the picture and draws the model: back at the cube, the picture is the cube's.
     void undoRedrawsThePicture() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         const QImage loaded = fixture.picture();
         act(fixture, Action::Translate);
         QVERIFY(fixture.picture() != loaded);
@@ -175,8 +173,7 @@ private slots:
 
     // The trace box and the fields stay as the commands left them.
     void undoLeavesFieldsAndTrace() {
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         act(fixture, Action::Scale);
         const QString factor = fixture.control<QLineEdit>("kox")->text();
         const int traceLines = fixture.control<TMemo>("Memo1")->lineCount();

@@ -296,8 +296,7 @@ private slots:
     void tabWalksTheShownPanel() {
         QFETCH(int, n);
         QFETCH(QStringList, order);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click(toolNames[n - 1]);
         fixture.form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
@@ -541,8 +540,7 @@ private slots:
         QFETCH(QString, suffix);
         TemporaryFolder folder;
         const QString path = exists ? writeFile(folder, name, content) : pathIn(folder, name);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         const Points loaded = fixture.points();
         const QImage picture = fixture.picture();
         fixture.openFile(path);
@@ -609,8 +607,7 @@ private slots:
 
     void closeEmptiesTheWindow() {
         QFETCH(int, shown);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         if (shown > 0)
             fixture.click(toolNames[shown - 1]);
         const std::string name = fileName;
@@ -642,8 +639,7 @@ private slots:
     void toolButtonShowsOnlyItsPanel() {
         QFETCH(int, before);
         QFETCH(int, n);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         if (before > 0)
             fixture.click(toolNames[before - 1]);
         const QImage picture = fixture.picture();
@@ -675,8 +671,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QStringList, fields);
         QFETCH(QStringList, texts);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click(toolNames[n - 1]);
         for (qsizetype i = 0; i < fields.size(); ++i)
             fixture.typeInto(fields[i].toLatin1().constData(), texts[i]);
@@ -697,8 +692,7 @@ private slots:
 
     void closingReleasesTheModel() {
         QFETCH(bool, throughExit);
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         QVERIFY(model);
         if (throughExit)
             fixture.fileMenu(Qt::Key_E);
