@@ -72,6 +72,23 @@ QList<QLineF> svgLines(const QByteArray& svg) {
     return lines;
 }
 
+// A length of the SVG's root in CSS pixels, 96 to the inch, as a browser sizes it: given in
+// millimetres, as the generator writes it, or in pixels.
+double cssPixels(QStringView length) {
+    if (length.endsWith(QLatin1String("mm")))
+        return length.chopped(2).toDouble() / 25.4 * 96;
+    return length.endsWith(QLatin1String("px")) ? length.chopped(2).toDouble() : length.toDouble();
+}
+
+QSizeF svgSize(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg"))
+            return {cssPixels(xml.attributes().value("width")),
+                    cssPixels(xml.attributes().value("height"))};
+    return {};
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -102,6 +119,8 @@ private slots:
         saveSvg(path, lines);
         const QByteArray svg = fileBytes(path);
         QVERIFY(svg.contains("viewBox=\"0 0 615 495\""));
+        // Shown at its own size, one unit of the picture is one pixel, as on the screen.
+        QCOMPARE(svgSize(svg), QSizeF(615, 495));
         const QList<QLineF> read = svgLines(svg);
         QCOMPARE(read.size(), static_cast<qsizetype>(lines.size()));
         for (qsizetype i = 0; i < read.size(); ++i) {
