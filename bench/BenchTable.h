@@ -54,3 +54,12 @@ inline void printRatioReportRow(const std::string& figure, const std::string& me
     std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
     printRow(figure, measured, baseline, ratioText, "report", "-");
 }
+
+// A figure with a target of its own, reported with its baseline and ratio.
+inline void printTargetRow(const std::string& figure, const std::string& measured,
+                           const std::string& baseline, double ratio, const std::string& target,
+                           bool met) {
+    char ratioText[32];
+    std::snprintf(ratioText, sizeof ratioText, "%.3f", ratio);
+    printRow(figure, measured, baseline, ratioText, target, met ? "met" : "MISSED");
+}

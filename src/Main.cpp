@@ -570,8 +570,14 @@ bool TForm1::replaySteps(const std::vector<FileStep>& steps) {
     if (!ui->s1->isEnabled())
         return false;
     checkReplay(*model, steps);
+    // Each step leaves the picture as its panel's command does: a rotation about a line with the
+    // line in red.
     for (const FileStep& step : steps)
-        changeModel([&] { return replayStep(*model, step.step, ui->Memo1->Lines()); });
+        changeModel([&] {
+            Step done = replayStep(*model, step.step, ui->Memo1->Lines());
+            shownLine = redLineOf(done);
+            return done;
+        });
     try {
         drawState();
     } catch (const Exception&) {

@@ -9,12 +9,22 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace {
 
 QColor colorOf(TColor color) {
     return QColor::fromRgb(rgbOf(color));
+}
+
+// The generator gives the size in millimetres, rounded to six digits, which a viewer may round up
+// to one pixel more; the picture's size is whole pixels.
+QByteArray inPixels(const QByteArray& svg) {
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QString whole =
+        QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(pictureWidth).arg(pictureHeight);
+    return QString::fromUtf8(svg).replace(size, whole).toUtf8();
 }
 
 } // namespace
@@ -57,5 +67,6 @@ void saveSvg(const QString& path, const std::vector<PictureLine>& lines) {
     QPainter painter(&generator);
     paintVectorPicture(painter, lines);
     painter.end();
-    saveFile(path, [&](QIODevice& file) { return file.write(svg.data()) == svg.size(); });
+    const QByteArray text = inPixels(svg.data());
+    saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
 }

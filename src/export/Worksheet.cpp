@@ -87,8 +87,8 @@ QString body(const std::deque<ModelHistory::Entry>& entries, std::size_t last) {
     text += matrixTable(composite.matrix);
     text += QStringLiteral("<p>Largest difference from the points: %1</p>")
                 .arg(html(readableText(composite.largestDifference)));
-    const Points& before =
-        composite.first <= last ? entries[composite.first].before.points : entries[last].after.points;
+    const Points& before = composite.first <= last ? entries[composite.first].before.points
+                                                   : entries[last].after.points;
     text += QStringLiteral("<h2>Coordinates before the first and after the last step</h2>") +
             coordinateTable(before, entries[last].after.points);
     return text;
@@ -137,6 +137,8 @@ void paintWorksheet(QPdfWriter& writer, const QString& title,
         painter.translate(0, -i * page.height());
         QAbstractTextDocumentLayout::PaintContext context;
         context.clip = QRectF(0, i * page.height(), page.width(), page.height());
+        // A table's border drawn on past a page break would otherwise show in the margins.
+        painter.setClipRect(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();
     }

@@ -4,6 +4,7 @@
 #include "export/Worksheet.h"
 #include "model/Commands.h"
 #include "model/StepText.h"
+#include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
@@ -72,6 +73,23 @@ QList<QLineF> svgLines(const QByteArray& svg) {
     return lines;
 }
 
+// A length of the SVG's root in CSS pixels, 96 to the inch, as a browser sizes it: given in
+// millimetres, as the generator writes it, or in pixels.
+double cssPixels(QStringView length) {
+    if (length.endsWith(QLatin1String("mm")))
+        return length.chopped(2).toDouble() / 25.4 * 96;
+    return length.endsWith(QLatin1String("px")) ? length.chopped(2).toDouble() : length.toDouble();
+}
+
+QSizeF svgSize(const QByteArray& svg) {
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("svg"))
+            return {cssPixels(xml.attributes().value("width")),
+                    cssPixels(xml.attributes().value("height"))};
+    return {};
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -102,6 +120,8 @@ private slots:
         saveSvg(path, lines);
         const QByteArray svg = fileBytes(path);
         QVERIFY(svg.contains("viewBox=\"0 0 615 495\""));
+        // Shown at its own size, one unit of the picture is one pixel, as on the screen.
+        QCOMPARE(svgSize(svg), QSizeF(615, 495));
         const QList<QLineF> read = svgLines(svg);
         QCOMPARE(read.size(), static_cast<qsizetype>(lines.size()));
         for (qsizetype i = 0; i < read.size(); ++i) {
@@ -143,6 +163,41 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("T(c) · S(sx, sy, sz) · T(−c)")));
         // The coordinates after the last step.
         QVERIFY(text.contains(QString::fromStdString(readableText(s.model.points[23].z))));
+    }
+
+    // Tables that run over a page break leave nothing in the margins of either page.
+    void worksheetPagesLeaveTheirMarginsBlank() {
+        const Session kinds = sessionOfEveryKind();
+        Session s;
+        for (int round = 0; round < 3; ++round)
+            for (std::size_t i = 1; i < kinds.history.doneCount(); ++i)
+                s.run([&](Zobraz& m) {
+                    TraceLines trace;
+                    return replayStep(m, kinds.history.entries()[i].step, trace);
+                });
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("worksheet.pdf"));
+        saveWorksheet(path, s.history.entries(), s.history.doneCount(),
+                      pictureLines(s.model, std::nullopt), QDate(2026, 12, 17));
+        // At 40 dots per inch the 15 mm margins are 23 pixels; the bands looked at stop short.
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-gray"), path,
+                        folder.filePath(QStringLiteral("page"))});
+        QVERIFY(pdftoppm.waitForFinished(20000));
+        const QStringList pages = QDir(folder.path()).entryList({QStringLiteral("page*.pgm")});
+        QVERIFY2(pages.size() > 3, qPrintable(pages.join(' ')));
+        constexpr int band = 20;
+        for (const QString& name : pages) {
+            const QImage page(folder.filePath(name));
+            for (int y = 0; y < page.height(); ++y) {
+                if (y == band)
+                    y = page.height() - band;
+                for (int x = 0; x < page.width(); ++x)
+                    QVERIFY2(qGray(page.pixel(x, y)) > 250,
+                             qPrintable(QStringLiteral("%1 at (%2, %3)").arg(name).arg(x).arg(y)));
+            }
+        }
     }
 
     void savingOverAFileReplacesItWhole() {

@@ -221,11 +221,13 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("cube.asc")));
     }
 
-    // The steps saved and opened in a fresh start replay to the same points, each a step.
+    // The steps saved and opened in a fresh start replay to the same points, each a step, and
+    // end on the picture the typed steps left, the red line of the last one included.
     void savedStepsReplayInAFreshStart() {
         TemporaryFolder folder;
         const QString steps = pathIn(folder, "work.ksteps");
         Points done;
+        QImage donePicture;
         {
             FormFixture fixture("cube.asc");
             translate(fixture, "10", "-3");
@@ -235,6 +237,7 @@ private slots:
             fixture.click("Button1");
             rotateAboutLine(fixture, "45.9");
             done = fixture.points();
+            donePicture = fixture.picture();
             showSteps(fixture);
             fixture.answerNextDialog(steps);
             clickTool("saveSteps");
@@ -245,6 +248,7 @@ private slots:
         fixture.answerNextDialog(steps);
         clickTool("openSteps");
         QVERIFY(sameBits(fixture.points(), done));
+        QCOMPARE(fixture.picture(), donePicture);
         QCOMPARE(listRows().size(), 4);
         fixture.control<QAction>("Undo1")->trigger();
         QCOMPARE(listRows().size(), 5);

@@ -1,0 +1,113 @@
+// The Steps window's saves into a folder its user may not write, through the real windows: each
+// fails with the file and the reason in the tools' message line and leaves the earlier file of
+// that name whole. Run by run-unprivileged.sh, never as root, whom no permission stops.
+#include "window/FormFixture.h"
+#include "window/StepsWindowParts.h"
+#include "window/WindowTestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+// Answers Yes when the file dialog asks whether to replace the file, as a user who means to save
+// over it does, and keeps the questions asked.
+class ReplaceAnswer {
+public:
+    ReplaceAnswer() {
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [this] { answer(); });
+        watch.start();
+    }
+
+    QStringList questions;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow())
+            return;
+        questions << box->text();
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+    }
+
+    QTimer watch;
+};
+
+// The folder as its user may read it but not write in it, until the end of the scope.
+class ReadOnly {
+public:
+    explicit ReadOnly(const std::filesystem::path& folder) : folder(folder) {
+        using std::filesystem::perms;
+        std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec);
+    }
+    ~ReadOnly() { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+
+private:
+    std::filesystem::path folder;
+};
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ReadOnlySavesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failsWithItsReasonAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Save Picture as PNG keeps the old picture whole") << "savePicture"
+                                                                         << "picture.png";
+        QTest::newRow("Save Picture as SVG keeps the old picture whole") << "savePicture"
+                                                                         << "picture.svg";
+        QTest::newRow("Save Worksheet keeps the old worksheet whole") << "saveWorksheet"
+                                                                      << "worksheet.pdf";
+        QTest::newRow("Save Steps keeps the old steps file whole") << "saveSteps"
+                                                                   << "work.ksteps";
+    }
+    void failsWithItsReasonAndKeepsTheOldFile() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QVERIFY2(geteuid() != 0, "run as root, the folder would be writable");
+        FormFixture fixture;
+        fixture.openFile(examplePath("cube.asc"));
+        fixture.click("s1");
+        fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
+        fixture.click("Apply");
+        fixture.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+        QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+        TemporaryFolder folder;
+        const QByteArray earlier("the earlier file, which a failed save leaves as it is");
+        const QString path = writeFile(folder, name, earlier);
+        ReplaceAnswer replace;
+        {
+            const ReadOnly readOnly(folder.path);
+            fixture.answerNextDialog(path);
+            QTest::mouseClick(part<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+        }
+        QCOMPARE(replace.questions.size(), 1);
+        const QString message = part<QLabel>("toolsMessage")->text();
+        QVERIFY2(message.startsWith(path + " cannot be written: "), qPrintable(message));
+        QVERIFY2(message.contains("Permission denied"), qPrintable(message));
+        QCOMPARE(readBytes(path), earlier);
+        QCOMPARE(QDir(pathIn(folder, {})).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+};
+
+KVADRILON_WINDOW_TEST_MAIN(ReadOnlySavesTest)
+#include "ReadOnlySavesTest.moc"
