@@ -81,6 +81,9 @@ public slots:
     void Button2Click();
     void Button3Click();
 
+    // The folder of the model opened last, empty before the first.
+    const QString& lastModelFolder() const { return modelFolder; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.

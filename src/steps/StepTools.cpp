@@ -8,13 +8,17 @@
 #include "model/Composite.h"
 #include "model/OrderComparison.h"
 #include "model/StepsFile.h"
+#include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "steps/MatrixView.h"
 #include "steps/PictureShow.h"
 
 #include <QCompleter>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIODevice>
 #include <QLabel>
@@ -228,13 +232,24 @@ QString StepTools::askPath(const QString& title, const QStringList& filters, boo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffixOf(filters.front()));
+    const QString modelFolder = form.lastModelFolder();
+    dialog.setDirectory(!workFolder.isEmpty()    ? workFolder
+                        : !modelFolder.isEmpty() ? modelFolder
+                                                 : QDir::currentPath());
+    // A save offers the model's name, so that the learner's files stand beside the model's.
+    if (save && !fileName.empty())
+        dialog.selectFile(
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).completeBaseName() +
+            QLatin1Char('.') + suffixOf(filters.front()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     for (QCompleter* completer : dialog.findChildren<QCompleter*>())
         completer->setCompletionMode(QCompleter::InlineCompletion);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    const QString path = dialog.selectedFiles().value(0);
+    workFolder = QFileInfo(path).absolutePath();
+    return path;
 }
 
 std::pair<std::size_t, std::size_t> StepTools::doneRange() const {

@@ -49,6 +49,9 @@ private:
     int selectedStep() const;
 
     TForm1& form;
+    // Where the next dialog here starts: the folder of the last file chosen in one, else the
+    // model's.
+    QString workFolder;
     const ModelHistory& history;
     std::function<int()> selected;
     QPushButton* playButton;

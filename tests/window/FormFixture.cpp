@@ -122,6 +122,8 @@ void FormFixture::answerModals() {
         return;
     }
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        if (seeDialog)
+            seeDialog(*dialog);
         // A dialog still open after its path was typed (a folder was entered) is cancelled.
         if (std::exchange(cancelDialog, false) || pathToType.isEmpty()) {
             dialog->reject();

@@ -10,6 +10,7 @@
 #include "support/QtExamplePath.h"
 #include "support/TestFiles.h"
 
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -78,6 +79,8 @@ public:
     // Answers each message box in place of the automatic OK, once the box is the active window;
     // its text is still kept in messages.
     std::function<void(MessageBox& box)> answerMessage;
+    // Sees each file dialog as it is about to be answered.
+    std::function<void(QFileDialog& dialog)> seeDialog;
 
 private:
     void answerModals();

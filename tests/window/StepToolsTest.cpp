@@ -11,6 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -200,6 +203,30 @@ private slots:
         fixture.answerNextDialog(svg);
         clickTool("savePicture");
         QVERIFY(readBytes(svg).contains("stroke=\"#ff0000\""));
+    }
+
+    // A save's dialog starts beside the model, offering its name with the kind's extension; the
+    // next one starts in the folder of the last file chosen.
+    void saveDialogsStartBesideTheModelThenTheLastFile() {
+        FormFixture fixture("cube.asc");
+        rotate(fixture, "30");
+        showSteps(fixture);
+        QString folder;
+        QString name;
+        fixture.seeDialog = [&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        };
+        clickTool("savePicture");
+        QCOMPARE(folder, QDir(examplePath("")).absolutePath());
+        QCOMPARE(name, QStringLiteral("cube.png"));
+        TemporaryFolder work;
+        fixture.answerNextDialog(pathIn(work, "mine.pdf"));
+        clickTool("saveWorksheet");
+        QVERIFY(QFile::exists(pathIn(work, "mine.pdf")));
+        clickTool("saveSteps");
+        QCOMPARE(folder, QDir(pathIn(work, "")).absolutePath());
+        QCOMPARE(name, QStringLiteral("cube.ksteps"));
     }
 
     // The worksheet's text holds every step's name.
