@@ -10,6 +10,7 @@
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "platform/qt/TApplication.h"
 #include "steps/MatrixView.h"
 #include "steps/PictureShow.h"
 
@@ -35,6 +36,7 @@ const QString pngFilter = QStringLiteral("PNG picture (*.png)");
 const QString svgFilter = QStringLiteral("SVG picture (*.svg)");
 const QString pdfFilter = QStringLiteral("PDF worksheet (*.pdf)");
 const QString stepsFilter = QStringLiteral("Kvadrilon steps (*.ksteps)");
+const QString noModel = QStringLiteral("No model is loaded: open one with File > Open.");
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
@@ -270,13 +272,13 @@ void StepTools::savePicture() {
             savePng(path, form.currentPicture());
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
-        message->setText(QString::fromUtf8(error.what()));
+        reportFailure(QString::fromUtf8(error.what()));
     }
 }
 
 void StepTools::saveWorksheet() {
     if (history.doneCount() == 0) {
-        message->setText(QStringLiteral("No model is loaded: open one with File > Open."));
+        reportFailure(noModel);
         return;
     }
     const QString path = askPath(QStringLiteral("Save Worksheet"), {pdfFilter}, true);
@@ -287,7 +289,7 @@ void StepTools::saveWorksheet() {
                         QDate::currentDate());
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
-        message->setText(QString::fromUtf8(error.what()));
+        reportFailure(QString::fromUtf8(error.what()));
     }
 }
 
@@ -304,7 +306,7 @@ void StepTools::saveSteps() {
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
-        message->setText(QString::fromUtf8(error.what()));
+        reportFailure(QString::fromUtf8(error.what()));
     }
 }
 
@@ -314,13 +316,21 @@ void StepTools::openSteps() {
         return;
     try {
         const std::vector<FileStep> steps = readStepsFile(path.toStdString());
-        message->setText(
-            form.replaySteps(steps)
-                ? QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path)
-                : QStringLiteral("No model is loaded: open one with File > Open."));
+        if (form.replaySteps(steps))
+            message->setText(
+                QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path));
+        else
+            reportFailure(noModel);
     } catch (const EStepsFileError& error) {
-        message->setText(QStringLiteral("%1: %2; nothing was applied.").arg(path, error.what()));
+        reportFailure(QStringLiteral("%1: %2; nothing was applied.").arg(path, error.what()));
     } catch (const EStreamError&) {
-        message->setText(QStringLiteral("%1 is not available.").arg(path));
+        reportFailure(QStringLiteral("%1 is not available.").arg(path));
     }
+}
+
+// A failure is not to be missed: it comes as an error box, and the line no longer says the last
+// success.
+void StepTools::reportFailure(const QString& text) {
+    message->clear();
+    showMessageBox(Application->Title(), text, true);
 }

@@ -41,6 +41,7 @@ private:
     void saveWorksheet();
     void saveSteps();
     void openSteps();
+    void reportFailure(const QString& text);
     // A chosen path from a dialog of our own settings, or an empty text when cancelled.
     QString askPath(const QString& title, const QStringList& filters, bool save);
     // The done entries since the File > Open before them; empty with no model loaded.

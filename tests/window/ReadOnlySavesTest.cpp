@@ -1,5 +1,5 @@
 // The Steps window's saves into a folder its user may not write, through the real windows: each
-// fails with the file and the reason in the tools' message line and leaves the earlier file of
+// fails with the file and the reason in an error box and leaves the earlier file of
 // that name whole. Run by run-unprivileged.sh, never as root, whom no permission stops.
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -82,8 +81,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, name);
         QVERIFY2(geteuid() != 0, "run as root, the folder would be writable");
-        FormFixture fixture;
-        fixture.openFile(examplePath("cube.asc"));
+        FormFixture fixture("cube.asc");
         fixture.click("s1");
         fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
         fixture.click("Apply");
@@ -101,7 +99,8 @@ private slots:
             QTest::mouseClick(part<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
         }
         QCOMPARE(replace.questions.size(), 1);
-        const QString message = part<QLabel>("toolsMessage")->text();
+        QCOMPARE(fixture.messages.size(), 1);
+        const QString message = fixture.messages.front();
         QVERIFY2(message.startsWith(path + " cannot be written: "), qPrintable(message));
         QVERIFY2(message.contains("Permission denied"), qPrintable(message));
         QCOMPARE(readBytes(path), earlier);

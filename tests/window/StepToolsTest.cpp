@@ -290,13 +290,14 @@ private slots:
         showSteps(fixture);
         fixture.answerNextDialog(bad);
         clickTool("openSteps");
-        QCOMPARE(part<QLabel>("toolsMessage")->text(),
-                 bad + ": line 3: unknown kind of step \"turn\"; nothing was applied.");
+        QCOMPARE(
+            fixture.messages,
+            QStringList{bad + ": line 3: unknown kind of step \"turn\"; nothing was applied."});
         const QString good =
             writeFile(folder, "good.ksteps", "kvadrilon-steps 1\ntranslate 1 2 3\n");
         fixture.answerNextDialog(good);
         clickTool("openSteps");
-        QCOMPARE(part<QLabel>("toolsMessage")->text(),
+        QCOMPARE(fixture.messages.back(),
                  QStringLiteral("No model is loaded: open one with File > Open."));
         fixture.openFile(examplePath("cube.asc"));
         const Points loaded = fixture.points();
