@@ -159,9 +159,8 @@ void DesktopTest::fifoIsReportedNotWaitedOn() {
     Desktop desktop;
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
-    const auto missingBox = window.messageFor(missing);
+    const auto missingBox = window.dismissedMessageFor(missing);
     DESKTOP_VERIFY(missingBox);
-    DESKTOP_VERIFY(window.dismiss(*missingBox));
 
     const auto box = window.messageFor(fifo);
     DESKTOP_VERIFY(box);
@@ -332,9 +331,8 @@ void DesktopTest::longPathWrapsInsideScreen() {
     Desktop desktop;
     ProgramWindow window(desktop);
     DESKTOP_VERIFY(desktop.start() && window.start());
-    const auto shortBox = window.messageFor(shortMissingPath);
+    const auto shortBox = window.dismissedMessageFor(shortMissingPath);
     DESKTOP_VERIFY(shortBox);
-    DESKTOP_VERIFY(window.dismiss(*shortBox));
 
     // Text that is wrapped shows every character, so a path 100 characters longer leaves
     // clearly more ink; text that is cut shows as much of either.

@@ -224,6 +224,13 @@ bool ProgramWindow::dismiss(const XWindow& box) {
            desktop.waitUntilUnmapped(box.id, quickLimit, QStringLiteral("the message box"));
 }
 
+std::optional<XWindow> ProgramWindow::dismissedMessageFor(const QString& path) {
+    const std::optional<XWindow> box = messageFor(path);
+    if (!box || !dismiss(*box))
+        return std::nullopt;
+    return box;
+}
+
 std::optional<qsizetype> ProgramWindow::captionInk(const XWindow& focused) {
     // The title bar's icon at its left end and its three buttons at its right.
     constexpr int iconRoom = 22;

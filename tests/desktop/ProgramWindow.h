@@ -49,6 +49,8 @@ public:
     std::optional<XWindow> messageFor(const QString& path);
     // Enter on the box, then waits until it has gone.
     bool dismiss(const XWindow& box);
+    // The message box that File > Open of path shows, as it stood before it was dismissed.
+    std::optional<XWindow> dismissedMessageFor(const QString& path);
     // How much of a caption the title bar of the focused window shows: the light pixels of its
     // text between the frame's icon and its buttons.
     std::optional<qsizetype> captionInk(const XWindow& focused);
