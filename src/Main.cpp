@@ -548,6 +548,10 @@ void TForm1::showOtherOrder(int entry) {
                 canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
                 canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
             }
+            // The step's own picture over the grey one, its red line included.
+            if (const std::optional<WholeLine> line = second.after.line)
+                done.drawLine(line->a.x, line->a.y, line->a.z, line->b.x, line->b.y, line->b.z,
+                              canvas, clRed);
             done.draw(canvas);
         } catch (const Exception&) {
         }

@@ -188,6 +188,26 @@ private slots:
         QCOMPARE(fixture.picture(), current);
     }
 
+    // Compared after a rotation about a line, the picture keeps the step's red line over the grey
+    // model: every pixel red without the comparison stays red.
+    void compareOrderKeepsTheRedLine() {
+        FormFixture fixture("cube.asc");
+        translate(fixture, "0", "100");
+        rotateAboutLine(fixture, "90");
+        showSteps(fixture);
+        const QImage current = fixture.picture();
+        QVERIFY(hasColour(current, clRed));
+        clickTool("compareOrder");
+        const QImage compared = fixture.picture();
+        QVERIFY(hasColour(compared, clGray));
+        const QRgb red = rgbOf(clRed);
+        for (int y = 0; y < current.height(); ++y)
+            for (int x = 0; x < current.width(); ++x)
+                if (current.pixel(x, y) == red)
+                    QVERIFY2(compared.pixel(x, y) == red,
+                             qPrintable(QStringLiteral("(%1, %2) is not red").arg(x).arg(y)));
+    }
+
     // The picture saved as PNG is the picture shown; as SVG it reads back as 615 x 495.
     void savedPicturesReadBack() {
         FormFixture fixture("cube.asc");
