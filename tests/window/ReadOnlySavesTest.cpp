@@ -54,6 +54,10 @@ private:
     std::filesystem::path folder;
 };
 
+// The example cube's twelve edges.
+const QByteArray cube = "000 100\n100 110\n110 010\n010 000\n001 101\n101 111\n111 011\n011 001\n"
+                        "000 001\n100 101\n110 111\n010 011\n";
+
 QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -81,7 +85,12 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, name);
         QVERIFY2(geteuid() != 0, "run as root, the folder would be writable");
-        FormFixture fixture("cube.asc");
+        // The unprivileged user may not reach the source tree's examples: the cube is written
+        // where that user may read it.
+        TemporaryFolder models;
+        FormFixture fixture;
+        fixture.openFile(writeFile(models, "cube.asc", cube));
+        QCOMPARE(fixture.messages, QStringList());
         fixture.click("s1");
         fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
         fixture.click("Apply");
