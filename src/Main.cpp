@@ -8,6 +8,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
 #include "steps/PictureShow.h"
 #include "steps/StepTools.h"
@@ -15,7 +16,6 @@
 #include "ui_Main.h"
 
 #include <QCloseEvent>
-#include <QCompleter>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -201,15 +201,10 @@ QFileDialog& TForm1::openDialog() {
         return *OpenDialog1;
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    // Qt's own dialog: it returns a typed name of a missing file, which the reader then reports.
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    useOwnSettings(*OpenDialog1);
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
-    // The name field completes in the field itself: a completion list would be a window of its
-    // own, which takes the next click for itself and can outlive the dialog over the picture.
-    for (QCompleter* completer : OpenDialog1->findChildren<QCompleter*>())
-        completer->setCompletionMode(QCompleter::InlineCompletion);
     return *OpenDialog1;
 }
 

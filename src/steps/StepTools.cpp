@@ -10,11 +10,11 @@
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
 #include "steps/MatrixView.h"
 #include "steps/PictureShow.h"
 
-#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -228,8 +228,7 @@ QString StepTools::askPath(const QString& title, const QStringList& filters, boo
     form.pictureShow().end();
     QFileDialog dialog(this, title);
     dialog.setObjectName(QStringLiteral("stepsDialog"));
-    // The settings of File > Open's dialog: Qt's own, completing in the name field.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    useOwnSettings(dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
@@ -245,8 +244,6 @@ QString StepTools::askPath(const QString& title, const QStringList& filters, boo
             QLatin1Char('.') + suffixOf(filters.front()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    for (QCompleter* completer : dialog.findChildren<QCompleter*>())
-        completer->setCompletionMode(QCompleter::InlineCompletion);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QString path = dialog.selectedFiles().value(0);

@@ -8,6 +8,7 @@
 #include "support/CubePicture.h"
 #include "support/QtExamplePath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ private slots:
     void thirtyBoxesInARowCentredWithTheirCaption();
     void openDialogStartsInTheModelsFolder_data();
     void openDialogStartsInTheModelsFolder();
+    void enterOpensATypedPathBesideTheModel();
     void aboutOpensAndClosesByEscape();
     void longPathWrapsInsideScreen();
     void fileOnCommandLineShownAtStart();
@@ -273,6 +275,25 @@ void DesktopTest::openDialogStartsInTheModelsFolder_data() {
 
 // The program runs in the examples folder; the dialog then opens a bare name from the folder of
 // the model opened last, which only that folder holds.
+// The dialog starts in the model's folder, two levels below a new folder, and the model's whole
+// path is typed: Enter opens it. The dialog's list selects the folders the typing passes through
+// and, without the program's care, refuses the folder and the file together.
+void DesktopTest::enterOpensATypedPathBesideTheModel() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("course/models"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString cube = folder + QStringLiteral("/cube.asc");
+    QVERIFY(QFile::copy(examplePath("cube.asc"), cube));
+    Desktop desktop;
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start({cube}));
+    QImage shown;
+    DESKTOP_VERIFY(window.waitForPicture(showsTheCube, shown, QStringLiteral("the cube")));
+    for (int i = 0; i < 3; ++i)
+        DESKTOP_VERIFY(window.load(cube));
+}
+
 void DesktopTest::openDialogStartsInTheModelsFolder() {
     QFETCH(bool, fromCommandLine);
     QTemporaryDir elsewhere;
