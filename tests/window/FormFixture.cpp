@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -175,6 +176,11 @@ QString pathIn(const TemporaryFolder& folder, const QString& name) {
 
 QString writeFile(const TemporaryFolder& folder, const QString& name, const QByteArray& bytes) {
     return QString::fromStdString(folder.write(name.toStdString(), bytes.toStdString()));
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QRgb pictureBackground() {

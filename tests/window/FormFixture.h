@@ -102,6 +102,8 @@ QByteArray exampleBytes(const char* name);
 // writes bytes there.
 QString pathIn(const TemporaryFolder& folder, const QString& name);
 QString writeFile(const TemporaryFolder& folder, const QString& name, const QByteArray& bytes);
+// The bytes of the file at path, or none where it cannot be read.
+QByteArray readBytes(const QString& path);
 
 // The picture's background colour: the tooltip colour of the current palette.
 QRgb pictureBackground();

@@ -58,11 +58,6 @@ private:
 const QByteArray cube = "000 100\n100 110\n110 010\n010 000\n001 101\n101 111\n111 011\n011 001\n"
                         "000 001\n100 101\n110 111\n010 011\n";
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class ReadOnlySavesTest : public QObject {

@@ -48,11 +48,6 @@ bool hasColour(const QImage& image, TColor color) {
     return false;
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class StepToolsTest : public QObject {
