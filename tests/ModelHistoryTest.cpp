@@ -6,6 +6,7 @@
 #include "support/PointBits.h"
 #include "support/RowName.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -87,6 +88,13 @@ TEST(ModelHistoryTest, AStepThatChangedNothingIsNotOne) {
     EXPECT_FALSE(history.canUndo());
 }
 
+TEST(ModelHistoryTest, AKeptStepThatChangedNothingIsOne) {
+    ModelHistory history;
+    history.record({state(1)}, {state(1)}, translateStep(0, 0, 0), ModelHistory::Unchanged::Kept);
+    ASSERT_EQ(history.entries().size(), 1u);
+    EXPECT_EQ(history.doneCount(), 1u);
+}
+
 // 0 and -0 are different points to the history, as they are to the picture's trace.
 TEST(ModelHistoryTest, MinusZeroIsAChange) {
     ModelHistory history;
@@ -131,6 +139,16 @@ TEST(ModelHistoryTest, KeepsTheNewestStepsWithinItsCapacity) {
     }
     EXPECT_FALSE(history.canUndo());
     EXPECT_GE(ModelHistory::capacity, 1000u);
+}
+
+// A batch run's record drops nothing for age: the first of 1,001 steps is still there.
+TEST(ModelHistoryTest, ARecordWithAHigherLimitKeepsEveryStep) {
+    ModelHistory history(SIZE_MAX);
+    constexpr int steps = 1001;
+    for (int n = 0; n < steps; ++n)
+        history.record({state(n)}, {state(n + 1)}, translateStep(1, 0, 0));
+    ASSERT_EQ(history.entries().size(), static_cast<std::size_t>(steps));
+    EXPECT_TRUE(sameBits(history.entries().front().before.points, state(0)));
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include <cstring>
 
-void ModelHistory::record(const State& before, const State& after, const Step& step) {
-    if (std::memcmp(&before.points, &after.points, sizeof(Points)) == 0)
+void ModelHistory::record(const State& before, const State& after, const Step& step,
+                          Unchanged unchanged) {
+    if (unchanged == Unchanged::Dropped &&
+        std::memcmp(&before.points, &after.points, sizeof(Points)) == 0)
         return;
     steps.resize(done);
     steps.push_back({before, after, step});
-    if (steps.size() > capacity)
+    if (steps.size() > limit)
         steps.pop_front();
     done = steps.size();
 }

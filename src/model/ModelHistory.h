@@ -27,11 +27,23 @@ public:
         Step step;
     };
 
+    // How many steps the window's undo history keeps.
     static constexpr std::size_t capacity = 1000;
 
-    // A step from before to after, unless their points are equal bit for bit. What could have been
-    // redone is dropped; beyond the capacity, so is the oldest step.
-    void record(const State& before, const State& after, const Step& step);
+    // What record does with a step that leaves every point as it was: a command's is no step to
+    // undo, while a step read from a steps file keeps its place and its number.
+    enum class Unchanged { Dropped, Kept };
+
+    // Keeps the newest limit steps; a batch run's record keeps every step it is given.
+    explicit ModelHistory(std::size_t limit = capacity) : limit(limit) {}
+
+    // A step from before to after; unless unchanged is Kept, not when their points are equal bit
+    // for bit. What could have been redone is dropped; beyond the limit, so is the oldest step.
+    void record(const State& before, const State& after, const Step& step,
+                Unchanged unchanged = Unchanged::Dropped);
+
+    // The most steps kept.
+    std::size_t stepLimit() const { return limit; }
 
     bool canUndo() const { return done > 0; }
     bool canRedo() const { return done < steps.size(); }
@@ -50,6 +62,7 @@ public:
     std::size_t doneCount() const { return done; }
 
 private:
+    std::size_t limit;
     std::deque<Entry> steps;
     std::size_t done = 0;
 };
