@@ -1,8 +1,8 @@
 // The picture drawn whole, and its lines listed for vector pictures.
 #include "model/Picture.h"
 
-#include "model/Zobraz.h"
 #include "platform/Canvas.h"
+#include "platform/FloatRules.h"
 
 namespace {
 
@@ -18,6 +18,41 @@ constexpr MarkerArm markerArms[] = {
 PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor color) {
     const auto f = [](int value) { return static_cast<float>(value); };
     return {model.project(f(a.x), f(a.y), f(a.z)), model.project(f(b.x), f(b.y), f(b.z)), color};
+}
+
+// The ghost's segments in grey: the model's own, the marker left out, since the scene's model
+// draws it.
+std::vector<PictureLine> ghostLines(const Scene& scene) {
+    if (!scene.ghost)
+        return {};
+    Zobraz ghost = scene.model;
+    ghost.points = *scene.ghost;
+    std::vector<PictureLine> lines;
+    for (PictureLine line : pictureLines(ghost, std::nullopt))
+        if (line.color == clBlack) {
+            line.color = clGray;
+            lines.push_back(line);
+        }
+    return lines;
+}
+
+// The background over the canvas' whole area.
+void paintWholeBackground(TCanvas& canvas) {
+    const TRect area = canvas.ClipRect();
+    paintBackground(canvas, area.Right - area.Left, area.Bottom - area.Top);
+}
+
+// The red line if any, then the model and the marker over it.
+void drawModel(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine) {
+    if (redLine)
+        model.drawLine(redLine->a.x, redLine->a.y, redLine->a.z, redLine->b.x, redLine->b.y,
+                       redLine->b.z, canvas, clRed);
+    model.draw(canvas);
+}
+
+bool onWholePixels(const PictureLine& line) {
+    return fitsInt32(line.from.u) && fitsInt32(line.from.v) && fitsInt32(line.to.u) &&
+           fitsInt32(line.to.v);
 }
 
 } // namespace
@@ -36,12 +71,8 @@ void paintBackground(TCanvas& canvas, int width, int height) {
 }
 
 void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine) {
-    const TRect area = canvas.ClipRect();
-    paintBackground(canvas, area.Right - area.Left, area.Bottom - area.Top);
-    if (redLine)
-        model.drawLine(redLine->a.x, redLine->a.y, redLine->a.z, redLine->b.x, redLine->b.y,
-                       redLine->b.z, canvas, clRed);
-    model.draw(canvas);
+    paintWholeBackground(canvas);
+    drawModel(canvas, model, redLine);
 }
 
 std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine) {
@@ -57,5 +88,24 @@ std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLi
     }
     for (const MarkerArm& arm : markerArms)
         lines.push_back(projectedLine(model, markerOrigin, arm.to, arm.color));
+    return lines;
+}
+
+void drawScene(TCanvas& canvas, Scene& scene) {
+    paintWholeBackground(canvas);
+    canvas.setPenColor(clGray);
+    // A ghost segment beyond the whole pixels is left out: the ghost only hints.
+    for (const PictureLine& line : ghostLines(scene))
+        if (onWholePixels(line)) {
+            canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
+            canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
+        }
+    drawModel(canvas, scene.model, scene.redLine);
+}
+
+std::vector<PictureLine> sceneLines(Scene& scene) {
+    std::vector<PictureLine> lines = ghostLines(scene);
+    const std::vector<PictureLine> shown = pictureLines(scene.model, scene.redLine);
+    lines.insert(lines.end(), shown.begin(), shown.end());
     return lines;
 }

@@ -5,13 +5,13 @@
 
 #include "geometry/Points.h"
 #include "model/Steps.h"
+#include "model/Zobraz.h"
 #include "platform/Colors.h"
 
 #include <optional>
 #include <vector>
 
 class TCanvas;
-class Zobraz;
 
 // The size of the picture the window shows.
 inline constexpr int pictureWidth = 615;
@@ -35,3 +35,17 @@ void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>&
 // Every line of the picture in the order drawn; the model's screenPoints are projected as
 // Zobraz::draw projects them.
 std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine);
+
+// What the picture shows at one moment: a model (a copy, whose picture positions its drawing
+// writes), the red line beneath it and, for two steps in the other order, a ghost of other points
+// in grey beneath both.
+struct Scene {
+    Zobraz model;
+    std::optional<WholeLine> redLine;
+    std::optional<decltype(Zobraz::points)> ghost;
+};
+
+// The scene drawn whole: the background, the ghost, the red line, the model and the marker.
+void drawScene(TCanvas& canvas, Scene& scene);
+// Every line of the scene in the order drawn, the ghost's segments first.
+std::vector<PictureLine> sceneLines(Scene& scene);

@@ -1,0 +1,96 @@
+// Lesson: the learner's work, owned once - the model store, its history of steps and the line
+// the picture shows - and every operation on them: open a model, run a command, undo, redo,
+// close, replay a steps file, apply a typed matrix, and the scenes the picture can show. Windows
+// and the batch run work through it; each view watches it through LessonWatcher and is told once
+// per change.
+#pragma once
+
+#include "model/ModelHistory.h"
+#include "model/Picture.h"
+#include "model/StepsFile.h"
+#include "model/Zobraz.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class TStrings;
+
+// What a change of the lesson was, for its watchers.
+enum class LessonChange {
+    // A model file was read (whatever the reader reported); the picture draws it over itself.
+    Opened,
+    // A command, a typed matrix or a replay did steps.
+    Stepped,
+    // Undo or Redo put a state back.
+    Restored,
+    // File > Close: the history is empty and no model is in use.
+    Closed,
+};
+
+class LessonWatcher {
+public:
+    virtual void lessonChanged(LessonChange change) = 0;
+
+protected:
+    ~LessonWatcher() = default;
+};
+
+class Lesson {
+public:
+    // A command on the model store, returning the step it did.
+    using Command = std::function<Step(Zobraz& model)>;
+
+    // historyLimit: how many steps the history keeps (a batch run keeps all it is given).
+    explicit Lesson(std::size_t historyLimit = ModelHistory::capacity);
+
+    Zobraz& store() { return model; }
+    const Zobraz& store() const { return model; }
+    const ModelHistory& history() const { return steps; }
+    // The line the picture shows beneath the model, after a rotation about a line.
+    const std::optional<WholeLine>& shownLine() const { return line; }
+    // Whether a model file has been opened since the start or the last close, whatever its load
+    // reported: the commands work on the model only then.
+    bool isOpen() const { return open; }
+
+    void addWatcher(LessonWatcher& watcher);
+    void removeWatcher(LessonWatcher& watcher);
+
+    // Reads the model file at path (in the bytes the file system knows it by) as File > Open does:
+    // the reader reports a problem through ShowMessage and leaves the points it could not read.
+    void openModel(const std::string& path);
+    // Runs command on the model and records its step; a command that raises changes nothing and
+    // is not recorded.
+    void run(const Command& command);
+    void applyMatrix(const AffineEntries& entries);
+    // Replays the steps through their commands, each a step Undo takes back, kept even where it
+    // moves no point, so that the history numbers them as the file does; all of them or, when one
+    // cannot be done (EStepsFileError naming its line), none. The scaling's trace goes to trace.
+    void replay(std::span<const FileStep> steps, TStrings& trace);
+    void undo();
+    void redo();
+    void close();
+
+    // What the picture shows now: the model over its line.
+    Scene currentScene() const;
+    // The history entry's step t of the way through, 0 <= t <= 1.
+    Scene frameScene(std::size_t entry, double t) const;
+    // The entry's step and the one before it as done, over the model had they been done the other
+    // way round in grey; a step that cannot be done the other way raises as its command does.
+    Scene otherOrderScene(std::size_t entry) const;
+
+private:
+    void record(const ModelHistory::State& before, const Step& step,
+                ModelHistory::Unchanged unchanged);
+    void restore(const ModelHistory::State& state);
+    void tell(LessonChange change);
+
+    Zobraz model;
+    ModelHistory steps;
+    std::optional<WholeLine> line;
+    bool open = false;
+    std::vector<LessonWatcher*> watchers;
+};
