@@ -299,10 +299,13 @@ QString StepTools::comparisonText(int entry, bool equalAsShown) const {
     else
         text = QStringLiteral("The two orders give different matrices: the order matters. The "
                               "grey model shows the other order.");
-    if (entry >= static_cast<int>(history.doneCount()))
-        text += QStringLiteral(" %1 is undone: the black model is the state after it, not the "
-                               "current model.")
-                    .arg(matrixName(matrixNumber(history.entries(), entry)));
+    // The black model is the state after the compared step, which is the current one only for
+    // the newest step done.
+    const int done = static_cast<int>(history.doneCount());
+    if (entry != done - 1)
+        text += QStringLiteral(" The black model is the state after %1%2, not the current model.")
+                    .arg(matrixName(matrixNumber(history.entries(), entry)),
+                         entry >= done ? QStringLiteral(", which is undone") : QString());
     return text;
 }
 

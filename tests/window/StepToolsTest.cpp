@@ -339,24 +339,30 @@ private slots:
     }
 
     // The note says what the picture shows: whether the order matters, whether the difference
-    // can be seen at all, and whether the black model is the current one.
+    // can be seen at all, and whether the black model is the current one, after steps done
+    // later or with the compared step undone.
     void comparisonNoteSaysWhatThePictureShows_data() {
         QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("after");
         QTest::addColumn<bool>("undo");
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("unsaid");
         QTest::newRow("a rotation after a translation: the grey model differs")
-            << "rotate" << false << "The grey model shows the other order."
-            << "undone";
+            << "rotate" << 0 << false << "The grey model shows the other order."
+            << "not the current model";
         QTest::newRow("a slight scaling after a translation: the difference does not show")
-            << "scale" << false << "less than a pixel"
+            << "scale" << 0 << false << "less than a pixel"
             << "grey model shows";
         QTest::newRow("an undone step: the black model is not the current one")
-            << "rotate" << true << "undone"
+            << "rotate" << 0 << true << "M₂, which is undone, not the current model"
             << "does not show";
+        QTest::newRow("an earlier step: the black model is not the current one")
+            << "rotate" << 1 << false << "after M₂, not the current model"
+            << "undone";
     }
     void comparisonNoteSaysWhatThePictureShows() {
         QFETCH(QString, second);
+        QFETCH(int, after);
         QFETCH(bool, undo);
         QFETCH(QString, said);
         QFETCH(QString, unsaid);
@@ -367,6 +373,8 @@ private slots:
             rotate(fixture, "90");
         else
             scale(fixture, "1.01");
+        for (int i = 0; i < after; ++i)
+            translate(fixture, "5", "5");
         if (undo)
             fixture.control<QAction>("Undo1")->trigger();
         showSteps(fixture);
