@@ -372,7 +372,8 @@ void StepTools::savePicture() {
 }
 
 std::vector<PictureLine> StepTools::shownLines() {
-    if (!form.pictureShow().isShowing())
+    const int step = selectedStep();
+    if (!form.pictureShow().isShowing() || step < 0)
         return form.currentPictureLines();
     const std::deque<ModelHistory::Entry>& entries = history.entries();
     if (comparedEntry) {
@@ -382,7 +383,7 @@ std::vector<PictureLine> StepTools::shownLines() {
                                swappedPoints(*model, first.before.points, first.step, second.step),
                                second.after);
     }
-    const ModelHistory::Entry& entry = entries[selectedStep()];
+    const ModelHistory::Entry& entry = entries[step];
     Zobraz frame = *model;
     frame.points = framePoints(entry, slider->value() / 100.0, 2 * model->segmentCount);
     return pictureLines(frame, redLineOf(entry.step));
