@@ -1,5 +1,6 @@
 // Tests of the order comparison: the two products and the model done the other way round agree
-// for a pair that commutes and differ for one that does not.
+// for a pair that commutes and differ for one that does not; a difference of less than a pixel
+// is told from one that shows.
 #include "model/OrderComparison.h"
 
 #include "model/StepsFile.h"
@@ -46,5 +47,59 @@ INSTANTIATE_TEST_SUITE_P(
                     OrderRow{"a_scaling_and_a_translation_do_not", scaleStep(2, 2, 2, {0, 0, 0}),
                              translateStep(10, 0, 0), false}),
     rowName);
+
+struct PixelRow : NamedRow<PixelRow> {
+    Step first;
+    Step second;
+    bool hidden;
+};
+
+class DifferenceInPixelsTest : public testing::TestWithParam<PixelRow> {};
+
+TEST_P(DifferenceInPixelsTest, TheOtherOrderIsHiddenOnlyWithinAPixelEverywhere) {
+    const PixelRow& row = GetParam();
+    Zobraz model = spreadModel();
+    const ModelHistory::Points before = model.points;
+    TraceLines trace;
+    replayStep(model, row.first, trace);
+    replayStep(model, row.second, trace);
+    const ModelHistory::Points swapped = swappedPoints(model, before, row.first, row.second);
+    EXPECT_EQ(differsByLessThanAPixel(model, swapped, model.points), row.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, DifferenceInPixelsTest,
+    testing::Values(PixelRow{"a_slight_scaling_after_a_small_translation_is_hidden",
+                             translateStep(1, 0, 0), scaleStep(1.01f, 1.01f, 1.01f, {0, 0, 0}),
+                             true},
+                    PixelRow{"a_rotation_after_a_translation_shows", translateStep(0, 100, 0),
+                             rotateStep(90, 0, 0, {-100, 300, 400}), false},
+                    PixelRow{"a_doubling_after_a_translation_shows", translateStep(10, 0, 0),
+                             scaleStep(2, 2, 2, {0, 0, 0}), false}),
+    rowName);
+
+// The comparison's lines: the other order's model in grey beneath the done state's picture.
+TEST(ComparisonLinesTest, TheOtherOrderInGreyBeneathTheDonePicture) {
+    Zobraz model = spreadModel();
+    const ModelHistory::Points before = model.points;
+    const Step first = translateStep(0, 100, 0);
+    const Step second = rotateStep(90, 0, 0, {-100, 300, 400});
+    TraceLines trace;
+    replayStep(model, first, trace);
+    replayStep(model, second, trace);
+    const ModelHistory::Points swapped = swappedPoints(model, before, first, second);
+    const std::vector<PictureLine> lines = comparisonLines(model, swapped, {model.points});
+    Zobraz done = model;
+    const std::vector<PictureLine> picture = pictureLines(done, std::nullopt);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(model.segmentCount) + picture.size());
+    for (int k = 0; k < model.segmentCount; ++k)
+        EXPECT_EQ(lines[k].color, clGray);
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        const PictureLine& line = lines[model.segmentCount + i];
+        EXPECT_EQ(line.color, picture[i].color);
+        EXPECT_EQ(line.from.u, picture[i].from.u);
+        EXPECT_EQ(line.to.v, picture[i].to.v);
+    }
+}
 
 } // namespace

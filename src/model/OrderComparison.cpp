@@ -5,12 +5,27 @@
 #include "model/StepsFile.h"
 #include "platform/Lines.h"
 
+#include <cmath>
+
 namespace {
 
 class NoTrace : public TStrings {
 public:
     void Add(const std::string&) override {}
 };
+
+// The model's own lines at these points, without the marker or a red line.
+std::vector<PictureLine> modelLines(const Zobraz& model, const ModelHistory::Points& points) {
+    Zobraz at = model;
+    at.points = points;
+    std::vector<PictureLine> lines = pictureLines(at, std::nullopt);
+    std::erase_if(lines, [](const PictureLine& line) { return line.color != clBlack; });
+    return lines;
+}
+
+bool nearer(const Point2D& a, const Point2D& b) {
+    return std::abs(a.u - b.u) < 1 && std::abs(a.v - b.v) < 1;
+}
 
 bool equalAsShown(const Eigen::Matrix4d& a, const Eigen::Matrix4d& b) {
     for (int row = 0; row < 4; ++row)
@@ -36,4 +51,28 @@ ModelHistory::Points swappedPoints(const Zobraz& model, const ModelHistory::Poin
     replayStep(other, second, trace);
     replayStep(other, first, trace);
     return other.points;
+}
+
+std::vector<PictureLine> comparisonLines(const Zobraz& model, const ModelHistory::Points& other,
+                                         const ModelHistory::State& done) {
+    std::vector<PictureLine> lines = modelLines(model, other);
+    for (PictureLine& line : lines)
+        line.color = clGray;
+    Zobraz after = model;
+    after.points = done.points;
+    const std::vector<PictureLine> doneLines = pictureLines(after, done.line);
+    lines.insert(lines.end(), doneLines.begin(), doneLines.end());
+    return lines;
+}
+
+bool differsByLessThanAPixel(const Zobraz& model, const ModelHistory::Points& other,
+                             const ModelHistory::Points& done) {
+    const std::vector<PictureLine> a = modelLines(model, other);
+    const std::vector<PictureLine> b = modelLines(model, done);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!nearer(a[i].from, b[i].from) || !nearer(a[i].to, b[i].to))
+            return false;
+    return true;
 }

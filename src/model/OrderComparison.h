@@ -3,8 +3,10 @@
 #pragma once
 
 #include "model/ModelHistory.h"
+#include "model/Picture.h"
 
 #include <Eigen/Core>
+#include <vector>
 
 struct OrderComparison {
     // M2 M1: first, then second, as they were done.
@@ -21,3 +23,13 @@ OrderComparison compareOrder(const Step& first, const Step& second);
 // that cannot be done raises as its command does.
 ModelHistory::Points swappedPoints(const Zobraz& model, const ModelHistory::Points& before,
                                    const Step& first, const Step& second);
+
+// The comparison's picture as lines: the model in the other order in grey, then the picture of
+// the state after the two steps, its red line included, as the window draws it.
+std::vector<PictureLine> comparisonLines(const Zobraz& model, const ModelHistory::Points& other,
+                                         const ModelHistory::State& done);
+// Whether the other order's picture lies within a pixel of the done one's: each projected
+// endpoint of the model's lines less than a pixel from its place in the done order, so that the
+// grey model cannot be told from the black one.
+bool differsByLessThanAPixel(const Zobraz& model, const ModelHistory::Points& other,
+                             const ModelHistory::Points& done);

@@ -45,6 +45,10 @@ void PictureShow::end() {
     emit ended();
 }
 
+const QImage& PictureShow::shownPicture() {
+    return picture.picture();
+}
+
 void PictureShow::tick() {
     const double t = std::min(1.0, static_cast<double>(clock.elapsed()) / playMilliseconds);
     frame(t);

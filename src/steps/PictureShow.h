@@ -29,6 +29,9 @@ public:
     // Puts the current picture back; nothing when nothing is shown.
     void end();
 
+    // The picture as it is on the screen, whatever is shown.
+    const QImage& shownPicture();
+
     bool isPlaying() const { return ticks.isActive(); }
     bool isShowing() const { return taken.has_value(); }
 

@@ -7,6 +7,7 @@
 #include "export/Worksheet.h"
 #include "model/Composite.h"
 #include "model/OrderComparison.h"
+#include "model/StepMotion.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
@@ -23,11 +24,13 @@
 #include <QHBoxLayout>
 #include <QIODevice>
 #include <QLabel>
+#include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QResizeEvent>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,7 +53,68 @@ QString suffixOf(const QString& filter) {
     return filter.mid(dot + 2).chopped(1);
 }
 
+bool endsWith(const QString& path, const char* suffix) {
+    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+}
+
+// The number the step list gives the entry's matrix: M1 for the first step after the Open
+// before it.
+int matrixNumber(const std::deque<ModelHistory::Entry>& entries, int entry) {
+    int n = 0;
+    for (int i = entry; i >= 0 && entries[i].step.kind != StepKind::Open; --i)
+        ++n;
+    return n;
+}
+
+QString matrixName(int number) {
+    static const QString digits = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
+    QString name;
+    for (const QChar digit : QString::number(number))
+        name += digits[digit.digitValue()];
+    return QStringLiteral("M") + name;
+}
+
 } // namespace
+
+// The two products side by side where the width holds both, else one above the other; never
+// narrower than the wider of the two, so that each is always seen whole.
+class ProductsRow : public QWidget {
+public:
+    explicit ProductsRow(QWidget* parent)
+        : QWidget(parent), row(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        row->setContentsMargins(0, 0, 0, 0);
+    }
+
+    void showProducts(MatrixView* done, MatrixView* other) {
+        while (QLayoutItem* item = row->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        row->addWidget(done);
+        row->addWidget(other);
+        setMinimumWidth(std::max(done->sizeHint().width(), other->sizeHint().width()));
+        fit(width());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        fit(event->size().width());
+    }
+
+private:
+    void fit(int width) {
+        int sideBySide = row->spacing() * (row->count() - 1);
+        for (int i = 0; i < row->count(); ++i)
+            sideBySide += row->itemAt(i)->widget()->sizeHint().width();
+        const auto direction =
+            width >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() != direction)
+            row->setDirection(direction);
+    }
+
+    QBoxLayout* row;
+};
 
 StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<int()> selected,
                      QWidget* parent)
@@ -62,16 +126,8 @@ StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<in
     comparison = new QWidget(this);
     auto* comparisonColumn = new QVBoxLayout(comparison);
     comparisonColumn->setContentsMargins(0, 0, 0, 0);
-    // The two products side by side, scrolled sideways where the window is narrower than both.
-    productsArea = new QScrollArea(comparison);
-    productsArea->setFrameShape(QFrame::NoFrame);
-    productsArea->setWidgetResizable(true);
-    productsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* productsRow = new QWidget;
-    products = new QHBoxLayout(productsRow);
-    products->setContentsMargins(0, 0, 0, 0);
-    productsArea->setWidget(productsRow);
-    comparisonColumn->addWidget(productsArea);
+    products = new ProductsRow(comparison);
+    comparisonColumn->addWidget(products);
     comparisonNote = new QLabel(comparison);
     comparisonNote->setObjectName(QStringLiteral("comparisonNote"));
     comparisonNote->setWordWrap(true);
@@ -83,9 +139,18 @@ StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<in
     message->setObjectName(QStringLiteral("toolsMessage"));
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A line of its own from the start, as high as a line of text, so that a message moves
+    // nothing above it.
+    message->setText(QStringLiteral("X"));
+    message->setMinimumHeight(message->sizeHint().height());
+    message->clear();
     column->addWidget(message);
     connect(&form.pictureShow(), &PictureShow::progressed, this, &StepTools::showProgress);
     connect(&form.pictureShow(), &PictureShow::ended, this, &StepTools::showEnded);
+    // The list is made anew from the history whenever the history changes, on the screen or
+    // when the window is shown again.
+    if (const auto* list = parent->findChild<QListView*>(QStringLiteral("stepList")))
+        connect(list->model(), &QAbstractItemModel::modelReset, message, &QLabel::clear);
 }
 
 QWidget* StepTools::makeMotionRow() {
@@ -137,6 +202,7 @@ int StepTools::selectedStep() const {
 
 void StepTools::selectionChanged() {
     form.pictureShow().end();
+    message->clear();
 }
 
 void StepTools::play() {
@@ -181,6 +247,7 @@ void StepTools::showEnded() {
     const QSignalBlocker quietCompare(compareButton);
     compareButton->setChecked(false);
     comparison->hide();
+    comparedEntry.reset();
 }
 
 void StepTools::compareOrder(bool on) {
@@ -206,26 +273,43 @@ void StepTools::compareOrder(bool on) {
     }
     const OrderComparison c =
         ::compareOrder(history.entries()[index - 1].step, history.entries()[index].step);
-    while (QLayoutItem* item = products->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    products->addWidget(new MatrixView(QStringLiteral("M₂·M₁ (as done)"), c.done, comparison));
-    products->addWidget(
-        new MatrixView(QStringLiteral("M₁·M₂ (the other order)"), c.swapped, comparison));
-    productsArea->setFixedHeight(productsArea->widget()->sizeHint().height() +
-                                 productsArea->horizontalScrollBar()->sizeHint().height());
-    comparisonNote->setText(
-        c.equalAsShown
-            ? QStringLiteral("The two orders give the same matrix: the order does not matter.")
-            : QStringLiteral("The two orders give different matrices: the order matters. The "
-                             "grey model shows the other order."));
+    const QString second = matrixName(matrixNumber(history.entries(), index));
+    const QString first = matrixName(matrixNumber(history.entries(), index - 1));
+    products->showProducts(
+        new MatrixView(QStringLiteral("%1·%2 (as done)").arg(second, first), c.done),
+        new MatrixView(QStringLiteral("%1·%2 (the other order)").arg(first, second), c.swapped));
+    comparisonNote->setText(comparisonText(index, c.equalAsShown));
+    comparedEntry = index;
     comparison->show();
     message->clear();
 }
 
+QString StepTools::comparisonText(int entry, bool equalAsShown) const {
+    const ModelHistory::Entry& first = history.entries()[entry - 1];
+    const ModelHistory::Entry& second = history.entries()[entry];
+    QString text;
+    if (equalAsShown)
+        text = QStringLiteral("The two orders give the same matrix: the order does not matter.");
+    else if (differsByLessThanAPixel(
+                 *model, swappedPoints(*model, first.before.points, first.step, second.step),
+                 second.after.points))
+        text = QStringLiteral("The two orders give different matrices: the order matters, but "
+                              "here their pictures differ by less than a pixel, so the "
+                              "difference does not show.");
+    else
+        text = QStringLiteral("The two orders give different matrices: the order matters. The "
+                              "grey model shows the other order.");
+    // The black model is the state after the compared step, which is the current one only for
+    // the newest step done.
+    const int done = static_cast<int>(history.doneCount());
+    if (entry != done - 1)
+        text += QStringLiteral(" The black model is the state after %1%2, not the current model.")
+                    .arg(matrixName(matrixNumber(history.entries(), entry)),
+                         entry >= done ? QStringLiteral(", which is undone") : QString());
+    return text;
+}
+
 QString StepTools::askPath(const QString& title, const QStringList& filters, bool save) {
-    form.pictureShow().end();
     QFileDialog dialog(this, title);
     dialog.setObjectName(QStringLiteral("stepsDialog"));
     useOwnSettings(dialog);
@@ -258,19 +342,51 @@ std::pair<std::size_t, std::size_t> StepTools::doneRange() const {
     return {composite.first, history.doneCount()};
 }
 
+// What the picture shows is saved, a comparison or a frame included; a step being played has no
+// one picture, so it stops first.
 void StepTools::savePicture() {
+    if (history.doneCount() == 0) {
+        reportFailure(noModel);
+        return;
+    }
+    if (form.pictureShow().isPlaying())
+        form.pictureShow().end();
     const QString path = askPath(QStringLiteral("Save Picture"), {pngFilter, svgFilter}, true);
     if (path.isEmpty())
         return;
+    if (!isSvgPath(path) && !endsWith(path, ".png")) {
+        reportFailure(QStringLiteral("%1: the picture is a .png or a .svg file; nothing was saved.")
+                          .arg(path));
+        return;
+    }
     try {
         if (isSvgPath(path))
-            saveSvg(path, form.currentPictureLines());
+            saveSvg(path, shownLines());
         else
-            savePng(path, form.currentPicture());
+            savePng(path, form.pictureShow().isShowing() ? form.pictureShow().shownPicture()
+                                                         : form.currentPicture());
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
     }
+}
+
+std::vector<PictureLine> StepTools::shownLines() {
+    const int step = selectedStep();
+    if (!form.pictureShow().isShowing() || step < 0)
+        return form.currentPictureLines();
+    const std::deque<ModelHistory::Entry>& entries = history.entries();
+    if (comparedEntry) {
+        const ModelHistory::Entry& first = entries[*comparedEntry - 1];
+        const ModelHistory::Entry& second = entries[*comparedEntry];
+        return comparisonLines(*model,
+                               swappedPoints(*model, first.before.points, first.step, second.step),
+                               second.after);
+    }
+    const ModelHistory::Entry& entry = entries[step];
+    Zobraz frame = *model;
+    frame.points = framePoints(entry, slider->value() / 100.0, 2 * model->segmentCount);
+    return pictureLines(frame, redLineOf(entry.step));
 }
 
 void StepTools::saveWorksheet() {
@@ -278,9 +394,15 @@ void StepTools::saveWorksheet() {
         reportFailure(noModel);
         return;
     }
+    form.pictureShow().end();
     const QString path = askPath(QStringLiteral("Save Worksheet"), {pdfFilter}, true);
     if (path.isEmpty())
         return;
+    if (!endsWith(path, ".pdf")) {
+        reportFailure(
+            QStringLiteral("%1: the worksheet is a .pdf file; nothing was saved.").arg(path));
+        return;
+    }
     try {
         ::saveWorksheet(path, history.entries(), history.doneCount(), form.currentPictureLines(),
                         QDate::currentDate());
@@ -291,6 +413,7 @@ void StepTools::saveWorksheet() {
 }
 
 void StepTools::saveSteps() {
+    form.pictureShow().end();
     const QString path = askPath(QStringLiteral("Save Steps"), {stepsFilter}, true);
     if (path.isEmpty())
         return;
@@ -308,21 +431,50 @@ void StepTools::saveSteps() {
 }
 
 void StepTools::openSteps() {
+    form.pictureShow().end();
     const QString path = askPath(QStringLiteral("Open Steps"), {stepsFilter}, false);
     if (path.isEmpty())
         return;
     try {
         const std::vector<FileStep> steps = readStepsFile(path.toStdString());
-        if (form.replaySteps(steps))
-            message->setText(
-                QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path));
-        else
+        if (history.doneCount() == 0) {
             reportFailure(noModel);
+            return;
+        }
+        if (!replayBeyondCapacity(path, steps.size()))
+            return;
+        if (!form.replaySteps(steps)) {
+            reportFailure(noModel);
+            return;
+        }
+        QString text = QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path);
+        if (steps.size() > history.stepLimit())
+            text += QStringLiteral("; the list keeps the newest %1.").arg(history.stepLimit());
+        message->setText(text);
     } catch (const EStepsFileError& error) {
         reportFailure(QStringLiteral("%1: %2; nothing was applied.").arg(path, error.what()));
     } catch (const EStreamError&) {
         reportFailure(QStringLiteral("%1 is not available.").arg(path));
     }
+}
+
+bool StepTools::replayBeyondCapacity(const QString& path, std::size_t count) {
+    const std::size_t limit = history.stepLimit();
+    if (count <= limit)
+        return true;
+    QMessageBox question(
+        QMessageBox::Question, Application->Title(),
+        QStringLiteral("%1 has %2 steps; the undo history keeps the newest %3, so the first %4 "
+                       "cannot be undone or seen in the list. Replay them all?")
+            .arg(path)
+            .arg(count)
+            .arg(limit)
+            .arg(count - limit),
+        QMessageBox::Cancel, this);
+    QPushButton* replay = question.addButton(QStringLiteral("&Replay"), QMessageBox::AcceptRole);
+    question.setDefaultButton(replay);
+    question.exec();
+    return question.clickedButton() == replay;
 }
 
 // A failure is not to be missed: it comes as an error box, and the line no longer says the last

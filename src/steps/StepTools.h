@@ -9,11 +9,14 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <vector>
+
+struct PictureLine;
+class ProductsRow;
 
 class QFileDialog;
-class QHBoxLayout;
 class QLabel;
-class QScrollArea;
 class QPushButton;
 class QSlider;
 class TForm1;
@@ -26,7 +29,8 @@ public:
     StepTools(TForm1& form, const ModelHistory& history, std::function<int()> selected,
               QWidget* parent);
 
-    // The selection or the history changed: what was shown for the old one ends.
+    // The selection or the history changed: what was shown for the old one ends, and so does
+    // the line's message, no longer true of what is selected or done.
     void selectionChanged();
 
 private:
@@ -42,6 +46,13 @@ private:
     void saveSteps();
     void openSteps();
     void reportFailure(const QString& text);
+    // Whether the steps' count is within what the history keeps, or the user chose to replay
+    // them anyway.
+    bool replayBeyondCapacity(const QString& path, std::size_t count);
+    // The picture's lines as shown: the comparison, a frame of the slider, or the current state.
+    std::vector<PictureLine> shownLines();
+    // The note under the two products for the compared entry.
+    QString comparisonText(int entry, bool equalAsShown) const;
     // A chosen path from a dialog of our own settings, or an empty text when cancelled.
     QString askPath(const QString& title, const QStringList& filters, bool save);
     // The done entries since the File > Open before them; empty with no model loaded.
@@ -60,8 +71,9 @@ private:
     QLabel* frameLabel;
     QPushButton* compareButton;
     QWidget* comparison;
-    QScrollArea* productsArea;
-    QHBoxLayout* products;
+    ProductsRow* products;
+    // The entry compared with the one before it, while the comparison is shown.
+    std::optional<int> comparedEntry;
     QLabel* comparisonNote;
     QLabel* message;
 };
