@@ -1,4 +1,5 @@
-// Number and matrix texts for the steps: locale-independent digits, the user's separator put in.
+// Number and matrix texts for the steps: locale-independent digits, the user's separator put in;
+// and the reader of a pasted block of numbers.
 #include "model/StepText.h"
 
 #include "platform/Conversions.h"
