@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -318,6 +319,9 @@ TEST_P(StepsTestCopy, PlainTextReadsBackExactlyInTheUsersSeparator) {
     Zobraz model = spreadModel();
     Eigen::Matrix4d m = stepMatrix(rotateModel(model, 30, 45, 60, {-100, 300, 400}));
     m(2, 3) = 1e-300;
+    // Texts that read as an extended first land on a tie between two doubles.
+    m(0, 3) = -5.620774854844099;
+    m(1, 3) = 469.6462944946297;
     const std::string copied = matrixPlainText(m);
     const char otherMark = GetParam() == "," ? '.' : ',';
     EXPECT_EQ(copied.find(otherMark), std::string::npos) << copied;
@@ -329,7 +333,7 @@ TEST_P(StepsTestCopy, PlainTextReadsBackExactlyInTheUsersSeparator) {
         std::string entry;
         int column = 0;
         while (std::getline(entries, entry, '\t')) {
-            EXPECT_EQ(static_cast<double>(StrToFloat(entry)), m(row, column)) << entry;
+            EXPECT_EQ(typedDouble(entry), m(row, column)) << entry;
             ++column;
         }
         EXPECT_EQ(column, 4);
@@ -354,6 +358,44 @@ TEST(StepsTest, PlainTextWritesAHalfAsTheUserDoes) {
     setDecimalSeparator(".");
     EXPECT_EQ(matrixPlainText(m), "0.5\t0\t0\t0\n0\t1\t0\t-2.25\n0\t0\t1\t0\n0\t0\t0\t1\n");
 }
+
+// A typed entry reads as the double nearest its text, as a field takes it.
+struct TypedDoubleRow : NamedRow<TypedDoubleRow> {
+    std::string separator;
+    std::string text;
+    std::optional<double> expected;
+};
+
+class StepsTestTypedDouble : public testing::TestWithParam<TypedDoubleRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestTypedDouble, ReadsTheNearestDouble) {
+    const TypedDoubleRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    const std::optional<double> read = typedDouble(row.text);
+    ASSERT_EQ(read.has_value(), row.expected.has_value());
+    if (read)
+        EXPECT_EQ(std::signbit(*read), std::signbit(*row.expected));
+    EXPECT_EQ(read, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StepsTestTypedDouble,
+    testing::Values(TypedDoubleRow{"rounded_once_where_an_extended_lands_on_a_tie", ".",
+                                   "-5.620774854844099", -5.620774854844099},
+                    TypedDoubleRow{"in_a_decimal_comma_with_a_sign_and_blanks", ",",
+                                   " +469,6462944946297 ", 469.6462944946297},
+                    TypedDoubleRow{"a_leading_separator_and_an_exponent", ",", "-,5E-3", -0.0005},
+                    TypedDoubleRow{"below_the_smallest_double_is_a_signed_zero", ".", "-1e-400",
+                                   -0.0},
+                    TypedDoubleRow{"a_subnormal", ".", "4.9e-324", 4.9e-324},
+                    TypedDoubleRow{"beyond_the_largest_double_is_none", ".", "1e309", std::nullopt},
+                    TypedDoubleRow{"a_full_stop_where_the_separator_is_a_comma_is_none", ",", "0.5",
+                                   std::nullopt},
+                    TypedDoubleRow{"a_hexadecimal_text_is_none", ".", "0x1p3", std::nullopt}),
+    rowName);
 
 constexpr AffineEntries counting{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr AffineEntries halves{0.5, 0, 0, -1.5, 0, 1, 0, 2, 0, 0, 1e-3, 250};

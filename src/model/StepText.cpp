@@ -113,6 +113,19 @@ bool showsNothing(std::string_view character) {
     return std::ranges::find(invisible, character) != std::end(invisible);
 }
 
+// A text of the form StrToFloat takes as from_chars reads it: no blanks at its ends, no plus
+// sign, a full stop for the decimal separator.
+std::string cFormOf(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(' ') + 1));
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::string form(text);
+    if (const auto mark = form.find(decimalSeparator()); mark != std::string::npos)
+        form.replace(mark, decimalSeparator().size(), ".");
+    return form;
+}
+
 // What separates pasted numbers; a comma only where it is no decimal mark.
 bool separatesNumbers(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ';' ||
@@ -133,9 +146,10 @@ std::vector<std::string_view> piecesOf(std::string_view text) {
 
 // A pasted number as a typed field reads it.
 double pastedNumber(std::string_view piece) {
-    long double value = 0;
+    if (const std::optional<double> number = typedDouble(piece))
+        return *number;
     try {
-        value = StrToFloat(std::string(piece));
+        StrToFloat(std::string(piece));
     } catch (const EConvertError&) {
         const bool otherMark = std::ranges::any_of(std::string_view(".,"), [&](char mark) {
             return piece.find(mark) != std::string_view::npos &&
@@ -145,10 +159,7 @@ double pastedNumber(std::string_view piece) {
             quotedPiece(piece) + " is not a number" +
             (otherMark ? ": the decimal separator is \"" + decimalSeparator() + "\"" : "") + ".");
     }
-    const auto number = static_cast<double>(value);
-    if (!std::isfinite(number))
-        throw EConvertError(quotedPiece(piece) + " is beyond the double range.");
-    return number;
+    throw EConvertError(quotedPiece(piece) + " is beyond the double range.");
 }
 
 std::string countText(std::size_t count) {
@@ -224,6 +235,23 @@ std::string lineAnglesText(const Step& step) {
     constexpr double degrees = 180 / std::numbers::pi;
     return "h = " + readableText(angles.heading * degrees) + "°" + listSeparator() +
            "e = " + readableText(angles.elevation * degrees) + "°";
+}
+
+std::optional<double> typedDouble(std::string_view text) {
+    long double extended = 0;
+    try {
+        extended = StrToFloat(std::string(text));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    const std::string cForm = cFormOf(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(cForm.data(), cForm.data() + cForm.size(), value);
+    // Out of the double's range: beyond its largest, or below its smallest, where the extended
+    // value rounded to a double is the zero (or the subnormal) a field reads.
+    if (error != std::errc())
+        value = static_cast<double>(extended);
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 AffineEntries readPastedMatrix(std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "model/Steps.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ std::string lineAnglesText(const Step& step);
 // double, in the user's decimal separator: what a spreadsheet in the user's locale reads as
 // numbers, and what readPastedMatrix reads back.
 std::string matrixPlainText(const Eigen::Matrix4d& m);
+// A typed matrix entry: the form StrToFloat takes, in the user's decimal separator, as the double
+// nearest it (StrToFloat's extended value rounded again to a double is an ulp off for a few
+// texts in a hundred thousand); none for any other text or beyond the double range.
+std::optional<double> typedDouble(std::string_view text);
 // The entries of a block of numbers pasted for the typed matrix, row by row: 12 numbers (the top
 // three rows) or 16 (a whole 4x4, whose last row must be 0 0 0 1 to within 1e-9 an entry, the
 // rounding a spreadsheet's arithmetic leaves). Each number is read as a typed field reads it, in

@@ -111,6 +111,12 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
     return words;
 }
 
+std::string_view trimmed(std::string_view text) {
+    const auto start = std::ranges::find_if_not(text, isBlank);
+    const auto end = std::find_if_not(text.rbegin(), std::reverse_iterator(start), isBlank).base();
+    return {start, end};
+}
+
 const StepKindRow* rowOf(std::string_view keyword) {
     for (const StepKindRow& row : stepKinds())
         if (row.kind != StepKind::Open && row.keyword == keyword)
@@ -153,11 +159,10 @@ void checkHeader(std::span<const std::string_view> lines) {
     const std::string expected = "\"" + std::string(header) + "\"";
     if (lines.empty())
         throw EStepsFileError(1, "the file is empty");
-    const std::vector<std::string_view> words = wordsOf(lines.front());
-    if (words.empty())
+    const std::string_view first = trimmed(lines.front());
+    if (first.empty())
         throw EStepsFileError(1, "the first line is blank, not " + expected);
-    const std::string_view first(words.front().begin(), words.back().end());
-    if (words != wordsOf(header))
+    if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
         throw EStepsFileError(1, "the first line is " + quotedPiece(first) + ", not " + expected);
 }
 
