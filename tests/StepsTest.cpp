@@ -376,8 +376,9 @@ TEST_P(StepsTestTypedDouble, ReadsTheNearestDouble) {
     setDecimalSeparator(row.separator);
     const std::optional<double> read = typedDouble(row.text);
     ASSERT_EQ(read.has_value(), row.expected.has_value());
-    if (read)
+    if (read) {
         EXPECT_EQ(std::signbit(*read), std::signbit(*row.expected));
+    }
     EXPECT_EQ(read, row.expected);
 }
 
