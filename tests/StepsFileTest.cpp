@@ -89,6 +89,39 @@ TEST(StepsFileTest, SkipsBlankAndCommentLinesAndTakesCrlf) {
     EXPECT_TRUE(sameBitsStep(read[1].step, rotateStep(1, 2, 3, {4, 5, 6})));
 }
 
+// What a person's editor leaves in a file they wrote or touched up: each reads as the one step
+// "translate 1 2 3" on the line given.
+struct EditedRow : NamedRow<EditedRow> {
+    std::string text;
+    int line;
+};
+
+class StepsFileTestEdited : public testing::TestWithParam<EditedRow> {};
+
+TEST_P(StepsFileTestEdited, ReadsTheStepItShows) {
+    const EditedRow& row = GetParam();
+    const std::vector<FileStep> read = readStepsText(row.text);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].line, row.line);
+    EXPECT_TRUE(sameBitsStep(read[0].step, translateStep(1, 2, 3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, StepsFileTestEdited,
+    testing::Values(
+        EditedRow{"a_byte_order_mark_before_the_header",
+                  "\xEF\xBB\xBFkvadrilon-steps 1\ntranslate 1 2 3\n", 2},
+        EditedRow{"blanks_at_the_headers_ends_and_a_run_inside",
+                  " \tkvadrilon-steps \t 1  \r\ntranslate 1 2 3\r\n", 2},
+        EditedRow{"tabs_between_the_values", "kvadrilon-steps 1\ntranslate\t1\t2\t3\n", 2},
+        EditedRow{"runs_of_spaces_and_tabs_are_one_separator",
+                  "kvadrilon-steps 1\ntranslate  1 \t 2\t\t3\n", 2},
+        EditedRow{"blanks_at_a_lines_ends", "kvadrilon-steps 1\n \t translate 1 2 3  \r\n", 2},
+        EditedRow{"a_line_of_blanks_is_skipped", "kvadrilon-steps 1\n  \t \ntranslate 1 2 3\n", 3},
+        EditedRow{"an_indented_comment_is_skipped",
+                  "kvadrilon-steps 1\n  # translate 9 9 9\n\t#\ntranslate 1 2 3", 4}),
+    rowName);
+
 using Command = std::function<Step(Zobraz&, TStrings&)>;
 
 // The same steps as a learner types them into the panels: fractional centres and angles that the
@@ -171,9 +204,14 @@ std::vector<RefusedRow> faultsAtEachPlace() {
         {"infinite_matrix_entry", "matrix inf 0 0 0 0 1 0 0 0 0 1 0",
          "the number \"inf\" is outside its range"},
         {"not_a_number", "scale nan 1 1 0 0 0", "the number \"nan\" is outside its range"},
-        {"two_spaces", "translate 1  2 3", "the values are not separated by single spaces"},
-        {"trailing_space", "translate 1 2 3 ", "the values are not separated by single spaces"},
-        {"tab", "translate\t1 2 3", "unknown kind of step \"translate?1\""},
+        {"letters_beyond_ascii_shown_as_they_are", "posúvanie 1 2 3",
+         "unknown kind of step \"posúvanie\""},
+        {"a_control_character_shown_as_a_replacement", "translate 1 2\x01 3",
+         "\"2\uFFFD\" is not a whole number"},
+        {"an_invisible_character_shown_as_a_replacement", "translate 1 2\u200B 3",
+         "\"2\uFFFD\" is not a whole number"},
+        {"a_byte_that_is_no_utf8_shown_as_a_replacement", "translate 1 \xE9 3",
+         "\"\uFFFD\" is not a whole number"},
     };
     const std::string good = "translate 1 2 3";
     std::vector<RefusedRow> rows;
@@ -194,16 +232,23 @@ std::vector<RefusedRow> faultsAtEachPlace() {
 INSTANTIATE_TEST_SUITE_P(EachFault, StepsFileTestRefused, testing::ValuesIn(faultsAtEachPlace()),
                          rowName);
 
-const std::string badHeader = "the first line is not \"kvadrilon-steps 1\"";
-
 INSTANTIATE_TEST_SUITE_P(
     WholeFile, StepsFileTestRefused,
     testing::Values(
-        RefusedRow{"empty_file", "", 1, badHeader},
-        RefusedRow{"no_header", "translate 1 2 3\n", 1, badHeader},
-        RefusedRow{"another_version", "kvadrilon-steps 2\ntranslate 1 2 3\n", 1, badHeader},
-        RefusedRow{"byte_order_mark", "\xEF\xBB\xBFkvadrilon-steps 1\ntranslate 1 2 3\n", 1,
-                   badHeader},
+        RefusedRow{"empty_file", "", 1, "the file is empty"},
+        RefusedRow{"a_byte_order_mark_alone_is_empty", "\xEF\xBB\xBF", 1, "the file is empty"},
+        RefusedRow{"a_blank_first_line", " \t\nkvadrilon-steps 1\n", 1,
+                   "the first line is blank, not \"kvadrilon-steps 1\""},
+        RefusedRow{"no_header", "translate 1 2 3\n", 1,
+                   "the first line is \"translate 1 2 3\", not \"kvadrilon-steps 1\""},
+        RefusedRow{"another_version_with_a_tab_shown_as_a_blank",
+                   "kvadrilon-steps\t2\ntranslate 1 2 3\n", 1,
+                   "the first line is \"kvadrilon-steps 2\", not \"kvadrilon-steps 1\""},
+        RefusedRow{"a_second_byte_order_mark_is_shown",
+                   "\xEF\xBB\xBF\xEF\xBB\xBFkvadrilon-steps 1\n", 1,
+                   "the first line is \"\uFFFDkvadrilon-steps 1\", not \"kvadrilon-steps 1\""},
+        RefusedRow{"a_utf16_file", std::string("\xFF\xFEk\0\n\0", 6), 1,
+                   "the first line is \"\uFFFD\uFFFDk\uFFFD\", not \"kvadrilon-steps 1\""},
         RefusedRow{"a_bad_line_among_crlf_lines",
                    "kvadrilon-steps 1\r\ntranslate 1 2 3\r\ntranslate 1 x 3\r\n", 3,
                    "\"x\" is not a whole number"},

@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -306,13 +307,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "Škálovanie (2; 0,5; 1) about (-150; 250; 350)"}),
     rowName);
 
-// Each copied entry reads back as the same double, whatever the user's separator.
-TEST(StepsTest, PlainTextReadsBackExactly) {
-    setDecimalSeparator(",");
+// The copy a person pastes into a spreadsheet or back into the typed matrix: the entries in the
+// user's decimal separator, each read back by a typed field as the same double.
+class StepsTestCopy : public testing::TestWithParam<std::string> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestCopy, PlainTextReadsBackExactlyInTheUsersSeparator) {
+    setDecimalSeparator(GetParam());
     Zobraz model = spreadModel();
-    const Eigen::Matrix4d m = stepMatrix(rotateModel(model, 30, 45, 60, {-100, 300, 400}));
-    std::istringstream lines(matrixPlainText(m));
-    setDecimalSeparator(".");
+    Eigen::Matrix4d m = stepMatrix(rotateModel(model, 30, 45, 60, {-100, 300, 400}));
+    m(2, 3) = 1e-300;
+    // Texts that read as an extended first land on a tie between two doubles.
+    m(0, 3) = -5.620774854844099;
+    m(1, 3) = 469.6462944946297;
+    const std::string copied = matrixPlainText(m);
+    const char otherMark = GetParam() == "," ? '.' : ',';
+    EXPECT_EQ(copied.find(otherMark), std::string::npos) << copied;
+    std::istringstream lines(copied);
     std::string line;
     int row = 0;
     while (std::getline(lines, line)) {
@@ -320,14 +333,157 @@ TEST(StepsTest, PlainTextReadsBackExactly) {
         std::string entry;
         int column = 0;
         while (std::getline(entries, entry, '\t')) {
-            EXPECT_EQ(std::strtod(entry.c_str(), nullptr), m(row, column)) << entry;
+            EXPECT_EQ(typedDouble(entry), m(row, column)) << entry;
             ++column;
         }
         EXPECT_EQ(column, 4);
         ++row;
     }
     EXPECT_EQ(row, 4);
+    const AffineEntries pasted = readPastedMatrix(copied);
+    EXPECT_TRUE(matrixOf(pasted) == m) << copied;
 }
+
+INSTANTIATE_TEST_SUITE_P(Separators, StepsTestCopy, testing::Values(".", ","),
+                         [](const auto& info) {
+                             return std::string(info.param == "," ? "comma" : "full_stop");
+                         });
+
+TEST(StepsTest, PlainTextWritesAHalfAsTheUserDoes) {
+    Eigen::Matrix4d m = Eigen::Matrix4d::Identity();
+    m(0, 0) = 0.5;
+    m(1, 3) = -2.25;
+    setDecimalSeparator(",");
+    EXPECT_EQ(matrixPlainText(m), "0,5\t0\t0\t0\n0\t1\t0\t-2,25\n0\t0\t1\t0\n0\t0\t0\t1\n");
+    setDecimalSeparator(".");
+    EXPECT_EQ(matrixPlainText(m), "0.5\t0\t0\t0\n0\t1\t0\t-2.25\n0\t0\t1\t0\n0\t0\t0\t1\n");
+}
+
+// A typed entry reads as the double nearest its text, as a field takes it.
+struct TypedDoubleRow : NamedRow<TypedDoubleRow> {
+    std::string separator;
+    std::string text;
+    std::optional<double> expected;
+};
+
+class StepsTestTypedDouble : public testing::TestWithParam<TypedDoubleRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestTypedDouble, ReadsTheNearestDouble) {
+    const TypedDoubleRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    const std::optional<double> read = typedDouble(row.text);
+    ASSERT_EQ(read.has_value(), row.expected.has_value());
+    if (read) {
+        EXPECT_EQ(std::signbit(*read), std::signbit(*row.expected));
+    }
+    EXPECT_EQ(read, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StepsTestTypedDouble,
+    testing::Values(TypedDoubleRow{"rounded_once_where_an_extended_lands_on_a_tie", ".",
+                                   "-5.620774854844099", -5.620774854844099},
+                    TypedDoubleRow{"in_a_decimal_comma_with_a_sign_and_blanks", ",",
+                                   " +469,6462944946297 ", 469.6462944946297},
+                    TypedDoubleRow{"a_leading_separator_and_an_exponent", ",", "-,5E-3", -0.0005},
+                    TypedDoubleRow{"below_the_smallest_double_is_a_signed_zero", ".", "-1e-400",
+                                   -0.0},
+                    TypedDoubleRow{"a_subnormal", ".", "4.9e-324", 4.9e-324},
+                    TypedDoubleRow{"beyond_the_largest_double_is_none", ".", "1e309", std::nullopt},
+                    TypedDoubleRow{"a_full_stop_where_the_separator_is_a_comma_is_none", ",", "0.5",
+                                   std::nullopt},
+                    TypedDoubleRow{"a_hexadecimal_text_is_none", ".", "0x1p3", std::nullopt}),
+    rowName);
+
+constexpr AffineEntries counting{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+constexpr AffineEntries halves{0.5, 0, 0, -1.5, 0, 1, 0, 2, 0, 0, 1e-3, 250};
+
+struct PastedRow : NamedRow<PastedRow> {
+    std::string separator;
+    std::string text;
+    AffineEntries expected;
+};
+
+class StepsTestPasted : public testing::TestWithParam<PastedRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestPasted, ReadsTheEntriesRowByRow) {
+    const PastedRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    EXPECT_EQ(readPastedMatrix(row.text), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, StepsTestPasted,
+    testing::Values(PastedRow{"twelve_numbers_are_the_top_three_rows", ".",
+                              "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n", counting},
+                    PastedRow{"sixteen_numbers_end_in_the_last_row", ".",
+                              "1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t11\t12\n0\t0\t0\t1\n", counting},
+                    PastedRow{"a_spreadsheets_crlf_rows_in_a_comma_locale", ",",
+                              "0,5\t0\t0\t-1,5\r\n0\t1\t0\t2\r\n0\t0\t1e-3\t250\r\n0\t0\t0\t1\r\n",
+                              halves},
+                    PastedRow{"a_comma_is_a_decimal_mark_beside_semicolons", ",",
+                              "0,5; 0; 0; -1,5;\n0; 1; 0; 2;\n0; 0; 1E-3; 250", halves},
+                    PastedRow{"commas_separate_where_the_decimal_mark_is_a_full_stop", ".",
+                              "0.5, 0, 0, -1.5,\n0, 1, 0, 2,\n0, 0, 0.001, 250", halves},
+                    PastedRow{"runs_of_blanks_and_blank_lines_are_one_separator", ".",
+                              "\n\n  1  2 \t 3\t\t4\n\n5 6 7 8   9 10 11 12  \n\n", counting},
+                    PastedRow{"a_last_row_off_by_arithmetic_rounding_is_0_0_0_1", ".",
+                              "1 2 3 4\n5 6 7 8\n9 10 11 12\n1e-17 -2.2e-16 0 0.9999999999999999",
+                              counting}),
+    rowName);
+
+struct PasteRefusedRow : NamedRow<PasteRefusedRow> {
+    std::string separator;
+    std::string text;
+    std::string reason;
+};
+
+class StepsTestPasteRefused : public testing::TestWithParam<PasteRefusedRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestPasteRefused, SaysWhyInOneLine) {
+    const PasteRefusedRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    try {
+        readPastedMatrix(row.text);
+        FAIL() << "the text was read";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(error.what(), row.reason);
+    }
+}
+
+const std::string twelve = "1 2 3 4\n5 6 7 8\n9 10 11 12\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StepsTestPasteRefused,
+    testing::Values(
+        PasteRefusedRow{"nothing", ".", " \r\n\t",
+                        "The pasted text holds no numbers; the matrix takes 12 or 16."},
+        PasteRefusedRow{"one_number_short", ".", "1 2 3 4 5 6 7 8 9 10 11",
+                        "The pasted text holds 11 numbers; the matrix takes 12 or 16."},
+        PasteRefusedRow{"between_the_two_counts", ".", twelve + "0 0 1",
+                        "The pasted text holds 15 numbers; the matrix takes 12 or 16."},
+        PasteRefusedRow{"a_projective_last_row", ".", twelve + "0 0 0.5 1",
+                        "The last row is not 0 0 0 1."},
+        PasteRefusedRow{"a_last_row_scaled_by_two", ".", twelve + "0 0 0 2",
+                        "The last row is not 0 0 0 1."},
+        PasteRefusedRow{"a_full_stop_where_the_decimal_separator_is_a_comma", ",",
+                        "1 2 3 4 5 6 7 8 9 10 0.5 12",
+                        "\"0.5\" is not a number: the decimal separator is \",\"."},
+        PasteRefusedRow{"a_word", ".", "1 2 3 4 5 6 7 one 9 10 11 12", "\"one\" is not a number."},
+        PasteRefusedRow{"a_word_in_letters_an_editor_shows", ".", "1 2 3 4 5 6 7 8 9 10 11 ×2",
+                        "\"×2\" is not a number."},
+        PasteRefusedRow{"a_number_beyond_the_double_range", ".", "1e400 2 3 4 5 6 7 8 9 10 11 12",
+                        "\"1e400\" is beyond the double range."}),
+    rowName);
 
 // A quarter turn leaves a residue of 6e-17 where the textbook has 0; for reading it is 0.
 TEST(StepsTest, LatexShowsTheEntriesRoundedForReading) {

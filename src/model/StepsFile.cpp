@@ -3,6 +3,7 @@
 #include "model/StepsFile.h"
 
 #include "model/Commands.h"
+#include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr std::string_view header = "kvadrilon-steps 1";
+// What an editor may put before the first line of a file it saves as UTF-8.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // Longer lines are no steps: the longest, a typed matrix, takes well under a tenth of this.
 constexpr std::size_t longestLine = 4096;
 
@@ -41,14 +44,6 @@ std::string valueText(ValueForm form, double value) {
     return {};
 }
 
-// A piece of the file for a message: printable, and short enough for one line.
-std::string quoted(std::string_view text) {
-    std::string shown;
-    for (const char c : text.substr(0, 40))
-        shown += c >= ' ' && c <= '~' ? c : '?';
-    return "\"" + shown + (text.size() > 40 ? "...\"" : "\"");
-}
-
 // The value of a whole text as form, or nullopt when it does not parse; a value outside the
 // form's range raises.
 template <typename Number>
@@ -56,8 +51,8 @@ std::optional<Number> parsed(std::string_view text, int line, std::string_view w
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        throw EStepsFileError(line,
-                              std::string(what) + " " + quoted(text) + " is outside its range");
+        throw EStepsFileError(line, std::string(what) + " " + quotedPiece(text) +
+                                        " is outside its range");
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -65,7 +60,7 @@ std::optional<Number> parsed(std::string_view text, int line, std::string_view w
 
 double valueOf(ValueForm form, std::string_view text, int line) {
     const auto notA = [&](const char* kind) {
-        return EStepsFileError(line, quoted(text) + " is not " + kind);
+        return EStepsFileError(line, quotedPiece(text) + " is not " + kind);
     };
     switch (form) {
     case ValueForm::Whole: {
@@ -73,8 +68,8 @@ double valueOf(ValueForm form, std::string_view text, int line) {
         if (!value)
             throw notA("a whole number");
         if (*value < INT_MIN || *value > INT_MAX)
-            throw EStepsFileError(line,
-                                  "the whole number " + quoted(text) + " is outside its range");
+            throw EStepsFileError(line, "the whole number " + quotedPiece(text) +
+                                            " is outside its range");
         return static_cast<double>(*value);
     }
     case ValueForm::Single: {
@@ -82,7 +77,8 @@ double valueOf(ValueForm form, std::string_view text, int line) {
         if (!value)
             throw notA("a number");
         if (!std::isfinite(*value))
-            throw EStepsFileError(line, "the number " + quoted(text) + " is outside its range");
+            throw EStepsFileError(line,
+                                  "the number " + quotedPiece(text) + " is outside its range");
         return *value;
     }
     case ValueForm::Double: {
@@ -90,21 +86,35 @@ double valueOf(ValueForm form, std::string_view text, int line) {
         if (!value)
             throw notA("a number");
         if (!std::isfinite(*value))
-            throw EStepsFileError(line, "the number " + quoted(text) + " is outside its range");
+            throw EStepsFileError(line,
+                                  "the number " + quotedPiece(text) + " is outside its range");
         return *value;
     }
     }
     return 0;
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The words of a line: what runs of blanks separate, blanks at its ends left out.
 std::vector<std::string_view> wordsOf(std::string_view text) {
     std::vector<std::string_view> words;
-    std::size_t start = 0;
-    for (std::size_t space; (space = text.find(' ', start)) != std::string_view::npos;
-         start = space + 1)
-        words.push_back(text.substr(start, space - start));
-    words.push_back(text.substr(start));
+    while (!text.empty()) {
+        const auto start = std::ranges::find_if_not(text, isBlank);
+        const auto end = std::find_if(start, text.end(), isBlank);
+        if (start != end)
+            words.emplace_back(start, end);
+        text = {end, text.end()};
+    }
     return words;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto start = std::ranges::find_if_not(text, isBlank);
+    const auto end = std::find_if_not(text.rbegin(), std::reverse_iterator(start), isBlank).base();
+    return {start, end};
 }
 
 const StepKindRow* rowOf(std::string_view keyword) {
@@ -114,13 +124,10 @@ const StepKindRow* rowOf(std::string_view keyword) {
     return nullptr;
 }
 
-Step stepOfLine(std::string_view text, int line) {
-    const std::vector<std::string_view> words = wordsOf(text);
-    if (std::ranges::any_of(words, &std::string_view::empty))
-        throw EStepsFileError(line, "the values are not separated by single spaces");
+Step stepOfWords(std::span<const std::string_view> words, int line) {
     const StepKindRow* row = rowOf(words.front());
     if (!row)
-        throw EStepsFileError(line, "unknown kind of step " + quoted(words.front()));
+        throw EStepsFileError(line, "unknown kind of step " + quotedPiece(words.front()));
     const std::size_t count = words.size() - 1;
     if (count != row->forms.size())
         throw EStepsFileError(line, std::string(row->keyword) + " takes " +
@@ -145,6 +152,18 @@ std::vector<std::string_view> linesOf(std::string_view text) {
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     return lines;
+}
+
+// The first line is the header, whatever blanks an editor left around or between its words.
+void checkHeader(std::span<const std::string_view> lines) {
+    const std::string expected = "\"" + std::string(header) + "\"";
+    if (lines.empty())
+        throw EStepsFileError(1, "the file is empty");
+    const std::string_view first = trimmed(lines.front());
+    if (first.empty())
+        throw EStepsFileError(1, "the first line is blank, not " + expected);
+    if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
+        throw EStepsFileError(1, "the first line is " + quotedPiece(first) + ", not " + expected);
 }
 
 bool sameStep(const Step& a, const Step& b) {
@@ -178,18 +197,20 @@ std::string stepsFileText(std::span<const Step> steps) {
 }
 
 std::vector<FileStep> readStepsText(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
     const std::vector<std::string_view> lines = linesOf(text);
-    if (lines.empty() || lines.front() != header)
-        throw EStepsFileError(1, "the first line is not \"" + std::string(header) + "\"");
+    checkHeader(lines);
     std::vector<FileStep> steps;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int line = static_cast<int>(i + 1);
         if (lines[i].size() > longestLine)
             throw EStepsFileError(line, "the line is longer than " + std::to_string(longestLine) +
                                             " characters");
-        if (lines[i].empty() || lines[i].starts_with('#'))
+        const std::vector<std::string_view> words = wordsOf(lines[i]);
+        if (words.empty() || words.front().starts_with('#'))
             continue;
-        steps.push_back({line, stepOfLine(lines[i], line)});
+        steps.push_back({line, stepOfWords(words, line)});
     }
     return steps;
 }

@@ -1,6 +1,8 @@
 // The steps file (.ksteps): the first line "kvadrilon-steps 1", then one step a line, its kind's
-// keyword and the values it acted with separated by single spaces. Blank lines and lines starting
-// with '#' are skipped; lines end in LF or CRLF. A file is read whole and refused whole.
+// keyword and the values it acted with. The writer separates them by single spaces; the reader,
+// for a file a person edited, skips a leading UTF-8 byte-order mark, takes any run of spaces and
+// tabs as one separator, ignores blanks at a line's ends, and skips lines of blanks and lines whose
+// first non-blank is '#'. Lines end in LF or CRLF. A file is read whole and refused whole.
 #pragma once
 
 #include "model/Steps.h"
