@@ -39,8 +39,10 @@ constexpr int pointCount = 2 * Zobraz::SEGMENTS_PER_MODEL;
 constexpr int coordinateColumns = 9;
 // The narrowest the window's frame may be and still show a matrix of six-digit entries whole.
 constexpr int neededWidth = 416;
-// The step list's height when the window is placed.
+// The step list's height when the window is placed, and the least it gives up to a short screen
+// for the pages' sake, in rows.
 constexpr int listHeight = 140;
+constexpr int leastListRows = 5;
 
 // The coordinates, wanting the room that shows every row and column whole: each column as wide
 // as its header or a coordinate of a model in the picture, whichever is wider.
@@ -335,8 +337,10 @@ QSize StepsWindow::wantedFrameSize(const QMargins& frame) const {
 void StepsWindow::placeBeside(QWidget& main) {
     const QRect screen = main.screen()->availableGeometry();
     const QRect mainFrame = main.frameGeometry();
-    // This window is not framed yet: the window manager frames it as it frames main.
-    const QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+    // This window is not framed yet: the window manager frames it as it frames main, but may
+    // give it, resizable where main is not, a grip along its bottom edge as deep as the title.
+    QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+    frame.setBottom(std::max(frame.bottom(), frame.top()));
     const QSize wanted = wantedFrameSize(frame);
     const int room = screen.width() - mainFrame.width();
     const bool sideBySide = room >= neededWidth;
@@ -353,8 +357,12 @@ void StepsWindow::placeBeside(QWidget& main) {
     move(left, top);
     const int clientHeight = height - frame.top() - frame.bottom();
     resize(width - frame.left() - frame.right(), clientHeight);
-    splitter->setSizes(
-        {listHeight, clientHeight - besideSplitter() - listHeight - splitter->handleWidth()});
+    // On a short screen the list gives up rows, down to a few, so that the pages show whole.
+    const int leastList =
+        leastListRows * (fontMetrics().lineSpacing() + 2) + 2 * stepList->frameWidth();
+    const int list =
+        std::max(std::min(listHeight, leastList), listHeight - (wanted.height() - height));
+    splitter->setSizes({list, clientHeight - besideSplitter() - list - splitter->handleWidth()});
 }
 
 int StepsWindow::selectedEntry() const {
