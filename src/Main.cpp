@@ -28,8 +28,11 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -75,6 +78,18 @@ std::optional<QString> droppedFile(const QMimeData* dropped) {
     if (!dropped->hasUrls() || dropped->urls().isEmpty() || !dropped->urls().front().isLocalFile())
         return std::nullopt;
     return dropped->urls().front().toLocalFile();
+}
+
+// The menu's items that have keys, in the menus under menu.
+QList<QAction*> keyedItems(const QList<QAction*>& menu) {
+    QList<QAction*> items;
+    for (QAction* item : menu) {
+        if (item->menu())
+            items += keyedItems(item->menu()->actions());
+        else if (!item->shortcuts().isEmpty())
+            items << item;
+    }
+    return items;
 }
 
 // Whether key is one of action's keys.
@@ -210,7 +225,8 @@ QFileDialog& TForm1::openDialog() {
 
 // The command leaves in shownLine the line it drew, if any; a command that fails leaves the
 // picture and its line as they were.
-template <typename Command> void TForm1::changeModel(Command command) {
+template <typename Command>
+void TForm1::recordChange(Command command, ModelHistory::Unchanged unchanged) {
     endShow();
     const ModelHistory::State before{model->points, shownLine};
     shownLine.reset();
@@ -221,7 +237,11 @@ template <typename Command> void TForm1::changeModel(Command command) {
         shownLine = before.line;
         throw;
     }
-    history.record(before, {model->points, shownLine}, step);
+    history.record(before, {model->points, shownLine}, step, unchanged);
+}
+
+template <typename Command> void TForm1::changeModel(Command command) {
+    recordChange(command, ModelHistory::Unchanged::Dropped);
     updateEditMenu();
     updateSteps();
 }
@@ -320,7 +340,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         stepsWindow = std::make_unique<StepsWindow>(
             history, [this](const AffineEntries& entries) { return applyTypedMatrix(entries); });
         // The menu's keys work from the Steps window too.
-        stepsWindow->addActions({ui->Undo1, ui->Redo1, ui->StepsAndMatrices1});
+        stepsWindow->addActions(keyedItems(menuBar()->actions()));
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
@@ -569,14 +589,21 @@ bool TForm1::replaySteps(const std::vector<FileStep>& steps) {
     if (!ui->s1->isEnabled())
         return false;
     checkReplay(*model, steps);
+    // The menu and the Steps window follow the whole replay once, not each step of it.
+    const auto follow = qScopeGuard([this] {
+        updateEditMenu();
+        updateSteps();
+    });
     // Each step leaves the picture as its panel's command does: a rotation about a line with the
-    // line in red.
+    // line in red. A step of the file is a step of the list, whether it moves a point or not.
     for (const FileStep& step : steps)
-        changeModel([&] {
-            Step done = replayStep(*model, step.step, ui->Memo1->Lines());
-            shownLine = redLineOf(done);
-            return done;
-        });
+        recordChange(
+            [&] {
+                Step done = replayStep(*model, step.step, ui->Memo1->Lines());
+                shownLine = redLineOf(done);
+                return done;
+            },
+            ModelHistory::Unchanged::Kept);
     try {
         drawState();
     } catch (const Exception&) {

@@ -107,7 +107,11 @@ private:
     void setToolsEnabled(bool enabled);
     // Fills A from the model's first point and B from A by the fixed offsets.
     void prefillLine();
-    // Runs command on the model's points; a change is a step that Edit > Undo can take back.
+    // Runs command on the model's points and records the step it returns for Edit > Undo.
+    template <typename Command>
+    void recordChange(Command command, ModelHistory::Unchanged unchanged);
+    // The same, then the menu and the Steps window follow; a change is a step that Edit > Undo
+    // can take back.
     template <typename Command> void changeModel(Command command);
     // Runs command, which reads its fields and changes the points, then redraws the picture.
     template <typename Command> void runCommand(Command command);

@@ -10,6 +10,7 @@
 #include "steps/MatrixView.h"
 #include "steps/StepListModel.h"
 
+#include <Eigen/LU>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -34,8 +36,33 @@
 namespace {
 
 constexpr int pointCount = 2 * Zobraz::SEGMENTS_PER_MODEL;
+constexpr int coordinateColumns = 9;
 // The narrowest the window's frame may be and still show a matrix of six-digit entries whole.
 constexpr int neededWidth = 416;
+// The step list's height when the window is placed, and the least it gives up to a short screen
+// for the pages' sake, in rows.
+constexpr int listHeight = 140;
+constexpr int leastListRows = 5;
+
+// The coordinates, wanting the room that shows every row and column whole: each column as wide
+// as its header or a coordinate of a model in the picture, whichever is wider.
+class CoordinateTable : public QTableWidget {
+public:
+    CoordinateTable(QWidget* parent) : QTableWidget(pointCount, coordinateColumns, parent) {}
+
+    QSize sizeHint() const override {
+        const int sample = fontMetrics().horizontalAdvance(QStringLiteral("-000.0")) + 12;
+        const int pixel = fontMetrics().horizontalAdvance(QStringLiteral("(000, 000)")) + 12;
+        int width = verticalHeader()->sizeHint().width() + 2 * frameWidth() +
+                    verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < columnCount(); ++c)
+            width += std::max({horizontalHeader()->sectionSizeHint(c), columnWidth(c),
+                               c == columnCount() - 1 ? pixel : sample});
+        const int height = horizontalHeader()->sizeHint().height() +
+                           verticalHeader()->defaultSectionSize() * rowCount() + 2 * frameWidth();
+        return {width, height};
+    }
+};
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -88,6 +115,28 @@ std::optional<double> typedEntry(const QLineEdit& field) {
     }
 }
 
+// What a typed matrix that flattens the model did to it; empty for a regular one.
+QString singularWord(const AffineEntries& entries) {
+    Eigen::Matrix3d linear;
+    for (int row = 0; row < 3; ++row)
+        for (int c = 0; c < 3; ++c)
+            linear(row, c) = entries[4 * row + c];
+    if (linear.determinant() != 0)
+        return QString();
+    const QString back = QStringLiteral(" Undo takes it back.");
+    const Eigen::Vector3d shift(entries[3], entries[7], entries[11]);
+    if (linear.isZero(0))
+        return (shift.isZero(0)
+                    ? QStringLiteral("The zero matrix: every point collapsed onto the origin.")
+                    : QStringLiteral("Every point collapsed onto the one point %1.")
+                          .arg(vectorText(shift))) +
+               back;
+    const bool line = Eigen::FullPivLU<Eigen::Matrix3d>(linear).rank() == 1;
+    return QStringLiteral("A singular matrix (determinant 0): every point now lies on one %1.")
+               .arg(line ? QStringLiteral("line") : QStringLiteral("plane")) +
+           back;
+}
+
 QLabel* wrappedLabel(const QString& content, const char* name, QWidget* parent) {
     auto* label = new QLabel(content, parent);
     label->setObjectName(QLatin1String(name));
@@ -130,11 +179,11 @@ StepsWindow::StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix)
     tabs->addTab(makeCoordinatesPage(), QStringLiteral("Coordinates"));
     tabs->addTab(makeTypedPage(), QStringLiteral("Typed Matrix"));
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(stepList);
     splitter->addWidget(tabs);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({140, 600});
+    splitter->setSizes({listHeight, 600});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
 
@@ -181,26 +230,35 @@ QWidget* StepsWindow::makeCompositePage() {
 QWidget* StepsWindow::makeCoordinatesPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    coordinates = new QTableWidget(pointCount, 9, page);
+    coordinates = new CoordinateTable(page);
     coordinates->setObjectName(QStringLiteral("coordinates"));
     coordinates->setHorizontalHeaderLabels(
         {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x′"),
          QStringLiteral("y′"), QStringLiteral("z′"), QStringLiteral("u"), QStringLiteral("v"),
          QStringLiteral("Pixel")});
-    QStringList rows;
-    for (int i = 0; i < pointCount; ++i)
-        rows << QStringLiteral("%1 (s%2)").arg(i).arg(i / 2);
-    coordinates->setVerticalHeaderLabels(rows);
+    // Counted from 1, as the manual counts them; the segment a point ends is in its tooltip.
+    for (int i = 0; i < pointCount; ++i) {
+        auto* header = new QTableWidgetItem(QString::number(i + 1));
+        header->setToolTip(QStringLiteral("Segment %1").arg(i / 2 + 1));
+        coordinates->setVerticalHeaderItem(i, header);
+        for (int c = 0; c < coordinateColumns; ++c) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            coordinates->setItem(i, c, cell);
+        }
+    }
     coordinates->setEditTriggers(QAbstractItemView::NoEditTriggers);
     coordinates->setSelectionBehavior(QAbstractItemView::SelectRows);
     coordinates->setSelectionMode(QAbstractItemView::SingleSelection);
     coordinates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     coordinates->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(coordinates, &QTableWidget::currentCellChanged, this, [this] { showWorkedProduct(); });
-    column->addWidget(wrappedLabel(QStringLiteral("Point i before (x, y, z) and after (x′, y′, "
-                                                  "z′) the step; segment k joins points 2k and "
-                                                  "2k+1. Pick a point for its product."),
-                                   "coordinatesNote", page));
+    column->addWidget(
+        wrappedLabel(QStringLiteral("Point i before (x, y, z) and after (x′, y′, z′) the step; "
+                                    "segment k joins points 2k − 1 and 2k. Pick a point for its "
+                                    "product.\nThe axis marker's arms point along −x, −y and −z "
+                                    "(blue, red, green): +x leads away from the blue arm."),
+                     "coordinatesNote", page));
     column->addWidget(coordinates, 1);
     workedProduct = wrappedLabel(QString(), "workedProduct", page);
     column->addWidget(workedProduct);
@@ -265,19 +323,46 @@ void StepsWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void StepsWindow::placeBeside(const QWidget& main) {
+// Beside the splitter, the window holds the tools below it and the layout's margins.
+int StepsWindow::besideSplitter() const {
+    return layout()->sizeHint().height() - splitter->sizeHint().height();
+}
+
+QSize StepsWindow::wantedFrameSize(const QMargins& frame) const {
+    return {std::max(neededWidth, layout()->sizeHint().width() + frame.left() + frame.right()),
+            besideSplitter() + listHeight + splitter->handleWidth() + tabs->sizeHint().height() +
+                frame.top() + frame.bottom()};
+}
+
+void StepsWindow::placeBeside(QWidget& main) {
     const QRect screen = main.screen()->availableGeometry();
-    const QRect frame = main.frameGeometry();
-    const QMargins margins = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
-    int left = frame.right() + 1;
-    int outerWidth = screen.right() + 1 - left;
-    if (outerWidth < neededWidth) {
-        outerWidth = neededWidth;
-        left = screen.right() + 1 - neededWidth;
+    const QRect mainFrame = main.frameGeometry();
+    // This window is not framed yet: the window manager frames it as it frames main, but may
+    // give it, resizable where main is not, a grip along its bottom edge as deep as the title.
+    QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+    frame.setBottom(std::max(frame.bottom(), frame.top()));
+    const QSize wanted = wantedFrameSize(frame);
+    const int room = screen.width() - mainFrame.width();
+    const bool sideBySide = room >= neededWidth;
+    const int width = sideBySide ? std::min(wanted.width(), room) : neededWidth;
+    const int height = std::min(screen.height(), std::max(wanted.height(), mainFrame.height()));
+    const int top = screen.top() + std::max(0, (screen.height() - height) / 2);
+    int mainLeft = screen.right() + 1 - mainFrame.width();
+    int left = screen.left();
+    if (sideBySide) {
+        mainLeft = screen.left() + (screen.width() - mainFrame.width() - width) / 2;
+        left = mainLeft + mainFrame.width();
     }
-    move(left, frame.top());
-    resize(outerWidth - margins.left() - margins.right(),
-           frame.height() - margins.top() - margins.bottom());
+    main.move(std::max(screen.left(), mainLeft), top);
+    move(left, top);
+    const int clientHeight = height - frame.top() - frame.bottom();
+    resize(width - frame.left() - frame.right(), clientHeight);
+    // On a short screen the list gives up rows, down to a few, so that the pages show whole.
+    const int leastList =
+        leastListRows * (fontMetrics().lineSpacing() + 2) + 2 * stepList->frameWidth();
+    const int list =
+        std::max(std::min(listHeight, leastList), listHeight - (wanted.height() - height));
+    splitter->setSizes({list, clientHeight - besideSplitter() - list - splitter->handleWidth()});
 }
 
 int StepsWindow::selectedEntry() const {
@@ -310,6 +395,7 @@ void StepsWindow::showHistory() {
     steps->refresh();
     const int newest = steps->newestDoneRow();
     stepList->setCurrentIndex(steps->index(newest));
+    stepList->scrollTo(steps->index(newest));
     showEntry(newest);
 }
 
@@ -328,7 +414,9 @@ void StepsWindow::showNoStep() {
     showFactors(stepParts.factors, {});
     showFactors(stepParts.axisAngle, {});
     compositeArea->setWidget(wrappedLabel(QString(), "compositeProduct", this));
-    coordinates->clearContents();
+    for (int i = 0; i < pointCount; ++i)
+        for (int c = 0; c < coordinateColumns; ++c)
+            coordinates->item(i, c)->setText(QString());
     workedProduct->clear();
 }
 
@@ -424,11 +512,8 @@ void StepsWindow::showCoordinates(const ModelHistory::Entry& entry) {
             text(singleText(before.x)), text(singleText(before.y)), text(singleText(before.z)),
             text(singleText(after.x)),  text(singleText(after.y)),  text(singleText(after.z)),
             text(singleText(at.u)),     text(singleText(at.v)),     pixelText(at)};
-        for (int c = 0; c < 9; ++c) {
-            auto* cell = new QTableWidgetItem(cells[c]);
-            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            coordinates->setItem(i, c, cell);
-        }
+        for (int c = 0; c < coordinateColumns; ++c)
+            coordinates->item(i, c)->setText(cells[c]);
     }
     showWorkedProduct();
 }
@@ -474,7 +559,7 @@ void StepsWindow::applyTypedMatrix() {
     try {
         typedMessage->setText(
             applyMatrix(entries)
-                ? QString()
+                ? singularWord(entries)
                 : QStringLiteral("No model is loaded: open one with File > Open."));
     } catch (const EOverflow&) {
         typedMessage->setText(QStringLiteral(
@@ -494,9 +579,10 @@ void StepsWindow::useComposite() {
     typedMessage->clear();
 }
 
+// The open row has no matrix of its own to copy, as its page shows none.
 void StepsWindow::copySelected(bool composite) {
     const int index = selectedEntry();
-    if (index < 0)
+    if (index < 0 || (!composite && history.entries()[index].step.kind == StepKind::Open))
         return;
     const Eigen::Matrix4d m = composite ? compositeUpTo(history.entries(), index).matrix
                                         : stepMatrix(history.entries()[index].step);

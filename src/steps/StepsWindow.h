@@ -19,6 +19,7 @@ class QLineEdit;
 class QListView;
 class StepListModel;
 class QScrollArea;
+class QSplitter;
 class QTableWidget;
 class QTabWidget;
 
@@ -32,11 +33,13 @@ public:
 
     StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix);
 
-    // Lists the history's steps again and selects the newest done one.
+    // Lists the history's steps again and selects the newest done one, scrolled into view.
     void showHistory();
-    // To the right of main's frame, as wide as the room there allows and at least as wide as
-    // the content needs, the screen's right edge permitting; as tall as main's frame.
-    void placeBeside(const QWidget& main);
+    // Moves main and this window side by side, the pair centred on main's screen, where both
+    // fit; otherwise main against the screen's right edge and this window at its left, over
+    // the least of the picture and none of the side panel. As wide as its pages want, the room
+    // permitting; as tall as they want, at least as tall as main, the screen permitting.
+    void placeBeside(QWidget& main);
     // The history entry selected, or -1.
     int selectedEntry() const;
 
@@ -72,11 +75,16 @@ private:
     // The selected step's matrix, or the composite up to it, onto the clipboard as plain text.
     void copySelected(bool composite);
     QString productOfSteps(const Composite& composite) const;
+    // The height of what the window holds besides the step list and the pages.
+    int besideSplitter() const;
+    // The window's outer size that shows every page whole, with main's frame around it.
+    QSize wantedFrameSize(const QMargins& frame) const;
 
     const ModelHistory& history;
     ApplyMatrix applyMatrix;
     StepListModel* steps;
     QListView* stepList;
+    QSplitter* splitter;
     QTabWidget* tabs;
     QScrollArea* stepArea;
     QWidget* stepPage;

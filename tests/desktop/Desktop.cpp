@@ -344,6 +344,15 @@ bool Desktop::poll(milliseconds limit, const std::function<bool()>& condition) {
     return true;
 }
 
+bool Desktop::waitForProgramEnd(milliseconds limit) {
+    if (program.state() == QProcess::Running &&
+        !program.waitForFinished(static_cast<int>(limit.count())))
+        return fail(QStringLiteral("the program still runs after %1 ms").arg(limit.count()));
+    return program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0
+               ? true
+               : fail(programState());
+}
+
 QString Desktop::programState() const {
     if (program.state() != QProcess::Running)
         return program.exitStatus() == QProcess::CrashExit

@@ -71,6 +71,8 @@ public:
     std::optional<XWindow> waitForWindow(const std::function<bool(const XWindow&)>& wanted,
                                          milliseconds limit, const QString& what);
     bool waitUntilUnmapped(quint32 window, milliseconds limit, const QString& what);
+    // Waits until the program has ended of itself with exit code 0.
+    bool waitForProgramEnd(milliseconds limit);
     bool waitForFocus(quint32 window, milliseconds limit, const QString& what);
     // Waits until the program's windows have kept their number, places and sizes for a moment;
     // returns them then.

@@ -5,6 +5,8 @@
 #include "support/CubePicture.h"
 #include "support/QtExamplePath.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString programPath = QStringLiteral(KVADRILON_PROGRAM);
@@ -88,7 +90,31 @@ QPoint cancelButton(const XWindow& dialog) {
     return lowerRightCorner(dialog) + cancelFromCorner;
 }
 
+bool ProgramWindow::findAgain() {
+    const auto windows = desktop.programWindows();
+    if (!windows)
+        return false;
+    const auto found = std::find_if(windows->begin(), windows->end(),
+                                    [&](const XWindow& w) { return w.id == mainWindow.id; });
+    if (found == windows->end())
+        return desktop.fail(QStringLiteral("the main window has gone"));
+    mainWindow = *found;
+    const auto screen = desktop.screenshot();
+    const auto area = screen ? findPicture(*screen, mainWindow.client) : std::nullopt;
+    if (!area)
+        return desktop.fail(QStringLiteral("no picture in %1").arg(mainWindow.describe()));
+    pictureArea = *area;
+    return true;
+}
+
 std::optional<QImage> ProgramWindow::pictureNow() {
+    // The main window moves when the Steps window first shows beside it; the picture with it.
+    if (const auto windows = desktop.programWindows())
+        for (const XWindow& w : *windows)
+            if (w.id == mainWindow.id) {
+                pictureArea.translate(w.client.topLeft() - mainWindow.client.topLeft());
+                mainWindow = w;
+            }
     const auto screen = desktop.screenshot();
     if (!screen)
         return std::nullopt;

@@ -13,6 +13,8 @@ public:
     bool start(const QStringList& arguments = {});
 
     const XWindow& window() const { return mainWindow; }
+    // Finds the main window and its picture again, once something has moved them.
+    bool findAgain();
     QRect picture() const { return pictureArea; }
     QPoint fileMenu() const;
     QPoint toolButton1() const;
@@ -20,6 +22,7 @@ public:
     QPoint fieldEdx() const;
     QPoint applyButton() const;
 
+    // The picture as the screen shows it now, wherever the main window has moved.
     std::optional<QImage> pictureNow();
     // Polls the picture until it is wanted; seen keeps the last picture looked at.
     bool waitForPicture(const std::function<bool(const QImage&)>& wanted, QImage& seen,

@@ -1,6 +1,7 @@
-// The Steps window of the real program on a 1280 x 1024 desktop: where it opens, the key that
-// shows and hides it, and a copied matrix that reaches the X clipboard.
+// The Steps window of the real program: where it opens on desktops of common sizes, the keys
+// that work from it, and a copied matrix that reaches the X clipboard.
 #include "Desktop.h"
+#include "Pixels.h"
 #include "ProgramWindow.h"
 #include "support/QtExamplePath.h"
 
@@ -41,6 +42,10 @@ class StepsDesktopTest : public QObject {
 
 private slots:
     void opensBesideThePictureAndCtrlMToggles();
+    void opensSideBySide_data();
+    void opensSideBySide();
+    void menuKeysWorkFromIt_data();
+    void menuKeysWorkFromIt();
     void copiedMatrixReachesTheClipboard();
 };
 
@@ -51,6 +56,7 @@ void StepsDesktopTest::opensBesideThePictureAndCtrlMToggles() {
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
     const auto steps = settledStepsWindow(desktop);
     DESKTOP_VERIFY(steps);
+    DESKTOP_VERIFY(window.findAgain());
     const QRect outer = steps->outer();
     QVERIFY2(outer.left() > window.picture().right(),
              qPrintable(QStringLiteral("the Steps window's frame starts at x = %1, over the "
@@ -68,6 +74,73 @@ void StepsDesktopTest::opensBesideThePictureAndCtrlMToggles() {
         desktop.waitForFocus(window.window().id, quickLimit, QStringLiteral("the main window")));
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
     DESKTOP_VERIFY(waitForStepsWindow(desktop));
+}
+
+// On a laptop's screen the Steps window opens beside the main window, the pair centred, neither
+// frame over the other, so that the picture and the side panel stay in view.
+void StepsDesktopTest::opensSideBySide_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1280 x 800") << QSize(1280, 800);
+    QTest::newRow("1366 x 768") << QSize(1366, 768);
+    QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+}
+
+void StepsDesktopTest::opensSideBySide() {
+    QFETCH(QSize, screen);
+    Desktop desktop(screen);
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
+    const auto steps = settledStepsWindow(desktop);
+    DESKTOP_VERIFY(steps);
+    DESKTOP_VERIFY(window.findAgain());
+    const QRect main = window.window().outer();
+    const QRect beside = steps->outer();
+    const QString places = window.window().describe() + QStringLiteral("; ") + steps->describe();
+    QVERIFY2(!beside.intersects(main), qPrintable(places));
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(beside), qPrintable(places));
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(main), qPrintable(places));
+    QVERIFY2(std::abs(main.left() - (screen.width() - 1 - beside.right())) <= 2,
+             qPrintable(places));
+    QCOMPARE(beside.top(), main.top());
+    QVERIFY2(beside.height() >= main.height(), qPrintable(places));
+    const auto shot = desktop.screenshot();
+    DESKTOP_VERIFY(shot);
+    const auto picture = findPicture(*shot, window.window().client);
+    QVERIFY2(picture && *picture == window.picture(), "the picture is covered");
+}
+
+// With the focus in the Steps window, the File menu's keys do what they do in the main window.
+void StepsDesktopTest::menuKeysWorkFromIt_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Ctrl+O shows the open dialog") << QStringLiteral("ctrl+o");
+    QTest::newRow("Ctrl+W closes the model") << QStringLiteral("ctrl+w");
+    QTest::newRow("Ctrl+Q ends the program") << QStringLiteral("ctrl+q");
+}
+
+void StepsDesktopTest::menuKeysWorkFromIt() {
+    QFETCH(QString, key);
+    Desktop desktop(wideScreen);
+    ProgramWindow window(desktop);
+    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
+    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
+    const auto steps = settledStepsWindow(desktop);
+    DESKTOP_VERIFY(steps);
+    DESKTOP_VERIFY(window.findAgain());
+    DESKTOP_VERIFY(desktop.waitForFocus(steps->id, quickLimit, stepsTitle));
+    DESKTOP_VERIFY(desktop.keys({key}));
+    if (key == QLatin1String("ctrl+o")) {
+        DESKTOP_VERIFY(desktop.waitForWindow(
+            [](const XWindow& w) { return !w.popup && w.title == QLatin1String("Open"); },
+            slowLimit, QStringLiteral("the open dialog")));
+    } else if (key == QLatin1String("ctrl+w")) {
+        QImage seen;
+        DESKTOP_VERIFY(window.waitForPicture(
+            [](const QImage& picture) { return blackPixels(picture).isEmpty(); }, seen,
+            QStringLiteral("no model")));
+    } else {
+        DESKTOP_VERIFY(desktop.waitForProgramEnd(quickLimit));
+    }
 }
 
 void StepsDesktopTest::copiedMatrixReachesTheClipboard() {

@@ -1,6 +1,7 @@
 // View > Steps and Matrices through the real windows: the step list follows the history, the
 // selected step shows its values and matrix, the copied texts are the matrices, the typed matrix
 // is a step of its own, and the main window's picture is the same with the window shown or not.
+#include "model/StepsFile.h"
 #include "steps/MatrixView.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
@@ -10,10 +11,15 @@
 #include <QApplication>
 #include <QBrush>
 #include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -70,6 +76,20 @@ QStringList shownEntries(const char* view) {
     return entries;
 }
 
+// A steps file of count translations by 1 in x, each line a step.
+std::vector<FileStep> translations(int count) {
+    std::string text = "kvadrilon-steps 1\n";
+    for (int i = 0; i < count; ++i)
+        text += "translate 1 0 0\n";
+    return readStepsText(text);
+}
+
+// The main window's side panel, in screen coordinates.
+QRect sidePanel(const QWidget& main) {
+    const auto* panel = main.findChild<QWidget*>(QStringLiteral("Panel2"));
+    return QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+}
+
 } // namespace
 
 class StepsWindowTest : public QObject {
@@ -113,8 +133,8 @@ class StepsWindowTest : public QObject {
     }
 
 private slots:
-    // Start-up makes no Steps window; the first Ctrl+M does, beside the main window, and the
-    // next hides it; closing it unchecks the menu item.
+    // Start-up makes no Steps window; the first Ctrl+M does, off the main window's side panel,
+    // and the next hides it; closing it unchecks the menu item.
     void showsAndHidesByTheMenuItem() {
         FormFixture fixture;
         QVERIFY(!stepsWindow());
@@ -122,7 +142,7 @@ private slots:
         showSteps(fixture);
         QVERIFY(item->isChecked());
         QCOMPARE(stepsWindow()->windowTitle(), QStringLiteral("Steps and Matrices"));
-        QVERIFY(stepsWindow()->frameGeometry().left() >= fixture.form().frameGeometry().left());
+        QVERIFY(!stepsWindow()->frameGeometry().intersects(sidePanel(fixture.form())));
         toggleStepsWindow(fixture);
         QVERIFY(!stepsWindow()->isVisible());
         QVERIFY(!item->isChecked());
@@ -295,6 +315,180 @@ private slots:
         QCOMPARE(labelText("typedMessage"), message);
         QVERIFY(sameBits(fixture.points(), before));
         QCOMPARE(listRows().size(), loaded ? 1 : 0);
+    }
+
+    // Open Steps lists each step of the file in its line's place, the steps that move no point
+    // included, so that the list's numbers are the file's.
+    void replayListsEveryStepOfTheFile() {
+        FormFixture fixture("cube.asc");
+        const Points loaded = fixture.points();
+        showSteps(fixture);
+        QVERIFY(fixture.form().replaySteps(readStepsText("kvadrilon-steps 1\n"
+                                                         "translate 0 0 0\n"
+                                                         "scale 1 1 1 0 0 0\n"
+                                                         "matrix 1 0 0 0 0 1 0 0 0 0 1 0\n"
+                                                         "rotate 0 0 0 0 0 0\n"
+                                                         "translate 5 0 0\n")));
+        QCOMPARE(listRows().size(), 6);
+        QCOMPARE(listRows()[1], QStringLiteral("M₁  Posúvanie (0, 0, 0)"));
+        QCOMPARE(listRows()[3], QStringLiteral("M₃  Matica"));
+        QCOMPARE(selectedRow(), QStringLiteral("M₅  Posúvanie (5, 0, 0)"));
+        for (int undo = 0; undo < 5; ++undo)
+            fixture.control<QAction>("Undo1")->trigger();
+        QVERIFY(sameBits(fixture.points(), loaded));
+        QCOMPARE(selectedRow(), QStringLiteral("Open cube.asc"));
+    }
+
+    // Whichever page shows, the window follows a replay once, to its newest step, with the list
+    // scrolled to that step.
+    void replayIsFollowedOnce_data() {
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("the step page") << QStringLiteral("Step");
+        QTest::newRow("the composite page") << QStringLiteral("Composite");
+        QTest::newRow("the coordinates page") << QStringLiteral("Coordinates");
+    }
+
+    void replayIsFollowedOnce() {
+        QFETCH(QString, tab);
+        FormFixture fixture("cube.asc");
+        showSteps(fixture);
+        showTab(tab);
+        QSignalSpy resets(listModel(), &QAbstractItemModel::modelReset);
+        QVERIFY(fixture.form().replaySteps(translations(60)));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(selectedRow(), QStringLiteral("M₆₀  Posúvanie (1, 0, 0)"));
+        auto* list = part<QListView>("stepList");
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+        showTab("Step");
+        QCOMPARE(labelText("stepName"), QStringLiteral("Posúvanie (1, 0, 0)"));
+        showTab("Composite");
+        QCOMPARE(labelText("compositeProduct"), QStringLiteral("M = M₆₀·M₅₉·…·M₂·M₁ (60 steps)"));
+        showTab("Coordinates");
+        QCOMPARE(part<QTableWidget>("coordinates")->item(0, 3)->text(), QStringLiteral("-90"));
+    }
+
+    // Points are counted from 1, as the manual counts them, and the note says which way the
+    // axis marker's arms point.
+    void coordinatesCountPointsFromOne() {
+        FormFixture fixture("cube.asc");
+        showSteps(fixture);
+        showTab("Coordinates");
+        auto* table = part<QTableWidget>("coordinates");
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("1"));
+        QCOMPARE(table->verticalHeaderItem(23)->text(), QStringLiteral("24"));
+        QVERIFY2(labelText("coordinatesNote").contains(QStringLiteral("points 2k − 1 and 2k")),
+                 qPrintable(labelText("coordinatesNote")));
+        QVERIFY2(labelText("coordinatesNote").contains(QStringLiteral("−x, −y and −z")),
+                 qPrintable(labelText("coordinatesNote")));
+    }
+
+    // The open row has no matrix, so Ctrl+C there copies none and leaves the clipboard alone, as
+    // the page shows no Copy button for it.
+    void copyOnTheOpenRowCopiesNothing() {
+        FormFixture fixture("cube.asc");
+        translate(fixture, "10");
+        showSteps(fixture);
+        QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
+        auto* list = part<QListView>("stepList");
+        list->setFocus();
+        selectRow(0);
+        QClipboard* clipboard = QApplication::clipboard();
+        clipboard->setText(QStringLiteral("kept"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+        QVERIFY(!part<MatrixView>("stepMatrix")->isVisible());
+    }
+
+    // A singular matrix is applied and the window says what it did to the model.
+    void singularMatrixSaysWhatItDid_data() {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the zero matrix")
+            << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+            << QStringLiteral("The zero matrix: every point collapsed onto the origin. Undo "
+                              "takes it back.");
+        QTest::newRow("no linear part but a translation")
+            << QStringList{"0", "0", "0", "5", "0", "0", "0", "0", "0", "0", "0", "-2"}
+            << QStringLiteral("Every point collapsed onto the one point (5, 0, -2). Undo "
+                              "takes it back.");
+        QTest::newRow("a projection onto a line")
+            << QStringList{"1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+            << QStringLiteral("A singular matrix (determinant 0): every point now lies on one "
+                              "line. Undo takes it back.");
+        QTest::newRow("a projection onto a plane")
+            << QStringList{"1", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0"}
+            << QStringLiteral("A singular matrix (determinant 0): every point now lies on one "
+                              "plane. Undo takes it back.");
+    }
+
+    void singularMatrixSaysWhatItDid() {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        FormFixture fixture("cube.asc");
+        showSteps(fixture);
+        showTab("Typed Matrix");
+        typeMatrix(rows);
+        QTest::mouseClick(part<QPushButton>("applyMatrix"), Qt::LeftButton);
+        QCOMPARE(labelText("typedMessage"), message);
+        QCOMPARE(selectedRow(), QStringLiteral("M₁  Matica"));
+    }
+
+    // Every menu key works with the focus in the Steps window, as in the main window.
+    void menuKeysWorkFromTheStepsWindow_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Ctrl+O opens a model") << int(Qt::Key_O);
+        QTest::newRow("Ctrl+W closes the model") << int(Qt::Key_W);
+        QTest::newRow("Ctrl+Q ends the program") << int(Qt::Key_Q);
+    }
+
+    void menuKeysWorkFromTheStepsWindow() {
+        QFETCH(int, key);
+        FormFixture fixture("cube.asc");
+        showSteps(fixture);
+        QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
+        auto* list = part<QListView>("stepList");
+        list->setFocus();
+        fixture.answerNextDialog(examplePath("prism.asc"));
+        QTest::keyClick(list, Qt::Key(key), Qt::ControlModifier);
+        if (key == Qt::Key_O)
+            QTRY_COMPARE(listRows().size(), 2);
+        else if (key == Qt::Key_W)
+            QCOMPARE(listRows(), QStringList{});
+        else
+            QVERIFY(!fixture.form().isVisible());
+    }
+
+    // Shown, the Steps window lies beside the main window, the pair centred, where both fit
+    // side by side on the screen; where they do not, it keeps off the picture's panel. It is
+    // as tall as the main window at least, and shows every point's row where the screen's
+    // height allows, every column whole.
+    void placedBesideTheMainWindow() {
+        FormFixture fixture("cube.asc");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        showSteps(fixture);
+        QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
+        const QRect main = fixture.form().frameGeometry();
+        const QRect steps = stepsWindow()->frameGeometry();
+        QVERIFY2(screen.contains(steps), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(steps.x())
+                                                        .arg(steps.y())
+                                                        .arg(steps.width())
+                                                        .arg(steps.height())));
+        if (main.width() + stepsWindow()->minimumWidth() <= screen.width()) {
+            QVERIFY(!steps.intersects(main));
+            QCOMPARE(steps.top(), main.top());
+            const int left = std::min(main.left(), steps.left());
+            const int right = std::max(main.right(), steps.right());
+            QVERIFY(std::abs((left - screen.left()) - (screen.right() - right)) <= 1);
+        } else {
+            QVERIFY(!steps.intersects(sidePanel(fixture.form())));
+        }
+        QVERIFY(steps.height() >= std::min(main.height(), screen.height()));
+        showTab("Coordinates");
+        auto* table = part<QTableWidget>("coordinates");
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        if (steps.height() < screen.height())
+            QCOMPARE(table->verticalScrollBar()->maximum(), 0);
     }
 
     // The Steps window is a window of its own: the main picture is the same pixel for pixel.
