@@ -11,14 +11,18 @@
 #include "steps/StepListModel.h"
 
 #include <Eigen/LU>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,15 +108,11 @@ QString pixelText(Point2D at) {
         .arg(static_cast<int>(at.v));
 }
 
-// A typed entry as a double, read as the panels read their fields; none for a text that is not
-// a number or a value beyond the double range.
-std::optional<double> typedEntry(const QLineEdit& field) {
-    try {
-        const auto value = static_cast<double>(StrToFloat(field.text().toStdString()));
-        return std::isfinite(value) ? std::optional(value) : std::nullopt;
-    } catch (const EConvertError&) {
-        return std::nullopt;
-    }
+// Whether a paste into a typed field is a block of numbers for the whole matrix rather than one
+// entry: blanks or semicolons between numbers.
+bool isBlockOfNumbers(const QString& pasted) {
+    static const QRegularExpression between(QStringLiteral("\\S[\\s;]+\\S"));
+    return pasted.contains(between);
 }
 
 // What a typed matrix that flattens the model did to it; empty for a regular one.
@@ -283,6 +283,7 @@ QWidget* StepsWindow::makeTypedPage() {
             auto* field = new QLineEdit(QString::number(row == c ? 1 : 0), page);
             field->setObjectName(QStringLiteral("typed%1%2").arg(row).arg(c));
             field->setAlignment(Qt::AlignRight);
+            field->installEventFilter(this);
             typed[4 * row + c] = field;
             grid->addWidget(field, row, c);
         }
@@ -294,8 +295,14 @@ QWidget* StepsWindow::makeTypedPage() {
     composite->setObjectName(QStringLiteral("useComposite"));
     connect(apply, &QPushButton::clicked, this, &StepsWindow::applyTypedMatrix);
     connect(composite, &QPushButton::clicked, this, &StepsWindow::useComposite);
+    auto* paste = new QPushButton(QStringLiteral("Paste"), page);
+    paste->setObjectName(QStringLiteral("pasteMatrix"));
+    paste->setToolTip(QStringLiteral(
+        "Fills the matrix from 12 or 16 numbers copied from a spreadsheet or a text"));
+    connect(paste, &QPushButton::clicked, this, &StepsWindow::pasteMatrix);
     buttons->addWidget(apply);
     buttons->addWidget(composite);
+    buttons->addWidget(paste);
     buttons->addStretch();
     column->addLayout(buttons);
     typedMessage = wrappedLabel(QString(), "typedMessage", page);
@@ -548,7 +555,7 @@ void StepsWindow::showWorkedProduct() {
 void StepsWindow::applyTypedMatrix() {
     AffineEntries entries{};
     for (std::size_t i = 0; i < typed.size(); ++i) {
-        const std::optional<double> entry = typedEntry(*typed[i]);
+        const std::optional<double> entry = typedDouble(typed[i]->text().toStdString());
         if (!entry) {
             typedMessage->setText(
                 QStringLiteral("Row %1, column %2 is not a number.").arg(i / 4 + 1).arg(i % 4 + 1));
@@ -572,11 +579,38 @@ void StepsWindow::useComposite() {
     if (index < 0)
         return;
     const Eigen::Matrix4d m = compositeUpTo(history.entries(), index).matrix;
-    for (int row = 0; row < 3; ++row)
-        for (int c = 0; c < 4; ++c)
-            typed[4 * row + c]->setText(
-                text(exactText(m(row, c))).replace(QLatin1Char('.'), text(decimalSeparator())));
+    AffineEntries entries{};
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = m(static_cast<int>(i / 4), static_cast<int>(i % 4));
+    showTyped(entries);
     typedMessage->clear();
+}
+
+void StepsWindow::pasteMatrix() {
+    try {
+        showTyped(readPastedMatrix(QGuiApplication::clipboard()->text().toStdString()));
+        typedMessage->clear();
+    } catch (const EConvertError& error) {
+        typedMessage->setText(QString::fromUtf8(error.what()));
+    }
+}
+
+void StepsWindow::showTyped(const AffineEntries& entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        typed[i]->setText(
+            text(exactText(entries[i])).replace(QLatin1Char('.'), text(decimalSeparator())));
+}
+
+// Ctrl+V of a block of numbers into a typed field fills the whole matrix; a single number is
+// the field's own to paste.
+bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        isBlockOfNumbers(QGuiApplication::clipboard()->text())) {
+        pasteMatrix();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The open row has no matrix of its own to copy, as its page shows none.

@@ -48,6 +48,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeStepPage();
@@ -72,6 +73,9 @@ private:
     void showWorkedProduct();
     void applyTypedMatrix();
     void useComposite();
+    // Fills the typed matrix from a block of numbers on the clipboard, or says why it cannot.
+    void pasteMatrix();
+    void showTyped(const AffineEntries& entries);
     // The selected step's matrix, or the composite up to it, onto the clipboard as plain text.
     void copySelected(bool composite);
     QString productOfSteps(const Composite& composite) const;

@@ -2,6 +2,7 @@
 // selected step shows its values and matrix, the copied texts are the matrices, the typed matrix
 // is a step of its own, and the main window's picture is the same with the window shown or not.
 #include "model/StepsFile.h"
+#include "platform/Conversions.h"
 #include "steps/MatrixView.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
@@ -24,8 +25,17 @@
 #include <QTableWidget>
 #include <QTest>
 #include <cmath>
+#include <string>
 
 namespace {
+
+// The user's decimal separator for as long as it lives.
+struct DecimalSeparatorFor {
+    explicit DecimalSeparatorFor(const std::string& separator) { setDecimalSeparator(separator); }
+    ~DecimalSeparatorFor() { setDecimalSeparator("."); }
+    DecimalSeparatorFor(const DecimalSeparatorFor&) = delete;
+    DecimalSeparatorFor& operator=(const DecimalSeparatorFor&) = delete;
+};
 
 // The tab of that name, as a click on it shows it.
 void showTab(const QString& name) {
@@ -247,6 +257,48 @@ private slots:
         field->selectAll();
         QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), QStringLiteral("42"));
+    }
+
+    // A block of numbers on the clipboard, as Copy or a spreadsheet gives it, fills the typed
+    // matrix by the Paste button or by Ctrl+V in a field; a block that is no matrix says why and
+    // leaves the fields as they were.
+    void pastedBlockFillsTheTypedMatrix_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("entry03");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a copied step by the button")
+            << false << QStringLiteral("1\t0\t0\t5\n0\t1\t0\t0\n0\t0\t1\t0\n0\t0\t0\t1\n")
+            << QStringLiteral("5") << QString();
+        QTest::newRow("twelve numbers by Ctrl+V")
+            << true << QStringLiteral("2; 0; 0; -7,5\r\n0 1 0 0\r\n0 0 1 0")
+            << QStringLiteral("-7,5") << QString();
+        QTest::newRow("eleven numbers by the button")
+            << false << QStringLiteral("1 0 0 5 0 1 0 0 0 0 1") << QStringLiteral("0")
+            << QStringLiteral("The pasted text holds 11 numbers; the matrix takes 12 or 16.");
+    }
+
+    void pastedBlockFillsTheTypedMatrix() {
+        QFETCH(bool, byKey);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, entry03);
+        QFETCH(QString, message);
+        // The separator of a Slovak desktop, for the rows that paste its numbers.
+        const DecimalSeparatorFor separator(entry03.contains(QLatin1Char(',')) ? "," : ".");
+        FormFixture fixture("cube.asc");
+        showSteps(fixture);
+        showTab("Typed Matrix");
+        QApplication::clipboard()->setText(clipboard);
+        if (byKey) {
+            auto* field = part<QLineEdit>("typed11");
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(part<QPushButton>("pasteMatrix"), Qt::LeftButton);
+        }
+        QCOMPARE(part<QLineEdit>("typed03")->text(), entry03);
+        QCOMPARE(part<QLineEdit>("typed11")->text(), QStringLiteral("1"));
+        QCOMPARE(labelText("typedMessage"), message);
     }
 
     // A typed matrix is a step of its own, undoable; undoing every step and applying the
