@@ -64,10 +64,11 @@ QString coordinateTable(const Points& before, const Points& after) {
     const auto cell = [](float value) {
         return QStringLiteral("<td align='right'>%1</td>").arg(html(readableText(value)));
     };
+    // Numbered from 1, as the model file's points are counted.
     for (int i = 0; i < pointCount; ++i)
-        table += QStringLiteral("<tr><td>%1</td>").arg(i) + cell(before[i].x) + cell(before[i].y) +
-                 cell(before[i].z) + cell(after[i].x) + cell(after[i].y) + cell(after[i].z) +
-                 QStringLiteral("</tr>");
+        table += QStringLiteral("<tr><td>%1</td>").arg(i + 1) + cell(before[i].x) +
+                 cell(before[i].y) + cell(before[i].z) + cell(after[i].x) + cell(after[i].y) +
+                 cell(after[i].z) + QStringLiteral("</tr>");
     return table + QStringLiteral("</table>");
 }
 
@@ -146,7 +147,7 @@ void paintWorksheet(QPdfWriter& writer, const QString& title,
 
 } // namespace
 
-void saveWorksheet(const QString& path, const std::deque<ModelHistory::Entry>& entries,
+void saveWorksheet(const FilePath& path, const std::deque<ModelHistory::Entry>& entries,
                    std::size_t doneCount, const std::vector<PictureLine>& picture,
                    const QDate& date) {
     const std::size_t last = doneCount - 1;
