@@ -62,7 +62,7 @@ const char* const helpText =
     "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
     "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
     "  MODEL                      The model file to load.\n"
-    "An output may be neither a file read nor anything but a regular file.\n"
+    "An output is a new file or a regular one, and none of the files read.\n"
     "\n"
     "  --                         Ends the options: every argument after it is a file.\n"
     "A file may be given as a file:// URL.\n";
