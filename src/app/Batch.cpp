@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -145,8 +146,8 @@ int runBatch(const char* program, const BatchRequest& request) {
     // gets no argument of the command line, which it might take for one of its own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    QGuiApplication application(argc, argv);
+    std::array<char*, 2> argv{const_cast<char*>(program), nullptr};
+    QGuiApplication application(argc, argv.data());
     // Numbers in the worksheet as the window shows them: with the locale's decimal separator.
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {

@@ -168,7 +168,7 @@ CommandLine batchCommandLine(const QCommandLineParser& parser,
 
 // Read with no application object, so that no display is needed and every argument keeps its
 // bytes. --help and --version win over everything else asked for.
-CommandLine readCommandLine(int argc, char* argv[]) {
+CommandLine readCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << argumentText(QByteArray(argv[i]));

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -29,8 +30,8 @@ QByteArray targetOf(const QByteArray& path) {
     struct stat link {};
     if (::lstat(path.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
         return path;
-    char resolved[PATH_MAX];
-    return ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
+    std::array<char, PATH_MAX> resolved{};
+    return ::realpath(path.constData(), resolved.data()) ? QByteArray(resolved.data()) : path;
 }
 
 QByteArray folderOf(const QByteArray& path) {

@@ -15,7 +15,8 @@ class QIODevice;
 // encodes file names.
 class FilePath {
 public:
-    FilePath(const QString& name); // NOLINT(google-explicit-constructor): a dialog's name is one
+    // Not explicit: a name from a dialog is a path as it stands.
+    FilePath(const QString& name);
     static FilePath fromBytes(const QByteArray& bytes);
 
     const QByteArray& bytes() const { return name; }
