@@ -1,41 +1,34 @@
-// The batch work: the arguments read, the model loaded and replayed as the window does it, the
-// outputs made offscreen and saved whole.
+// The batch work: the outputs checked, the model loaded and replayed as the window does it, every
+// step of the file kept, and the outputs made offscreen and saved whole.
 #include "app/Batch.h"
 
 #include "export/PictureFile.h"
+#include "export/SaveFile.h"
 #include "export/Worksheet.h"
 #include "model/ModelHistory.h"
 #include "model/StepsFile.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
 #include "platform/Messages.h"
 
-#include <QCommandLineParser>
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <array>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
-const char* const usage =
-    "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n";
-
-// A problem that ends the run, with its exit status and its one line.
+// A problem that ends the run: its one line, the file names in their bytes.
 struct Failure {
-    int status;
-    QString line;
-};
-
-struct Request {
-    QString model;
-    std::optional<QString> steps;
-    std::optional<QString> picture;
-    std::optional<QString> worksheet;
+    QByteArray line;
 };
 
 class NoTrace : public TStrings {
@@ -43,57 +36,60 @@ public:
     void Add(const std::string&) override {}
 };
 
-Failure usageError(const QString& what) {
-    return {2, QStringLiteral("kvadrilon: %1\n").arg(what) + QLatin1String(usage)};
+Failure fileError(const QByteArray& what) {
+    return {"kvadrilon: " + what + '\n'};
 }
 
-Failure fileError(const QString& what) {
-    return {1, QStringLiteral("kvadrilon: %1\n").arg(what)};
+// Qt's own messages (a runtime folder it would like, a font it lacks) are not the program's; a
+// fatal one ends the run with one line.
+void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg)
+        return;
+    std::fputs(("kvadrilon: " + text.section(QLatin1Char('\n'), 0, 0) + '\n').toUtf8(), stderr);
+    std::_Exit(1);
 }
 
-std::optional<QString> valueOf(const QCommandLineParser& parser, const QCommandLineOption& o) {
-    if (!parser.isSet(o))
-        return std::nullopt;
-    return parser.value(o);
+std::vector<QByteArray> outputsOf(const BatchRequest& request) {
+    std::vector<QByteArray> outputs;
+    for (const std::optional<QByteArray>& output : {request.picture, request.worksheet})
+        if (output)
+            outputs.push_back(*output);
+    return outputs;
 }
 
-Request readRequest() {
-    QCommandLineParser parser;
-    const QCommandLineOption replay(QStringLiteral("replay"), {}, QStringLiteral("STEPS"));
-    const QCommandLineOption picture(QStringLiteral("picture"), {}, QStringLiteral("OUT"));
-    const QCommandLineOption worksheet(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"));
-    parser.addOptions({replay, picture, worksheet});
-    if (!parser.parse(QCoreApplication::arguments()))
-        throw usageError(parser.errorText());
-    const QStringList models = parser.positionalArguments();
-    if (models.size() != 1)
-        throw usageError(QStringLiteral("give one model file"));
-    const Request request{models.front(), valueOf(parser, replay), valueOf(parser, picture),
-                          valueOf(parser, worksheet)};
-    if (!request.picture && !request.worksheet)
-        throw usageError(QStringLiteral("give --picture or --worksheet"));
-    if (request.picture && !isSvgPath(*request.picture) &&
-        !request.picture->endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        throw usageError(
-            QStringLiteral("%1: the picture is a .png or a .svg file").arg(*request.picture));
-    return request;
+// Before anything is read or written: no output may replace an input or anything but a regular
+// file.
+void checkOutputs(const BatchRequest& request) {
+    std::vector<FilePath> inputs{FilePath::fromBytes(request.model)};
+    if (request.steps)
+        inputs.push_back(FilePath::fromBytes(*request.steps));
+    try {
+        for (const QByteArray& output : outputsOf(request)) {
+            refuseOutputOverInput(FilePath::fromBytes(output), inputs);
+            refuseNonRegularTarget(FilePath::fromBytes(output));
+        }
+    } catch (const EWriteError& error) {
+        throw fileError(error.what());
+    }
 }
 
 // The model loaded as File > Open loads it; the reader's message is the failure.
-void load(Zobraz& model, ModelHistory& history, const QString& path) {
+void load(Zobraz& model, ModelHistory& history, const QByteArray& path) {
     std::optional<std::string> message;
     const MessageHandler previous =
         setMessageHandler([&](const std::string& text) { message = text; });
     const ModelHistory::Points before = model.points;
-    const std::string file = QFileInfo(path).absoluteFilePath().toStdString();
-    model.load(file);
+    model.load(path.toStdString());
     setMessageHandler(previous);
     if (message)
-        throw fileError(QString::fromStdString(*message));
-    history.record({before}, {model.points}, openStep(file));
+        throw fileError(QByteArray::fromStdString(*message));
+    history.record({before}, {model.points}, openStep(path.toStdString()),
+                   ModelHistory::Unchanged::Kept);
 }
 
-void replay(Zobraz& model, ModelHistory& history, const QString& path) {
+// Every step of the file is a step of the worksheet, numbered as the file has it, even one that
+// leaves every point where it was.
+void replay(Zobraz& model, ModelHistory& history, const QByteArray& path) {
     try {
         const std::vector<FileStep> steps = readStepsFile(path.toStdString());
         checkReplay(model, steps);
@@ -101,65 +97,70 @@ void replay(Zobraz& model, ModelHistory& history, const QString& path) {
         for (const FileStep& step : steps) {
             const ModelHistory::Points before = model.points;
             const Step done = replayStep(model, step.step, trace);
-            history.record({before}, {model.points, redLineOf(done)}, done);
+            history.record({before}, {model.points, redLineOf(done)}, done,
+                           ModelHistory::Unchanged::Kept);
         }
     } catch (const EStepsFileError& error) {
-        throw fileError(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(error.what())));
+        throw fileError(path + ": " + error.what());
     } catch (const EStreamError&) {
-        throw fileError(QStringLiteral("%1 is not available").arg(path));
+        throw fileError(path + " is not available");
     }
 }
 
+bool exists(const QByteArray& path) {
+    struct stat file {};
+    return ::stat(path.constData(), &file) == 0;
+}
+
 // Each output saved in turn; when one fails, those this run made are taken away again.
-void writeOutputs(Zobraz& model, const ModelHistory& history, const Request& request) {
+void writeOutputs(Zobraz& model, const ModelHistory& history, const BatchRequest& request) {
     const std::optional<WholeLine> redLine =
         redLineOf(history.entries()[history.doneCount() - 1].step);
-    QStringList made;
+    std::vector<QByteArray> made;
     try {
         if (request.picture) {
-            const bool existed = QFileInfo::exists(*request.picture);
-            if (isSvgPath(*request.picture))
-                saveSvg(*request.picture, pictureLines(model, redLine));
+            const FilePath picture = FilePath::fromBytes(*request.picture);
+            const bool existed = exists(*request.picture);
+            if (isSvgPath(picture))
+                saveSvg(picture, pictureLines(model, redLine));
             else
-                savePng(*request.picture, pictureImage(model, redLine));
+                savePng(picture, pictureImage(model, redLine));
             if (!existed)
-                made << *request.picture;
+                made.push_back(*request.picture);
         }
         if (request.worksheet)
-            saveWorksheet(*request.worksheet, history.entries(), history.doneCount(),
-                          pictureLines(model, redLine), QDate::currentDate());
+            saveWorksheet(FilePath::fromBytes(*request.worksheet), history.entries(),
+                          history.doneCount(), pictureLines(model, redLine), QDate::currentDate());
     } catch (const Exception& error) {
-        for (const QString& file : made)
-            QFile::remove(file);
-        throw fileError(QString::fromUtf8(error.what()));
+        for (const QByteArray& file : made)
+            std::remove(file.constData());
+        throw fileError(error.what());
     }
 }
 
 } // namespace
 
-bool asksForBatch(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--replay", "--picture", "--worksheet"})
-            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-                return true;
-    return false;
-}
-
-int runBatch(int argc, char* argv[]) {
-    // Fonts and colours come from a Qt application; the offscreen platform needs no display.
+int runBatch(const char* program, const BatchRequest& request) {
+    qInstallMessageHandler(dropQtMessages);
+    // Fonts and colours come from a Qt application; the offscreen platform needs no display. It
+    // gets no argument of the command line, which it might take for one of its own.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    int argc = 1;
+    std::array<char*, 2> argv{const_cast<char*>(program), nullptr};
+    QGuiApplication application(argc, argv.data());
+    // Numbers in the worksheet as the window shows them: with the locale's decimal separator.
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
-        const Request request = readRequest();
+        checkOutputs(request);
         Zobraz model;
-        ModelHistory history;
+        ModelHistory history(std::numeric_limits<std::size_t>::max());
         load(model, history, request.model);
         if (request.steps)
             replay(model, history, *request.steps);
         writeOutputs(model, history, request);
     } catch (const Failure& failure) {
-        std::fputs(failure.line.toLocal8Bit().constData(), stderr);
-        return failure.status;
+        std::fputs(failure.line.constData(), stderr);
+        return 1;
     }
     return 0;
 }

@@ -2,11 +2,21 @@
 // picture and the worksheet written, for making worksheets by the dozen.
 #pragma once
 
-// Whether the command line asks for that work: --replay, --picture or --worksheet.
-bool asksForBatch(int argc, char* argv[]);
+#include <QByteArray>
+#include <optional>
 
-// kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL. Needs no
-// display. Returns the exit status: 0 when everything asked for is written, 1 when a file is not
-// available, not valid or cannot be written (one line on standard error, nothing written), 2 for
-// a usage error.
-int runBatch(int argc, char* argv[]);
+// What the command line asks of that work. Every path is the bytes given (a file:// URL already
+// made its local path), the model's made absolute as File > Open has it.
+struct BatchRequest {
+    QByteArray model;
+    std::optional<QByteArray> steps;
+    std::optional<QByteArray> picture;
+    std::optional<QByteArray> worksheet;
+};
+
+// kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL. Needs no
+// display; standard error holds the program's own lines only. Returns the exit status: 0 when
+// everything asked for is written, 1 when a file is not available, not valid or cannot be written
+// (an output that is an input, or is no regular file): one line on standard error, nothing
+// written.
+int runBatch(const char* program, const BatchRequest& request);

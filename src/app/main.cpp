@@ -14,7 +14,10 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
+#include <QStringDecoder>
 #include <QUrl>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,68 +35,170 @@ QIcon programIcon() {
     return icon;
 }
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+void print(std::FILE* stream, const QByteArray& text) {
+    std::fputs(text.constData(), stream);
 }
 
-// The path a FILE argument names, in the bytes it was given: a name that is not valid in the
+void print(std::FILE* stream, const QString& text) {
+    print(stream, text.toLocal8Bit());
+}
+
+const QByteArray windowUsage = "Usage: kvadrilon [--help] [--version] [FILE]\n";
+const QByteArray batchUsage =
+    "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n";
+
+const char* const helpText =
+    "Usage: kvadrilon [FILE]\n"
+    "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
+    "       kvadrilon --help | --version\n"
+    "Learning 3D affine transformations on a wireframe model.\n"
+    "\n"
+    "  FILE                       The model file to open at start-up.\n"
+    "  -h, --help                 Displays help on commandline options.\n"
+    "  -v, --version              Displays version information.\n"
+    "\n"
+    "Without a window, needing no display (give --picture, --worksheet or both):\n"
+    "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
+    "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
+    "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
+    "  MODEL                      The model file to load.\n"
+    "An output is a new file or a regular one, and none of the files read.\n"
+    "\n"
+    "  --                         Ends the options: every argument after it is a file.\n"
+    "A file may be given as a file:// URL.\n";
+
+// An argument as text for the parser, losing no byte: one that is not UTF-8 keeps each byte
+// beyond ASCII as a lone surrogate U+DC80 to U+DCFF, which no UTF-8 text holds.
+QString argumentText(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        text += QChar(value < 0x80 ? value : 0xDC00 + value);
+    }
+    return text;
+}
+
+bool isEscapedByte(QChar c) {
+    return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
+}
+
+// The bytes of an argument from its text: where it kept bytes as surrogates, the rest is ASCII.
+QByteArray argumentBytes(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), isEscapedByte))
+        return text.toUtf8();
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += static_cast<char>(isEscapedByte(c) ? c.unicode() - 0xDC00 : c.unicode());
+    return bytes;
+}
+
+// The path a file argument names, in the bytes it was given: a name that is not valid in the
 // locale's encoding still names its file. A file:// URL names its local file.
-std::string pathOf(const QByteArray& argument) {
-    QByteArray path = argument;
+QByteArray localPath(const QByteArray& argument) {
     const QUrl url = QUrl::fromEncoded(argument, QUrl::StrictMode);
     if (url.isLocalFile())
-        path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    // The full path, as the open dialog gives it.
-    return std::filesystem::absolute(path.toStdString()).lexically_normal().string();
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return argument;
 }
 
-// What the command line asks for: the file to open at start-up, if any, or an exit status when
-// the program is to end at once (after --help, --version or a mistake).
+// The full path, as the open dialog gives it.
+std::string absolutePath(const QByteArray& argument) {
+    return std::filesystem::absolute(localPath(argument).toStdString()).lexically_normal().string();
+}
+
+// What the command line asks for: the file to open at start-up, if any, the work without a
+// window, or an exit status when the program is to end at once (after --help, --version or a
+// mistake).
 struct CommandLine {
     std::optional<std::string> file;
+    std::optional<BatchRequest> batch;
     std::optional<int> exitStatus;
 };
 
-// Read by a plain QCoreApplication, so that no display is needed. The help lists the program's
-// own options only.
-CommandLine readCommandLine(int argc, char* argv[]) {
-    QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(KVADRILON_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Learning 3D affine transformations on a wireframe model."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The model file to open at start-up."),
-                                 QStringLiteral("[FILE]"));
-    const QString usage = QStringLiteral("Usage: kvadrilon [--help] [--version] [FILE]\n");
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, QStringLiteral("kvadrilon: %1\n").arg(parser.errorText()) + usage);
-        return {{}, 2};
+CommandLine usageError(const QByteArray& what, const QByteArray& usage) {
+    print(stderr, "kvadrilon: " + what + '\n' + usage);
+    return {{}, {}, 2};
+}
+
+// Whether the arguments before any -- name an option of the work without a window.
+bool mentionsBatch(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            return false;
+        for (const char* option : {"--replay", "--picture", "--worksheet"})
+            if (argument.startsWith(QLatin1String(option)))
+                return true;
     }
+    return false;
+}
+
+bool hasExtension(const QByteArray& path, const char* extension) {
+    return path.toLower().endsWith(extension);
+}
+
+CommandLine batchCommandLine(const QCommandLineParser& parser,
+                             const std::array<QCommandLineOption, 3>& options) {
+    for (const QCommandLineOption& option : options)
+        if (parser.values(option).size() > 1)
+            return usageError("give --" + option.names().front().toLatin1() + " once", batchUsage);
+    const QStringList models = parser.positionalArguments();
+    if (models.size() != 1)
+        return usageError("give one model file", batchUsage);
+    const auto value = [&](const QCommandLineOption& option) -> std::optional<QByteArray> {
+        if (!parser.isSet(option))
+            return std::nullopt;
+        return localPath(argumentBytes(parser.value(option)));
+    };
+    const BatchRequest request{
+        QByteArray::fromStdString(absolutePath(argumentBytes(models.front()))), value(options[0]),
+        value(options[1]), value(options[2])};
+    if (!request.picture && !request.worksheet)
+        return usageError("give --picture or --worksheet", batchUsage);
+    if (request.picture && !hasExtension(*request.picture, ".png") &&
+        !hasExtension(*request.picture, ".svg"))
+        return usageError(*request.picture + ": the picture is a .png or a .svg file", batchUsage);
+    if (request.worksheet && !hasExtension(*request.worksheet, ".pdf"))
+        return usageError(*request.worksheet + ": the worksheet is a .pdf file", batchUsage);
+    return {{}, request, {}};
+}
+
+// Read with no application object, so that no display is needed and every argument keeps its
+// bytes. --help and --version win over everything else asked for.
+CommandLine readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << argumentText(QByteArray(argv[i]));
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const std::array<QCommandLineOption, 3> batch{
+        QCommandLineOption(QStringLiteral("replay"), {}, QStringLiteral("STEPS")),
+        QCommandLineOption(QStringLiteral("picture"), {}, QStringLiteral("OUT")),
+        QCommandLineOption(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"))};
+    parser.addOptions({help, version, batch[0], batch[1], batch[2]});
+    if (!parser.parse(arguments))
+        return usageError(argumentBytes(parser.errorText()),
+                          mentionsBatch(arguments) ? batchUsage : windowUsage);
     if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
-        return {{}, 0};
+        print(stdout, QByteArray(helpText));
+        return {{}, {}, 0};
     }
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("kvadrilon %1\n").arg(QCoreApplication::applicationVersion()));
-        return {{}, 0};
+        print(stdout, QByteArray("kvadrilon " KVADRILON_VERSION "\n"));
+        return {{}, {}, 0};
     }
+    if (parser.isSet(batch[0]) || parser.isSet(batch[1]) || parser.isSet(batch[2]))
+        return batchCommandLine(parser, batch);
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        print(stderr, QStringLiteral("kvadrilon: give at most one file\n") + usage);
-        return {{}, 2};
-    }
+    if (files.size() > 1)
+        return usageError("give at most one file", windowUsage);
     if (files.isEmpty())
         return {};
-    // The bytes of the argument that the parser read as the file, as they were given.
-    for (int i = argc - 1; i > 0; --i)
-        if (QString::fromLocal8Bit(argv[i]) == files.front())
-            return {pathOf(QByteArray(argv[i])), {}};
-    return {pathOf(files.front().toLocal8Bit()), {}};
+    return {absolutePath(argumentBytes(files.front())), {}, {}};
 }
 
 // Why no window can open, when it is already clear: X11 (Qt's default here) with no display
@@ -138,12 +243,12 @@ void sayHeldMessages() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Work without a window starts before anything that needs a display.
-    if (asksForBatch(argc, argv))
-        return runBatch(argc, argv);
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
+    // Work without a window starts before anything that needs a display.
+    if (commandLine.batch)
+        return runBatch(argv[0], *commandLine.batch);
     if (const std::optional<QString> missing = missingDisplay()) {
         print(stderr, QStringLiteral("kvadrilon: %1\n").arg(*missing));
         return 1;

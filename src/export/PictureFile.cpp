@@ -30,8 +30,12 @@ QByteArray inPixels(const QByteArray& svg) {
 } // namespace
 
 QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine) {
+    // As the window's picture starts: white, its canvas the picture's size at one image pixel a
+    // picture pixel, so that the background fills it whole.
     QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
     ImageCanvas canvas(image, [](const QRect&) {});
+    canvas.setGeometry(image.size(), 1);
     drawPicture(canvas, model, redLine);
     return image;
 }
@@ -48,15 +52,15 @@ void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines
     }
 }
 
-bool isSvgPath(const QString& path) {
-    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+bool isSvgPath(const FilePath& path) {
+    return path.bytes().toLower().endsWith(".svg");
 }
 
-void savePng(const QString& path, const QImage& image) {
+void savePng(const FilePath& path, const QImage& image) {
     saveFile(path, [&](QIODevice& file) { return image.save(&file, "PNG"); });
 }
 
-void saveSvg(const QString& path, const std::vector<PictureLine>& lines) {
+void saveSvg(const FilePath& path, const std::vector<PictureLine>& lines) {
     // Made in memory first: the generator reports no write error of its own.
     QBuffer svg;
     QSvgGenerator generator;

@@ -2,6 +2,7 @@
 // between the projected positions before truncation.
 #pragma once
 
+#include "export/SaveFile.h"
 #include "model/Picture.h"
 
 #include <QImage>
@@ -19,9 +20,9 @@ QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine);
 void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines);
 
 // Whether path names an SVG file rather than a PNG one, by its extension.
-bool isSvgPath(const QString& path);
+bool isSvgPath(const FilePath& path);
 
 // Saves image as PNG at path; EWriteError when it cannot be written.
-void savePng(const QString& path, const QImage& image);
+void savePng(const FilePath& path, const QImage& image);
 // Saves the lines as an SVG picture of 615 x 495 at path; EWriteError when it cannot be written.
-void saveSvg(const QString& path, const std::vector<PictureLine>& lines);
+void saveSvg(const FilePath& path, const std::vector<PictureLine>& lines);

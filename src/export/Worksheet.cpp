@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -64,21 +65,30 @@ QString coordinateTable(const Points& before, const Points& after) {
     const auto cell = [](float value) {
         return QStringLiteral("<td align='right'>%1</td>").arg(html(readableText(value)));
     };
+    // Numbered from 1, as the model file's points are counted.
     for (int i = 0; i < pointCount; ++i)
-        table += QStringLiteral("<tr><td>%1</td>").arg(i) + cell(before[i].x) + cell(before[i].y) +
-                 cell(before[i].z) + cell(after[i].x) + cell(after[i].y) + cell(after[i].z) +
-                 QStringLiteral("</tr>");
+        table += QStringLiteral("<tr><td>%1</td>").arg(i + 1) + cell(before[i].x) +
+                 cell(before[i].y) + cell(before[i].z) + cell(after[i].x) + cell(after[i].y) +
+                 cell(after[i].z) + QStringLiteral("</tr>");
     return table + QStringLiteral("</table>");
 }
 
-QString body(const std::deque<ModelHistory::Entry>& entries, std::size_t last) {
+// A text document's layout counts in fixed point that runs out at some ten thousand pages; the
+// steps are laid out this many to a document, each document starting on a page of its own.
+constexpr int stepsPerDocument = 500;
+
+// The text after the first page, in documents laid out one after the other.
+QStringList body(const std::deque<ModelHistory::Entry>& entries, std::size_t last) {
     const Composite composite = compositeUpTo(entries, last);
+    QStringList documents;
     QString text = QStringLiteral("<h2>Steps</h2>");
     QStringList names;
     for (std::size_t i = composite.first; i <= last && composite.first <= last; ++i) {
         const int number = static_cast<int>(i - composite.first + 1);
         text += stepSection(number, entries[i].step);
         names.prepend(QStringLiteral("M%1").arg(number));
+        if (number % stepsPerDocument == 0)
+            documents << std::exchange(text, QString());
     }
     if (names.isEmpty())
         text += QStringLiteral("<p>No step has been done since the model was loaded.</p>");
@@ -91,7 +101,7 @@ QString body(const std::deque<ModelHistory::Entry>& entries, std::size_t last) {
                                                    : entries[last].after.points;
     text += QStringLiteral("<h2>Coordinates before the first and after the last step</h2>") +
             coordinateTable(before, entries[last].after.points);
-    return text;
+    return documents << text;
 }
 
 // The model file the File > Open before the steps read, if it is kept.
@@ -103,27 +113,8 @@ QString modelName(const std::deque<ModelHistory::Entry>& entries, std::size_t la
     return QFileInfo(QString::fromStdString(entries[open].step.fileName)).fileName();
 }
 
-void paintWorksheet(QPdfWriter& writer, const QString& title,
-                    const std::vector<PictureLine>& picture, const QString& content) {
-    QPainter painter(&writer);
-    const QRectF page(QPointF(0, 0),
-                      writer.pageLayout().paintRectPixels(writer.resolution()).size());
-
-    QFont heading(QStringLiteral("DejaVu Sans"));
-    heading.setPointSizeF(16);
-    painter.setFont(heading);
-    const QRectF titleRect(0, 0, page.width(), page.height() / 10);
-    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
-
-    const double scale = page.width() / pictureWidth;
-    painter.save();
-    painter.translate(0, titleRect.bottom());
-    painter.scale(scale, scale);
-    // What lies beyond the picture's edge is cut off, as on the screen.
-    painter.setClipRect(QRectF(0, 0, pictureWidth, pictureHeight));
-    paintVectorPicture(painter, picture);
-    painter.restore();
-
+// One document of text on pages of its own, each page's text clipped to the page.
+void paintPages(QPdfWriter& writer, QPainter& painter, const QRectF& page, const QString& content) {
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&writer);
     QFont text(QStringLiteral("DejaVu Sans"));
@@ -144,15 +135,40 @@ void paintWorksheet(QPdfWriter& writer, const QString& title,
     }
 }
 
+void paintWorksheet(QPdfWriter& writer, const QString& title,
+                    const std::vector<PictureLine>& picture, const QStringList& contents) {
+    QPainter painter(&writer);
+    const QRectF page(QPointF(0, 0),
+                      writer.pageLayout().paintRectPixels(writer.resolution()).size());
+
+    QFont heading(QStringLiteral("DejaVu Sans"));
+    heading.setPointSizeF(16);
+    painter.setFont(heading);
+    const QRectF titleRect(0, 0, page.width(), page.height() / 10);
+    painter.drawText(titleRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, title);
+
+    const double scale = page.width() / pictureWidth;
+    painter.save();
+    painter.translate(0, titleRect.bottom());
+    painter.scale(scale, scale);
+    // What lies beyond the picture's edge is cut off, as on the screen.
+    painter.setClipRect(QRectF(0, 0, pictureWidth, pictureHeight));
+    paintVectorPicture(painter, picture);
+    painter.restore();
+
+    for (const QString& content : contents)
+        paintPages(writer, painter, page, content);
+}
+
 } // namespace
 
-void saveWorksheet(const QString& path, const std::deque<ModelHistory::Entry>& entries,
+void saveWorksheet(const FilePath& path, const std::deque<ModelHistory::Entry>& entries,
                    std::size_t doneCount, const std::vector<PictureLine>& picture,
                    const QDate& date) {
     const std::size_t last = doneCount - 1;
     const QString title =
         QStringLiteral("%1 — %2").arg(modelName(entries, last), date.toString(Qt::ISODate));
-    const QString content = body(entries, last);
+    const QStringList contents = body(entries, last);
     saveFile(path, [&](QIODevice& file) {
         QPdfWriter writer(&file);
         writer.setTitle(title);
@@ -160,7 +176,7 @@ void saveWorksheet(const QString& path, const std::deque<ModelHistory::Entry>& e
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        paintWorksheet(writer, title, picture, content);
+        paintWorksheet(writer, title, picture, contents);
         return true;
     });
 }

@@ -3,6 +3,7 @@
 // first and after the last step.
 #pragma once
 
+#include "export/SaveFile.h"
 #include "model/ModelHistory.h"
 #include "model/Picture.h"
 
@@ -13,6 +14,6 @@
 
 // The done steps of entries up to doneCount, since the File > Open before them, with picture the
 // lines of the picture shown. EWriteError when the file cannot be written.
-void saveWorksheet(const QString& path, const std::deque<ModelHistory::Entry>& entries,
+void saveWorksheet(const FilePath& path, const std::deque<ModelHistory::Entry>& entries,
                    std::size_t doneCount, const std::vector<PictureLine>& picture,
                    const QDate& date);

@@ -1,12 +1,14 @@
 // The exporters: the PNG holds the picture's pixels, the SVG's lines are the picture's lines
 // between the projected positions, the worksheet's text holds the steps and their matrices.
 #include "export/PictureFile.h"
+#include "export/SaveFile.h"
 #include "export/Worksheet.h"
 #include "model/Commands.h"
 #include "model/StepText.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
+#include "platform/qt/QtColors.h"
 #include "support/ExamplePath.h"
 #include "support/TraceLines.h"
 
@@ -15,7 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,6 +102,34 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The message of the EWriteError that save raises, or none when it raises none.
+QString writeError(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const EWriteError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+// The names in folder, as the file system holds them.
+QList<QByteArray> entryNames(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* entries = opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = entries ? readdir(entries) : nullptr)
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names << QByteArray(entry->d_name);
+    if (entries)
+        closedir(entries);
+    return names;
+}
+
+// The kind of file at path (S_IFREG, S_IFIFO...), the link itself not followed through.
+mode_t fileKind(const QString& path) {
+    struct stat file {};
+    return lstat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_mode & S_IFMT : 0;
+}
+
 } // namespace
 
 class ExportTest : public QObject {
@@ -110,6 +145,20 @@ private slots:
         const QImage read(path);
         QCOMPARE(read.size(), QSize(615, 495));
         QCOMPARE(read.convertToFormat(QImage::Format_RGB32), picture);
+    }
+
+    // Drawn offscreen as the window draws it: the white frame, the tooltip fill inside, the
+    // model over it.
+    void pngBackgroundIsTheWindows() {
+        Session s;
+        const QImage picture = pictureImage(s.model, std::nullopt);
+        const QRgb white = qRgb(255, 255, 255);
+        QCOMPARE(picture.pixel(0, 0), white);
+        QCOMPARE(picture.pixel(614, 494), white);
+        QCOMPARE(picture.pixel(1, 1), rgbOf(clInfoBk));
+        QCOMPARE(picture.pixel(613, 493), rgbOf(clInfoBk));
+        // A cube's corner, (0, 0, 0) in the file, lands on (337, 270) in black.
+        QCOMPARE(picture.pixel(337, 270), qRgb(0, 0, 0));
     }
 
     void svgLinesAreTheProjectedSegments() {
@@ -211,6 +260,116 @@ private slots:
         savePng(path, pictureImage(s.model, std::nullopt));
         QCOMPARE(QImage(path).size(), QSize(615, 495));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+    }
+
+    // A save replaces a file, never a folder, a device or a pipe; the target stays what it was
+    // and nothing reaches it.
+    void targetsThatAreNoRegularFileAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("a named pipe") << "pipe.png" << false;
+        QTest::newRow("a folder") << "folder.png" << false;
+        QTest::newRow("a symbolic link to a named pipe") << "pipe.png" << true;
+    }
+    void targetsThatAreNoRegularFileAreRefused() {
+        QFETCH(QString, name);
+        QFETCH(bool, throughALink);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(name);
+        const QByteArray encoded = QFile::encodeName(target);
+        QVERIFY(name.startsWith("pipe") ? mkfifo(encoded.constData(), 0600) == 0
+                                        : QDir().mkdir(target));
+        // Held open for reading, so that a writer opening the pipe does not wait.
+        const int reader =
+            name.startsWith("pipe") ? open(encoded.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        const mode_t kind = fileKind(target);
+        QString path = target;
+        if (throughALink) {
+            path = folder.filePath(QStringLiteral("link.png"));
+            QCOMPARE(symlink(encoded.constData(), QFile::encodeName(path).constData()), 0);
+        }
+        Session s;
+        const QString message =
+            writeError([&] { savePng(path, pictureImage(s.model, std::nullopt)); });
+        QCOMPARE(message, path + " cannot be written: it is not a regular file");
+        QCOMPARE(fileKind(target), kind);
+        if (reader >= 0) {
+            char byte;
+            QCOMPARE(read(reader, &byte, 1), ssize_t(0));
+            close(reader);
+        }
+    }
+
+    // The window and the command line refuse to save over a file they read, by any name.
+    void outputsOverAnInputAreRefused_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("inputs");
+        // The input named in the message, or empty where the save may go ahead.
+        QTest::addColumn<QString>("refusedAs");
+        QTest::newRow("the same name")
+            << "model.asc" << QStringList{"steps", "model.asc"} << "model.asc";
+        QTest::newRow("another path to the same file")
+            << "sub/../model.asc" << QStringList{"model.asc"} << "model.asc";
+        QTest::newRow("a hard link") << "hard.pdf" << QStringList{"model.asc"} << "model.asc";
+        QTest::newRow("a symbolic link") << "link.pdf" << QStringList{"model.asc"} << "model.asc";
+        QTest::newRow("another file goes ahead") << "steps" << QStringList{"model.asc"} << "";
+        QTest::newRow("a new file goes ahead") << "new.pdf" << QStringList{"model.asc"} << "";
+        QTest::newRow("an input that is not there is no file")
+            << "steps" << QStringList{"gone.asc"} << "";
+    }
+    void outputsOverAnInputAreRefused() {
+        QFETCH(QString, output);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, refusedAs);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("sub"));
+        for (const char* name : {"model.asc", "steps"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name);
+        }
+        const QByteArray model = QFile::encodeName(folder.filePath("model.asc"));
+        QCOMPARE(
+            link(model.constData(), QFile::encodeName(folder.filePath("hard.pdf")).constData()), 0);
+        QCOMPARE(symlink("model.asc", QFile::encodeName(folder.filePath("link.pdf")).constData()),
+                 0);
+        std::vector<FilePath> read;
+        for (const QString& input : inputs)
+            read.emplace_back(folder.filePath(input));
+        const QString message =
+            writeError([&] { refuseOutputOverInput(folder.filePath(output), read); });
+        QCOMPARE(message, refusedAs.isEmpty() ? QString()
+                                              : folder.filePath(output) +
+                                                    " cannot be written: it is the input file " +
+                                                    folder.filePath(refusedAs));
+        QCOMPARE(fileBytes(folder.filePath("model.asc")), QByteArray("model.asc"));
+    }
+
+    // A name that is not UTF-8 is written as its bytes, as the command line gives it.
+    void aNameThatIsNotUtf8IsWrittenAsItsBytes() {
+        Session s;
+        QTemporaryDir folder;
+        const QByteArray name("obr\xe1zok.png");
+        savePng(FilePath::fromBytes(QFile::encodeName(folder.path()) + '/' + name),
+                pictureImage(s.model, std::nullopt));
+        QCOMPARE(entryNames(folder.path()), QList<QByteArray>{name});
+    }
+
+    // A save over a file keeps the file's permissions; a new file gets those of the umask.
+    void savingKeepsTheEarlierFilesPermissions() {
+        Session s;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        savePng(path, pictureImage(s.model, std::nullopt));
+        const mode_t mask = umask(0);
+        umask(mask);
+        struct stat made {};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, 0666 & ~mask);
+        QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+        saveSvg(path, pictureLines(s.model, std::nullopt));
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &made), 0);
+        QCOMPARE(made.st_mode & 0777, mode_t(0640));
     }
 
     void aFolderThatIsGoneIsNamedInTheMessage() {

@@ -77,7 +77,15 @@ private slots:
         QTest::addColumn<QString>("errors");
         const QString version = QStringLiteral("kvadrilon " KVADRILON_VERSION "\n");
         const QString usage = QStringLiteral("Usage: kvadrilon [--help] [--version] [FILE]\n");
-        const QStringList help{"Usage: ", "[FILE]", "--help", "--version"};
+        const QStringList help{"Usage: ",
+                               "[FILE]",
+                               "--help",
+                               "--version",
+                               "--replay STEPS",
+                               "--picture OUT.png|OUT.svg",
+                               "--worksheet OUT.pdf",
+                               "MODEL",
+                               " -- "};
         const QStringList whole;
         for (const Display display : {Display::Offscreen, Display::None}) {
             const char* where = display == Display::None ? ", with no display" : "";
@@ -86,7 +94,12 @@ private slots:
             };
             row("--help") << QStringList{"--help"} << 0 << "" << help << "";
             row("-h") << QStringList{"-h"} << 0 << "" << help << "";
+            row("--help wins over the work without a window")
+                << QStringList{"--help", "--replay", "x.ksteps"} << 0 << "" << help << "";
             row("--version") << QStringList{"--version"} << 0 << version << whole << "";
+            row("--version wins over the work without a window")
+                << QStringList{"--picture", "x.png", "--version", "m.asc"} << 0 << version << whole
+                << "";
             row("-v") << QStringList{"-v"} << 0 << version << whole << "";
             row("an unknown option")
                 << QStringList{"--bogus"} << 2 << "" << whole
@@ -103,6 +116,10 @@ private slots:
             << Display::None << QStringList{} << 1 << "" << whole << noDisplay;
         QTest::newRow("a file with no display ends with one line and status 1")
             << Display::None << QStringList{"a.asc"} << 1 << "" << whole << noDisplay;
+        QTest::newRow("after -- a name like --help is the file to open")
+            << Display::None << QStringList{"--", "--help"} << 1 << "" << whole << noDisplay;
+        QTest::newRow("after -- a name like --picture is the file to open, not the batch")
+            << Display::None << QStringList{"--", "--picture"} << 1 << "" << whole << noDisplay;
         QTest::newRow("the window on a display that does not answer ends with one line")
             << Display::Unanswered << QStringList{} << 1 << "" << whole
             << QStringLiteral("kvadrilon: cannot open the window: could not connect to display "
