@@ -124,6 +124,12 @@ CommandLine usageError(const QByteArray& what, const QByteArray& usage) {
     return {{}, {}, 2};
 }
 
+// An output that cannot be what its option writes: refused as a file that cannot be written.
+CommandLine refusedOutput(const QByteArray& what) {
+    print(stderr, "kvadrilon: " + what + '\n');
+    return {{}, {}, 1};
+}
+
 // Whether the arguments before any -- name an option of the work without a window.
 bool mentionsBatch(const QStringList& arguments) {
     for (const QString& argument : arguments.mid(1)) {
@@ -160,9 +166,9 @@ CommandLine batchCommandLine(const QCommandLineParser& parser,
         return usageError("give --picture or --worksheet", batchUsage);
     if (request.picture && !hasExtension(*request.picture, ".png") &&
         !hasExtension(*request.picture, ".svg"))
-        return usageError(*request.picture + ": the picture is a .png or a .svg file", batchUsage);
+        return refusedOutput(*request.picture + ": the picture is a .png or a .svg file");
     if (request.worksheet && !hasExtension(*request.worksheet, ".pdf"))
-        return usageError(*request.worksheet + ": the worksheet is a .pdf file", batchUsage);
+        return refusedOutput(*request.worksheet + ": the worksheet is a .pdf file");
     return {{}, request, {}};
 }
 

@@ -174,15 +174,18 @@ private slots:
             << QStringList{"--replay",  "good.ksteps", "--replay", "good.ksteps",
                            "--picture", "out.png",     model}
             << 2 << "kvadrilon: give --replay once\n" + usage << none;
-        QTest::newRow("a picture neither png nor svg is a usage error")
-            << QStringList{"--picture", "out.jpg", model} << 2
-            << "kvadrilon: out.jpg: the picture is a .png or a .svg file\n" + usage << none;
-        QTest::newRow("a worksheet over the model file is a usage error: it is no .pdf")
-            << QStringList{"--worksheet", "model.asc", "model.asc"} << 2
-            << "kvadrilon: model.asc: the worksheet is a .pdf file\n" + usage << none;
-        QTest::newRow("a worksheet over the steps file is a usage error: it is no .pdf")
-            << QStringList{"--replay", "good.ksteps", "--worksheet", "good.ksteps", model} << 2
-            << "kvadrilon: good.ksteps: the worksheet is a .pdf file\n" + usage << none;
+        QTest::newRow("a picture neither png nor svg is refused")
+            << QStringList{"--picture", "out.jpg", model} << 1
+            << "kvadrilon: out.jpg: the picture is a .png or a .svg file\n"
+            << none;
+        QTest::newRow("a worksheet over the model file is refused: it is no .pdf")
+            << QStringList{"--worksheet", "model.asc", "model.asc"} << 1
+            << "kvadrilon: model.asc: the worksheet is a .pdf file\n"
+            << none;
+        QTest::newRow("a worksheet over the steps file is refused: it is no .pdf")
+            << QStringList{"--replay", "good.ksteps", "--worksheet", "good.ksteps", model} << 1
+            << "kvadrilon: good.ksteps: the worksheet is a .pdf file\n"
+            << none;
         QTest::newRow("a worksheet that is the model file is refused")
             << QStringList{"--worksheet", "model.pdf", "model.pdf"} << 1
             << "kvadrilon: model.pdf cannot be written: it is the input file @/model.pdf\n"
