@@ -3,8 +3,6 @@
 
 #include "ToolGlyphs.h"
 #include "model/Commands.h"
-#include "model/OrderComparison.h"
-#include "model/StepMotion.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
@@ -32,7 +30,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -128,7 +125,9 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
-    model = new Zobraz;
+    work = std::make_unique<Lesson>(ui->Memo1->Lines());
+    work->addWatcher(*this);
+    model = &work->store();
 }
 
 TForm1::~TForm1() = default;
@@ -223,36 +222,12 @@ QFileDialog& TForm1::openDialog() {
     return *OpenDialog1;
 }
 
-// The command leaves in shownLine the line it drew, if any; a command that fails leaves the
-// picture and its line as they were.
-template <typename Command>
-void TForm1::recordChange(Command command, ModelHistory::Unchanged unchanged) {
-    endShow();
-    const ModelHistory::State before{model->points, shownLine};
-    shownLine.reset();
-    Step step;
-    try {
-        step = command();
-    } catch (...) {
-        shownLine = before.line;
-        throw;
-    }
-    history.record(before, {model->points, shownLine}, step, unchanged);
-}
-
-template <typename Command> void TForm1::changeModel(Command command) {
-    recordChange(command, ModelHistory::Unchanged::Dropped);
-    updateEditMenu();
-    updateSteps();
-}
-
 // A bad field or a fault ends a command silently, before any point changes or with every point
 // put back, and without a redraw.
-template <typename Command> void TForm1::runCommand(Command command) {
+void TForm1::runCommand(const Lesson::Command& command) {
     try {
         const ModelHistory::Points before = model->points;
-        changeModel(command);
-        drawState();
+        work->run(command);
         animateNewStep(before);
     } catch (...) {
     }
@@ -267,14 +242,8 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::openFile(const std::string& path) {
-    fileName = path;
     try {
-        changeModel([&] {
-            model->load(fileName);
-            return openStep(fileName);
-        });
-        model->draw(ui->Image1->Canvas());
-        setToolsEnabled(true);
+        work->openModel(path);
         modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
     } catch (const Exception& error) {
         Application->ShowException(error);
@@ -282,36 +251,39 @@ void TForm1::openFile(const std::string& path) {
 }
 
 void TForm1::Close1Click() {
-    endShow();
-    showPanel(0);
-    setToolsEnabled(false);
-    clearPicture();
-    history.clear();
-    shownLine.reset();
-    updateEditMenu();
-    updateSteps();
+    work->close();
 }
 
 void TForm1::Undo1Click() {
-    if (history.canUndo())
-        showRestored(history.undo());
+    work->undo();
 }
 
 void TForm1::Redo1Click() {
-    if (history.canRedo())
-        showRestored(history.redo());
+    work->redo();
 }
 
-// The picture shows the points restored; a drawing that fails stops, as a command's does.
-void TForm1::showRestored(const ModelHistory::State& state) {
+// The picture as the lesson now is: a model opened is drawn over what the picture showed; a
+// drawing that fails after a step stops, as a command's does.
+void TForm1::lessonChanged(LessonChange change) {
     endShow();
-    model->points = state.points;
-    shownLine = state.line;
     updateEditMenu();
-    updateSteps();
-    try {
-        drawState();
-    } catch (const Exception&) {
+    switch (change) {
+    case LessonChange::Opened:
+        model->draw(ui->Image1->Canvas());
+        setToolsEnabled(true);
+        return;
+    case LessonChange::Closed:
+        showPanel(0);
+        setToolsEnabled(false);
+        clearPicture();
+        return;
+    case LessonChange::Stepped:
+    case LessonChange::Restored:
+        try {
+            drawState();
+        } catch (const Exception&) {
+        }
+        return;
     }
 }
 
@@ -326,8 +298,8 @@ void TForm1::About1Click() {
 }
 
 void TForm1::updateEditMenu() {
-    ui->Undo1->setEnabled(history.canUndo());
-    ui->Redo1->setEnabled(history.canRedo());
+    ui->Undo1->setEnabled(work->history().canUndo());
+    ui->Redo1->setEnabled(work->history().canRedo());
 }
 
 void TForm1::StepsAndMatrices1Click(bool checked) {
@@ -337,16 +309,15 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         return;
     }
     if (!stepsWindow) {
-        stepsWindow = std::make_unique<StepsWindow>(
-            history, [this](const AffineEntries& entries) { return applyTypedMatrix(entries); });
+        stepsWindow = std::make_unique<StepsWindow>(*work);
         // The menu's keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(menuBar()->actions()));
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
         });
-        stepTools = new StepTools(
-            *this, history, [window = stepsWindow.get()] { return window->selectedEntry(); },
+        auto* stepTools = new StepTools(
+            *work, pictureShow(), [window = stepsWindow.get()] { return window->selectedEntry(); },
             stepsWindow.get());
         stepsWindow->layout()->addWidget(stepTools);
         connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
@@ -357,23 +328,6 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
     stepsWindow->show();
     stepsWindow->raise();
     stepsWindow->activateWindow();
-}
-
-// A hidden Steps window catches up when it is shown again.
-void TForm1::updateSteps() {
-    if (stepsWindow && stepsWindow->isVisible())
-        stepsWindow->showHistory();
-}
-
-bool TForm1::applyTypedMatrix(const AffineEntries& entries) {
-    if (!ui->s1->isEnabled())
-        return false;
-    changeModel([&] { return applyMatrixModel(*model, entries); });
-    try {
-        drawState();
-    } catch (const Exception&) {
-    }
-    return true;
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -406,9 +360,8 @@ void TForm1::FormClose(QCloseEvent&) {
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
-    if (stepsWindow)
-        stepsWindow->close();
-    delete model;
+    stepsWindow.reset();
+    work.reset();
     model = nullptr;
 }
 
@@ -445,52 +398,45 @@ void TForm1::prefillLine() {
 
 // Translation by whole-number offsets.
 void TForm1::ApplyClick() {
-    runCommand([&] {
+    runCommand([&](Zobraz& m) {
         const int dx = wholeNumberOf(ui->edx);
         const int dy = wholeNumberOf(ui->edy);
         const int dz = wholeNumberOf(ui->edz);
-        return translateModel(*model, dx, dy, dz);
+        return translateModel(m, dx, dy, dz);
     });
 }
 
 // Scaling about a centre.
 void TForm1::Button1Click() {
-    runCommand([&] {
+    runCommand([&](Zobraz& m) {
         const Point3D factors = pointOf(ui->kox, ui->koy, ui->koz);
         const Point3D centre = pointOf(ui->Edit1, ui->Edit2, ui->Edit3);
-        return scaleModel(*model, factors.x, factors.y, factors.z, centre, ui->Memo1->Lines());
+        return scaleModel(m, factors.x, factors.y, factors.z, centre, ui->Memo1->Lines());
     });
 }
 
 // Rotation about X, then Y, then Z around a centre.
 void TForm1::Button2Click() {
-    runCommand([&] {
+    runCommand([&](Zobraz& m) {
         const float alpha = singleOf(ui->alfa);
         const float beta = singleOf(ui->beta);
         const float gamma = singleOf(ui->gamma);
-        return rotateModel(*model, alpha, beta, gamma, pointOf(ui->sx, ui->sy, ui->sz));
+        return rotateModel(m, alpha, beta, gamma, pointOf(ui->sx, ui->sy, ui->sz));
     });
 }
 
 // Rotation about the line through A and B, with the line drawn in red beneath the model.
 void TForm1::Button3Click() {
-    runCommand([&] {
+    runCommand([&](Zobraz& m) {
         const Point3D a = pointOf(ui->xx, ui->xy, ui->xz);
         const Point3D b = pointOf(ui->yx, ui->yy, ui->yz);
         const float angle = singleOf(ui->os);
-        const Step step = rotateModelAboutLine(*model, a, b, angle);
-        shownLine = lineOf(step);
-        return step;
+        return rotateModelAboutLine(m, a, b, angle);
     });
 }
 
 void TForm1::drawState() {
-    TCanvas& canvas = ui->Image1->Canvas();
-    clearPicture(*ui->Image1);
-    if (const std::optional<WholeLine> line = shownLine)
-        model->drawLine(line->a.x, line->a.y, line->a.z, line->b.x, line->b.y, line->b.z, canvas,
-                        clRed);
-    model->draw(canvas);
+    drawPicture(ui->Image1->Canvas(), *model, work->shownLine());
 }
 
 void TForm1::showPanel(int n) {
@@ -507,17 +453,8 @@ void TForm1::setToolsEnabled(bool enabled) {
 }
 
 PictureShow& TForm1::pictureShow() {
-    if (shownAside)
-        return *shownAside;
-    shownAside = std::make_unique<PictureShow>(*ui->Image1);
-    // Esc stops the show from either window, and is left alone while nothing is shown.
-    stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    stopKey->setContext(Qt::ApplicationShortcut);
-    stopKey->setEnabled(false);
-    connect(stopKey, &QShortcut::activated, shownAside.get(), &PictureShow::end);
-    const auto showing = [this] { stopKey->setEnabled(shownAside->isShowing()); };
-    connect(shownAside.get(), &PictureShow::progressed, this, showing);
-    connect(shownAside.get(), &PictureShow::ended, this, showing);
+    if (!shownAside)
+        shownAside = std::make_unique<PictureShow>(*ui->Image1);
     return *shownAside;
 }
 
@@ -526,94 +463,10 @@ void TForm1::endShow() {
         shownAside->end();
 }
 
-void TForm1::drawFrame(const ModelHistory::Entry& entry, double t) {
-    Zobraz frame = *model;
-    frame.points = framePoints(entry, t, 2 * model->segmentCount);
-    try {
-        drawPicture(ui->Image1->Canvas(), frame, redLineOf(entry.step));
-    } catch (const Exception&) {
-    }
-}
-
-void TForm1::playStep(int entry) {
-    pictureShow().play([this, entry = history.entries()[entry]](double t) { drawFrame(entry, t); });
-}
-
-void TForm1::showFrame(int entry, double t) {
-    pictureShow().show([&] { drawFrame(history.entries()[entry], t); });
-    stopKey->setEnabled(true);
-}
-
-void TForm1::showOtherOrder(int entry) {
-    const ModelHistory::Entry& first = history.entries()[entry - 1];
-    const ModelHistory::Entry& second = history.entries()[entry];
-    Zobraz other = *model;
-    other.points = swappedPoints(*model, first.before.points, first.step, second.step);
-    Zobraz done = *model;
-    done.points = second.after.points;
-    pictureShow().show([&] {
-        TCanvas& canvas = ui->Image1->Canvas();
-        clearPicture(*ui->Image1);
-        canvas.setPenColor(clGray);
-        try {
-            for (const PictureLine& line : pictureLines(other, std::nullopt)) {
-                if (line.color != clBlack || !fitsInt32(line.from.u) || !fitsInt32(line.from.v) ||
-                    !fitsInt32(line.to.u) || !fitsInt32(line.to.v))
-                    continue;
-                canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
-                canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
-            }
-            // The step's own picture over the grey one, its red line included.
-            if (const std::optional<WholeLine> line = second.after.line)
-                done.drawLine(line->a.x, line->a.y, line->a.z, line->b.x, line->b.y, line->b.z,
-                              canvas, clRed);
-            done.draw(canvas);
-        } catch (const Exception&) {
-        }
-    });
-    stopKey->setEnabled(true);
-}
-
-const QImage& TForm1::currentPicture() {
-    endShow();
-    return ui->Image1->picture();
-}
-
-std::vector<PictureLine> TForm1::currentPictureLines() {
-    endShow();
-    Zobraz shown = *model;
-    return pictureLines(shown, shownLine);
-}
-
-bool TForm1::replaySteps(const std::vector<FileStep>& steps) {
-    if (!ui->s1->isEnabled())
-        return false;
-    checkReplay(*model, steps);
-    // The menu and the Steps window follow the whole replay once, not each step of it.
-    const auto follow = qScopeGuard([this] {
-        updateEditMenu();
-        updateSteps();
-    });
-    // Each step leaves the picture as its panel's command does: a rotation about a line with the
-    // line in red. A step of the file is a step of the list, whether it moves a point or not.
-    for (const FileStep& step : steps)
-        recordChange(
-            [&] {
-                Step done = replayStep(*model, step.step, ui->Memo1->Lines());
-                shownLine = redLineOf(done);
-                return done;
-            },
-            ModelHistory::Unchanged::Kept);
-    try {
-        drawState();
-    } catch (const Exception&) {
-    }
-    return true;
-}
-
 void TForm1::animateNewStep(const ModelHistory::Points& before) {
     if (!ui->AnimateCommands1->isChecked() ||
         std::memcmp(before.data(), model->points.data(), sizeof before) == 0)
         return;
-    playStep(static_cast<int>(history.doneCount()) - 1);
+    const std::size_t entry = work->history().doneCount() - 1;
+    pictureShow().play([this, entry](double t) { return work->frameScene(entry, t); });
 }

@@ -49,14 +49,14 @@ protected:
         moved = lesson.store().points;
     }
 
-    Lesson lesson;
     TraceLines trace;
+    Lesson lesson{trace};
     Points opened{};
     Points moved{};
 };
 
 TEST_F(LessonTest, OpeningFitsTheModelAndStartsTheHistoryThere) {
-    Lesson fresh;
+    Lesson fresh(trace);
     EXPECT_FALSE(fresh.isOpen());
     fresh.openModel(examplePath("cube.asc"));
     EXPECT_TRUE(fresh.isOpen());
@@ -77,7 +77,7 @@ TEST_F(LessonTest, AFileThatIsNoModelIsReportedAndTheModelStaysInUse) {
 TEST_F(LessonTest, UndoAndRedoCrossAReplayStepByStep) {
     const std::vector<FileStep> steps{fileStep(2, translateStep(0, 10, 0)),
                                       fileStep(3, rotateStep(90, 0, 0, {-100, 300, 400}))};
-    lesson.replay(steps, trace);
+    lesson.replay(steps);
     const Points replayed = lesson.store().points;
     lesson.undo();
     lesson.undo();
@@ -91,13 +91,19 @@ TEST_F(LessonTest, UndoAndRedoCrossAReplayStepByStep) {
     EXPECT_FALSE(lesson.history().canRedo());
 }
 
+// A replayed scaling traces its points as the panel's command does.
+TEST_F(LessonTest, AReplayedScalingWritesItsTrace) {
+    lesson.replay(std::vector{fileStep(2, scaleStep(2, 1, 1, {-150, 250, 350}))});
+    EXPECT_EQ(trace.lines.size(), 3u * Zobraz::POINTS_PER_MODEL);
+}
+
 TEST_F(LessonTest, AReplayThatCannotBeDoneWholeDoesNothing) {
     ChangeCounter counter;
     lesson.addWatcher(counter);
     const std::vector<FileStep> steps{fileStep(2, translateStep(0, 10, 0)),
                                       fileStep(3, rotateLineStep(30, {{1, 2, 3}, {1, 2, 3}}))};
     try {
-        lesson.replay(steps, trace);
+        lesson.replay(steps);
         FAIL() << "the replay was not refused";
     } catch (const EStepsFileError& error) {
         EXPECT_EQ(error.line, 3);
@@ -112,7 +118,7 @@ TEST_F(LessonTest, AReplayThatCannotBeDoneWholeDoesNothing) {
 TEST_F(LessonTest, AReplayedStepThatMovesNothingIsKeptAndACommandsIsNot) {
     lesson.run([](Zobraz& m) { return translateModel(m, 0, 0, 0); });
     EXPECT_EQ(lesson.history().entries().size(), 2u);
-    lesson.replay(std::vector{fileStep(2, translateStep(0, 0, 0))}, trace);
+    lesson.replay(std::vector{fileStep(2, translateStep(0, 0, 0))});
     EXPECT_EQ(lesson.history().entries().size(), 3u);
 }
 
@@ -152,7 +158,7 @@ TEST_F(LessonTest, CloseEmptiesTheHistoryAndKeepsThePoints) {
 }
 
 struct ChangeRow : NamedRow<ChangeRow> {
-    std::function<void(Lesson&, TStrings&)> operation;
+    std::function<void(Lesson&)> operation;
     LessonChange told;
 };
 
@@ -163,7 +169,7 @@ TEST_P(LessonTestWatchers, AreToldOncePerChange) {
     ChangeCounter second;
     lesson.addWatcher(first);
     lesson.addWatcher(second);
-    GetParam().operation(lesson, trace);
+    GetParam().operation(lesson);
     for (const ChangeCounter* counter : {&first, &second}) {
         EXPECT_EQ(counter->total(), 1);
         EXPECT_EQ(counter->told.count(GetParam().told), 1u);
@@ -180,24 +186,20 @@ std::vector<FileStep> manySteps() {
 INSTANTIATE_TEST_SUITE_P(
     EachOperation, LessonTestWatchers,
     testing::Values(
-        ChangeRow{"opening_a_model",
-                  [](Lesson& l, TStrings&) { l.openModel(examplePath("prism.asc")); },
+        ChangeRow{"opening_a_model", [](Lesson& l) { l.openModel(examplePath("prism.asc")); },
                   LessonChange::Opened},
         ChangeRow{"a_command",
-                  [](Lesson& l, TStrings&) {
-                      l.run([](Zobraz& m) { return translateModel(m, 0, 5, 0); });
-                  },
+                  [](Lesson& l) { l.run([](Zobraz& m) { return translateModel(m, 0, 5, 0); }); },
                   LessonChange::Stepped},
         ChangeRow{"a_typed_matrix",
-                  [](Lesson& l, TStrings&) {
+                  [](Lesson& l) {
                       l.applyMatrix({2, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0});
                   },
                   LessonChange::Stepped},
-        ChangeRow{"a_replay_of_a_thousand_steps",
-                  [](Lesson& l, TStrings& trace) { l.replay(manySteps(), trace); },
+        ChangeRow{"a_replay_of_a_thousand_steps", [](Lesson& l) { l.replay(manySteps()); },
                   LessonChange::Stepped},
-        ChangeRow{"undo", [](Lesson& l, TStrings&) { l.undo(); }, LessonChange::Restored},
-        ChangeRow{"close", [](Lesson& l, TStrings&) { l.close(); }, LessonChange::Closed}),
+        ChangeRow{"undo", [](Lesson& l) { l.undo(); }, LessonChange::Restored},
+        ChangeRow{"close", [](Lesson& l) { l.close(); }, LessonChange::Closed}),
     rowName);
 
 // Redo needs an undo first, which tells as well.

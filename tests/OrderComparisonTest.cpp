@@ -78,28 +78,4 @@ INSTANTIATE_TEST_SUITE_P(
                              scaleStep(2, 2, 2, {0, 0, 0}), false}),
     rowName);
 
-// The comparison's lines: the other order's model in grey beneath the done state's picture.
-TEST(ComparisonLinesTest, TheOtherOrderInGreyBeneathTheDonePicture) {
-    Zobraz model = spreadModel();
-    const ModelHistory::Points before = model.points;
-    const Step first = translateStep(0, 100, 0);
-    const Step second = rotateStep(90, 0, 0, {-100, 300, 400});
-    TraceLines trace;
-    replayStep(model, first, trace);
-    replayStep(model, second, trace);
-    const ModelHistory::Points swapped = swappedPoints(model, before, first, second);
-    const std::vector<PictureLine> lines = comparisonLines(model, swapped, {model.points});
-    Zobraz done = model;
-    const std::vector<PictureLine> picture = pictureLines(done, std::nullopt);
-    ASSERT_EQ(lines.size(), static_cast<std::size_t>(model.segmentCount) + picture.size());
-    for (int k = 0; k < model.segmentCount; ++k)
-        EXPECT_EQ(lines[k].color, clGray);
-    for (std::size_t i = 0; i < picture.size(); ++i) {
-        const PictureLine& line = lines[model.segmentCount + i];
-        EXPECT_EQ(line.color, picture[i].color);
-        EXPECT_EQ(line.from.u, picture[i].from.u);
-        EXPECT_EQ(line.to.v, picture[i].to.v);
-    }
-}
-
 } // namespace

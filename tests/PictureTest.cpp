@@ -1,5 +1,6 @@
 // Tests of the picture as lines: the lines listed for vector pictures are the lines the canvas
-// draws, between the same projected positions, in the same colours and order.
+// draws, between the same projected positions, in the same colours and order, a scene's ghost
+// included.
 #include "model/Picture.h"
 
 #include "model/Zobraz.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -57,5 +59,29 @@ TEST_P(PictureTest, TheListedLinesAreTheLinesDrawn) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTheRedLine, PictureTest,
                          testing::Values(std::nullopt,
                                          WholeLine{{-150, 250, 320}, {-220, 300, 455}}));
+
+// A scene with a ghost, as Compare Order shows it: the ghost's twelve segments in grey first,
+// then the scene's own picture, its red line included, drawn as listed.
+TEST(SceneTest, TheGhostIsDrawnInGreyBeneathTheListedPicture) {
+    const Zobraz model = spreadModel();
+    decltype(Zobraz::points) ghost = model.points;
+    for (Point3D& p : ghost)
+        p.x += 40;
+    const WholeLine line{{-150, 250, 320}, {-220, 300, 455}};
+    Scene drawn{model, line, ghost};
+    RecordingCanvas canvas;
+    drawScene(canvas, drawn);
+    Scene listed{model, line, ghost};
+    const std::vector<PictureLine> lines = sceneLines(listed);
+
+    EXPECT_EQ(linesDrawn(canvas.events), truncated(lines));
+    ASSERT_EQ(lines.size(), 12u + 1 + 12 + 3);
+    for (int k = 0; k < 12; ++k)
+        EXPECT_EQ(lines[k].color, clGray);
+    Zobraz plain = model;
+    EXPECT_EQ(truncated({lines.begin() + 12, lines.end()}), truncated(pictureLines(plain, line)));
+    EXPECT_NE(truncated({lines.begin(), lines.begin() + 12}),
+              truncated({lines.begin() + 13, lines.begin() + 25}));
+}
 
 } // namespace

@@ -5,8 +5,7 @@
 #include "export/PictureFile.h"
 #include "export/SaveFile.h"
 #include "export/Worksheet.h"
-#include "model/ModelHistory.h"
-#include "model/StepsFile.h"
+#include "model/Lesson.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
@@ -29,11 +28,6 @@ namespace {
 // A problem that ends the run: its one line, the file names in their bytes.
 struct Failure {
     QByteArray line;
-};
-
-class NoTrace : public TStrings {
-public:
-    void Add(const std::string&) override {}
 };
 
 Failure fileError(const QByteArray& what) {
@@ -74,32 +68,21 @@ void checkOutputs(const BatchRequest& request) {
 }
 
 // The model loaded as File > Open loads it; the reader's message is the failure.
-void load(Zobraz& model, ModelHistory& history, const QByteArray& path) {
+void load(Lesson& lesson, const QByteArray& path) {
     std::optional<std::string> message;
     const MessageHandler previous =
         setMessageHandler([&](const std::string& text) { message = text; });
-    const ModelHistory::Points before = model.points;
-    model.load(path.toStdString());
+    lesson.openModel(path.toStdString());
     setMessageHandler(previous);
     if (message)
         throw fileError(QByteArray::fromStdString(*message));
-    history.record({before}, {model.points}, openStep(path.toStdString()),
-                   ModelHistory::Unchanged::Kept);
 }
 
 // Every step of the file is a step of the worksheet, numbered as the file has it, even one that
 // leaves every point where it was.
-void replay(Zobraz& model, ModelHistory& history, const QByteArray& path) {
+void replay(Lesson& lesson, const QByteArray& path) {
     try {
-        const std::vector<FileStep> steps = readStepsFile(path.toStdString());
-        checkReplay(model, steps);
-        NoTrace trace;
-        for (const FileStep& step : steps) {
-            const ModelHistory::Points before = model.points;
-            const Step done = replayStep(model, step.step, trace);
-            history.record({before}, {model.points, redLineOf(done)}, done,
-                           ModelHistory::Unchanged::Kept);
-        }
+        lesson.replay(readStepsFile(path.toStdString()));
     } catch (const EStepsFileError& error) {
         throw fileError(path + ": " + error.what());
     } catch (const EStreamError&) {
@@ -113,24 +96,23 @@ bool exists(const QByteArray& path) {
 }
 
 // Each output saved in turn; when one fails, those this run made are taken away again.
-void writeOutputs(Zobraz& model, const ModelHistory& history, const BatchRequest& request) {
-    const std::optional<WholeLine> redLine =
-        redLineOf(history.entries()[history.doneCount() - 1].step);
+void writeOutputs(const Lesson& lesson, const BatchRequest& request) {
+    Scene scene = lesson.currentScene();
     std::vector<QByteArray> made;
     try {
         if (request.picture) {
             const FilePath picture = FilePath::fromBytes(*request.picture);
             const bool existed = exists(*request.picture);
             if (isSvgPath(picture))
-                saveSvg(picture, pictureLines(model, redLine));
+                saveSvg(picture, sceneLines(scene));
             else
-                savePng(picture, pictureImage(model, redLine));
+                savePng(picture, pictureImage(scene));
             if (!existed)
                 made.push_back(*request.picture);
         }
         if (request.worksheet)
-            saveWorksheet(FilePath::fromBytes(*request.worksheet), history.entries(),
-                          history.doneCount(), pictureLines(model, redLine), QDate::currentDate());
+            saveWorksheet(FilePath::fromBytes(*request.worksheet), lesson.history().entries(),
+                          lesson.history().doneCount(), sceneLines(scene), QDate::currentDate());
     } catch (const Exception& error) {
         for (const QByteArray& file : made)
             std::remove(file.constData());
@@ -152,12 +134,12 @@ int runBatch(const char* program, const BatchRequest& request) {
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
         checkOutputs(request);
-        Zobraz model;
-        ModelHistory history(std::numeric_limits<std::size_t>::max());
-        load(model, history, request.model);
+        NoTrace trace;
+        Lesson lesson(trace, std::numeric_limits<std::size_t>::max());
+        load(lesson, request.model);
         if (request.steps)
-            replay(model, history, *request.steps);
-        writeOutputs(model, history, request);
+            replay(lesson, *request.steps);
+        writeOutputs(lesson, request);
     } catch (const Failure& failure) {
         std::fputs(failure.line.constData(), stderr);
         return 1;

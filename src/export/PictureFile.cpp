@@ -29,15 +29,20 @@ QByteArray inPixels(const QByteArray& svg) {
 
 } // namespace
 
-QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine) {
+QImage pictureImage(Scene& scene) {
     // As the window's picture starts: white, its canvas the picture's size at one image pixel a
     // picture pixel, so that the background fills it whole.
     QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     ImageCanvas canvas(image, [](const QRect&) {});
     canvas.setGeometry(image.size(), 1);
-    drawPicture(canvas, model, redLine);
+    drawScene(canvas, scene);
     return image;
+}
+
+QImage pictureImage(const Zobraz& model, const std::optional<WholeLine>& redLine) {
+    Scene scene{model, redLine, std::nullopt};
+    return pictureImage(scene);
 }
 
 void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines) {

@@ -13,8 +13,10 @@
 class QPainter;
 class Zobraz;
 
-// The picture drawn offscreen exactly as the window draws it, 615 x 495 pixels.
-QImage pictureImage(Zobraz& model, const std::optional<WholeLine>& redLine);
+// The scene drawn offscreen exactly as the window draws it, 615 x 495 pixels.
+QImage pictureImage(Scene& scene);
+// The same of the model over its red line.
+QImage pictureImage(const Zobraz& model, const std::optional<WholeLine>& redLine);
 
 // The background and the lines, in picture pixels, on painter.
 void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines);

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-Lesson::Lesson(std::size_t historyLimit) : steps(historyLimit) {}
+Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
 
 void Lesson::addWatcher(LessonWatcher& watcher) {
     watchers.push_back(&watcher);
@@ -50,7 +50,7 @@ void Lesson::applyMatrix(const AffineEntries& entries) {
     run([&](Zobraz& m) { return applyMatrixModel(m, entries); });
 }
 
-void Lesson::replay(std::span<const FileStep> fileSteps, TStrings& trace) {
+void Lesson::replay(std::span<const FileStep> fileSteps) {
     checkReplay(model, fileSteps);
     for (const FileStep& step : fileSteps) {
         const ModelHistory::State before{model.points, line};

@@ -44,8 +44,9 @@ public:
     // A command on the model store, returning the step it did.
     using Command = std::function<Step(Zobraz& model)>;
 
+    // trace: where a replayed scaling writes its trace lines, as the panel's command does.
     // historyLimit: how many steps the history keeps (a batch run keeps all it is given).
-    explicit Lesson(std::size_t historyLimit = ModelHistory::capacity);
+    explicit Lesson(TStrings& trace, std::size_t historyLimit = ModelHistory::capacity);
 
     Zobraz& store() { return model; }
     const Zobraz& store() const { return model; }
@@ -68,8 +69,8 @@ public:
     void applyMatrix(const AffineEntries& entries);
     // Replays the steps through their commands, each a step Undo takes back, kept even where it
     // moves no point, so that the history numbers them as the file does; all of them or, when one
-    // cannot be done (EStepsFileError naming its line), none. The scaling's trace goes to trace.
-    void replay(std::span<const FileStep> steps, TStrings& trace);
+    // cannot be done (EStepsFileError naming its line), none.
+    void replay(std::span<const FileStep> steps);
     void undo();
     void redo();
     void close();
@@ -88,6 +89,7 @@ private:
     void restore(const ModelHistory::State& state);
     void tell(LessonChange change);
 
+    TStrings& trace;
     Zobraz model;
     ModelHistory steps;
     std::optional<WholeLine> line;

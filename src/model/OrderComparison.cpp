@@ -9,11 +9,6 @@
 
 namespace {
 
-class NoTrace : public TStrings {
-public:
-    void Add(const std::string&) override {}
-};
-
 // The model's own lines at these points, without the marker or a red line.
 std::vector<PictureLine> modelLines(const Zobraz& model, const ModelHistory::Points& points) {
     Zobraz at = model;
@@ -51,18 +46,6 @@ ModelHistory::Points swappedPoints(const Zobraz& model, const ModelHistory::Poin
     replayStep(other, second, trace);
     replayStep(other, first, trace);
     return other.points;
-}
-
-std::vector<PictureLine> comparisonLines(const Zobraz& model, const ModelHistory::Points& other,
-                                         const ModelHistory::State& done) {
-    std::vector<PictureLine> lines = modelLines(model, other);
-    for (PictureLine& line : lines)
-        line.color = clGray;
-    Zobraz after = model;
-    after.points = done.points;
-    const std::vector<PictureLine> doneLines = pictureLines(after, done.line);
-    lines.insert(lines.end(), doneLines.begin(), doneLines.end());
-    return lines;
 }
 
 bool differsByLessThanAPixel(const Zobraz& model, const ModelHistory::Points& other,

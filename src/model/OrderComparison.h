@@ -24,10 +24,6 @@ OrderComparison compareOrder(const Step& first, const Step& second);
 ModelHistory::Points swappedPoints(const Zobraz& model, const ModelHistory::Points& before,
                                    const Step& first, const Step& second);
 
-// The comparison's picture as lines: the model in the other order in grey, then the picture of
-// the state after the two steps, its red line included, as the window draws it.
-std::vector<PictureLine> comparisonLines(const Zobraz& model, const ModelHistory::Points& other,
-                                         const ModelHistory::State& done);
 // Whether the other order's picture lies within a pixel of the done one's: each projected
 // endpoint of the model's lines less than a pixel from its place in the done order, so that the
 // grey model cannot be told from the black one.

@@ -1,16 +1,11 @@
 // The frames of a step: each kind's parameters scaled by t, as an Eigen affine map.
 #include "model/StepMotion.h"
 
-#include <Eigen/Geometry>
+#include "model/EigenNames.h"
+
 #include <numbers>
 
 namespace {
-
-using Eigen::Affine3d;
-using Eigen::AngleAxisd;
-using Eigen::Matrix4d;
-using Eigen::Translation3d;
-using Eigen::Vector3d;
 
 double radians(double degrees) {
     return degrees * std::numbers::pi / 180;

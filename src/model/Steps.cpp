@@ -3,21 +3,15 @@
 #include "model/Steps.h"
 
 #include "geometry/Transform.h"
+#include "model/EigenNames.h"
 #include "model/StepText.h"
 #include "platform/Exceptions.h"
 
-#include <Eigen/Geometry>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-using Eigen::Affine3d;
-using Eigen::AngleAxisd;
-using Eigen::Matrix4d;
-using Eigen::Translation3d;
-using Eigen::Vector3d;
 
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 

@@ -58,38 +58,31 @@ std::optional<Number> parsed(std::string_view text, int line, std::string_view w
     return value;
 }
 
+// A finite number of the form, or the line's error.
+template <typename Number> double finiteNumber(std::string_view text, int line) {
+    const auto value = parsed<Number>(text, line, "the number");
+    if (!value)
+        throw EStepsFileError(line, quotedPiece(text) + " is not a number");
+    if (!std::isfinite(*value))
+        throw EStepsFileError(line, "the number " + quotedPiece(text) + " is outside its range");
+    return *value;
+}
+
 double valueOf(ValueForm form, std::string_view text, int line) {
-    const auto notA = [&](const char* kind) {
-        return EStepsFileError(line, quotedPiece(text) + " is not " + kind);
-    };
     switch (form) {
     case ValueForm::Whole: {
         const auto value = parsed<long long>(text, line, "the whole number");
         if (!value)
-            throw notA("a whole number");
+            throw EStepsFileError(line, quotedPiece(text) + " is not a whole number");
         if (*value < INT_MIN || *value > INT_MAX)
             throw EStepsFileError(line, "the whole number " + quotedPiece(text) +
                                             " is outside its range");
         return static_cast<double>(*value);
     }
-    case ValueForm::Single: {
-        const auto value = parsed<float>(text, line, "the number");
-        if (!value)
-            throw notA("a number");
-        if (!std::isfinite(*value))
-            throw EStepsFileError(line,
-                                  "the number " + quotedPiece(text) + " is outside its range");
-        return *value;
-    }
-    case ValueForm::Double: {
-        const auto value = parsed<double>(text, line, "the number");
-        if (!value)
-            throw notA("a number");
-        if (!std::isfinite(*value))
-            throw EStepsFileError(line,
-                                  "the number " + quotedPiece(text) + " is outside its range");
-        return *value;
-    }
+    case ValueForm::Single:
+        return finiteNumber<float>(text, line);
+    case ValueForm::Double:
+        return finiteNumber<double>(text, line);
     }
     return 0;
 }
@@ -174,11 +167,6 @@ Point3D pointAt(const Step& step, int first) {
     return {static_cast<float>(step.values[first]), static_cast<float>(step.values[first + 1]),
             static_cast<float>(step.values[first + 2])};
 }
-
-class NoTrace : public TStrings {
-public:
-    void Add(const std::string&) override {}
-};
 
 } // namespace
 

@@ -1,12 +1,16 @@
 // PictureShow: frames on a timer of the GUI thread, and the picture kept and put back.
 #include "steps/PictureShow.h"
 
+#include "platform/Exceptions.h"
 #include "platform/qt/TImage.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -14,34 +18,42 @@ constexpr double playMilliseconds = 1000;
 
 } // namespace
 
-PictureShow::PictureShow(TImage& picture) : picture(picture) {
+PictureShow::PictureShow(TImage& picture)
+    : picture(picture), stopKey(new QShortcut(QKeySequence(Qt::Key_Escape), &picture)) {
     const double rate = QGuiApplication::primaryScreen()->refreshRate();
     ticks.setInterval(static_cast<int>(std::lround(1000 / (rate > 0 ? rate : 60))));
     ticks.setTimerType(Qt::PreciseTimer);
     connect(&ticks, &QTimer::timeout, this, &PictureShow::tick);
+    stopKey->setContext(Qt::ApplicationShortcut);
+    stopKey->setEnabled(false);
+    connect(stopKey, &QShortcut::activated, this, &PictureShow::end);
 }
 
-void PictureShow::play(Frame frameAt) {
+void PictureShow::play(Frames frameAt) {
     take();
-    frame = std::move(frameAt);
+    still.reset();
+    frames = std::move(frameAt);
     clock.start();
     ticks.start();
-    frame(0);
+    draw(frames(0));
     emit progressed(0);
 }
 
-void PictureShow::show(const std::function<void()>& draw) {
+void PictureShow::show(Scene scene) {
     ticks.stop();
     take();
-    draw();
+    still = scene;
+    draw(std::move(scene));
 }
 
 void PictureShow::end() {
     ticks.stop();
+    still.reset();
     if (!taken)
         return;
     picture.setPicture(*taken);
     taken.reset();
+    stopKey->setEnabled(false);
     emit ended();
 }
 
@@ -51,7 +63,7 @@ const QImage& PictureShow::shownPicture() {
 
 void PictureShow::tick() {
     const double t = std::min(1.0, static_cast<double>(clock.elapsed()) / playMilliseconds);
-    frame(t);
+    draw(frames(t));
     emit progressed(t);
     if (t >= 1)
         end();
@@ -60,4 +72,12 @@ void PictureShow::tick() {
 void PictureShow::take() {
     if (!taken)
         taken = picture.picture();
+    stopKey->setEnabled(true);
+}
+
+void PictureShow::draw(Scene scene) {
+    try {
+        drawScene(picture.Canvas(), scene);
+    } catch (const Exception&) {
+    }
 }

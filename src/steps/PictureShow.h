@@ -1,7 +1,10 @@
-// PictureShow: what the picture shows for a while instead of the model's current state - a step
-// as motion, one frame of it, or two steps in the other order - and the current picture put back
-// pixel for pixel when that ends. It never touches the model: it only draws.
+// PictureShow: the picture as the Steps window's tools see it - what it shows for a while instead
+// of the lesson's current state (a step as motion, one frame of it, or two steps in the other
+// order), Esc to stop that, and the current picture put back pixel for pixel when it ends. It
+// never touches the model: it only draws scenes.
 #pragma once
+
+#include "model/Picture.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -10,27 +13,30 @@
 #include <functional>
 #include <optional>
 
+class QShortcut;
 class TImage;
 
 class PictureShow : public QObject {
     Q_OBJECT
 
 public:
-    // Draws frame t, 0 <= t <= 1, on the picture.
-    using Frame = std::function<void(double t)>;
+    // The scene of frame t, 0 <= t <= 1.
+    using Frames = std::function<Scene(double t)>;
 
     explicit PictureShow(TImage& picture);
 
     // Runs t from 0 to 1 in about a second, a frame at each tick of the display's frame rate, then
     // ends.
-    void play(Frame frame);
-    // Draws a still picture until the show ends.
-    void show(const std::function<void()>& draw);
+    void play(Frames frames);
+    // Draws a still scene until the show ends.
+    void show(Scene scene);
     // Puts the current picture back; nothing when nothing is shown.
     void end();
 
     // The picture as it is on the screen, whatever is shown.
     const QImage& shownPicture();
+    // The still scene shown, while one is.
+    const std::optional<Scene>& shownScene() const { return still; }
 
     bool isPlaying() const { return ticks.isActive(); }
     bool isShowing() const { return taken.has_value(); }
@@ -44,10 +50,16 @@ private:
     void tick();
     // Keeps the current picture, the first time anything else is drawn over it.
     void take();
+    // A scene that cannot be drawn (a point beyond the picture's range) leaves the picture as it
+    // was, as a command's redraw does.
+    void draw(Scene scene);
 
     TImage& picture;
     QTimer ticks;
     QElapsedTimer clock;
-    Frame frame;
+    Frames frames;
+    std::optional<Scene> still;
     std::optional<QImage> taken;
+    // Esc stops the show from either window, and is left alone while nothing is shown.
+    QShortcut* stopKey;
 };

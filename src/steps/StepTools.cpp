@@ -1,13 +1,11 @@
 // StepTools: the motion row, the order comparison and the save and open buttons.
 #include "steps/StepTools.h"
 
-#include "Main.h"
 #include "export/PictureFile.h"
 #include "export/SaveFile.h"
 #include "export/Worksheet.h"
 #include "model/Composite.h"
 #include "model/OrderComparison.h"
-#include "model/StepMotion.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
@@ -24,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QIODevice>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -53,8 +50,8 @@ QString suffixOf(const QString& filter) {
     return filter.mid(dot + 2).chopped(1);
 }
 
-bool endsWith(const QString& path, const char* suffix) {
-    return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+bool endsWith(const QString& path, const QString& suffix) {
+    return path.endsWith(suffix, Qt::CaseInsensitive);
 }
 
 // The number the step list gives the entry's matrix: M1 for the first step after the Open
@@ -116,9 +113,10 @@ private:
     QBoxLayout* row;
 };
 
-StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<int()> selected,
+StepTools::StepTools(Lesson& lesson, PictureShow& picture, std::function<int()> selected,
                      QWidget* parent)
-    : QWidget(parent), form(form), history(history), selected(std::move(selected)) {
+    : QWidget(parent), lesson(lesson), picture(picture), history(lesson.history()),
+      selected(std::move(selected)) {
     setObjectName(QStringLiteral("stepTools"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -145,12 +143,18 @@ StepTools::StepTools(TForm1& form, const ModelHistory& history, std::function<in
     message->setMinimumHeight(message->sizeHint().height());
     message->clear();
     column->addWidget(message);
-    connect(&form.pictureShow(), &PictureShow::progressed, this, &StepTools::showProgress);
-    connect(&form.pictureShow(), &PictureShow::ended, this, &StepTools::showEnded);
-    // The list is made anew from the history whenever the history changes, on the screen or
-    // when the window is shown again.
-    if (const auto* list = parent->findChild<QListView*>(QStringLiteral("stepList")))
-        connect(list->model(), &QAbstractItemModel::modelReset, message, &QLabel::clear);
+    connect(&picture, &PictureShow::progressed, this, &StepTools::showProgress);
+    connect(&picture, &PictureShow::ended, this, &StepTools::showEnded);
+    lesson.addWatcher(*this);
+}
+
+StepTools::~StepTools() {
+    lesson.removeWatcher(*this);
+}
+
+// What the line said is no longer true of what is done.
+void StepTools::lessonChanged(LessonChange) {
+    message->clear();
 }
 
 QWidget* StepTools::makeMotionRow() {
@@ -201,13 +205,13 @@ int StepTools::selectedStep() const {
 }
 
 void StepTools::selectionChanged() {
-    form.pictureShow().end();
+    picture.end();
     message->clear();
 }
 
 void StepTools::play() {
-    if (form.pictureShow().isPlaying()) {
-        form.pictureShow().end();
+    if (picture.isPlaying()) {
+        picture.end();
         return;
     }
     const int index = selectedStep();
@@ -216,14 +220,14 @@ void StepTools::play() {
         return;
     }
     message->clear();
-    form.playStep(index);
+    picture.play([this, index](double t) { return lesson.frameScene(index, t); });
 }
 
 void StepTools::showFrameAt(int percent) {
     const int index = selectedStep();
     if (index < 0)
         return;
-    form.showFrame(index, percent / 100.0);
+    picture.show(lesson.frameScene(index, percent / 100.0));
     showProgress(percent / 100.0);
 }
 
@@ -235,8 +239,7 @@ void StepTools::showProgress(double t) {
                               : QStringLiteral("t = %1 %").arg(percent));
     const QSignalBlocker quiet(slider);
     slider->setValue(percent);
-    playButton->setText(form.pictureShow().isPlaying() ? QStringLiteral("Stop")
-                                                       : QStringLiteral("&Play"));
+    playButton->setText(picture.isPlaying() ? QStringLiteral("Stop") : QStringLiteral("&Play"));
 }
 
 void StepTools::showEnded() {
@@ -247,12 +250,11 @@ void StepTools::showEnded() {
     const QSignalBlocker quietCompare(compareButton);
     compareButton->setChecked(false);
     comparison->hide();
-    comparedEntry.reset();
 }
 
 void StepTools::compareOrder(bool on) {
     if (!on) {
-        form.pictureShow().end();
+        picture.end();
         return;
     }
     const int index = selectedStep();
@@ -264,7 +266,7 @@ void StepTools::compareOrder(bool on) {
         return;
     }
     try {
-        form.showOtherOrder(index);
+        picture.show(lesson.otherOrderScene(index));
     } catch (const Exception& error) {
         const QSignalBlocker quiet(compareButton);
         compareButton->setChecked(false);
@@ -279,7 +281,6 @@ void StepTools::compareOrder(bool on) {
         new MatrixView(QStringLiteral("%1·%2 (as done)").arg(second, first), c.done),
         new MatrixView(QStringLiteral("%1·%2 (the other order)").arg(first, second), c.swapped));
     comparisonNote->setText(comparisonText(index, c.equalAsShown));
-    comparedEntry = index;
     comparison->show();
     message->clear();
 }
@@ -291,7 +292,8 @@ QString StepTools::comparisonText(int entry, bool equalAsShown) const {
     if (equalAsShown)
         text = QStringLiteral("The two orders give the same matrix: the order does not matter.");
     else if (differsByLessThanAPixel(
-                 *model, swappedPoints(*model, first.before.points, first.step, second.step),
+                 lesson.store(),
+                 swappedPoints(lesson.store(), first.before.points, first.step, second.step),
                  second.after.points))
         text = QStringLiteral("The two orders give different matrices: the order matters, but "
                               "here their pictures differ by less than a pixel, so the "
@@ -317,7 +319,10 @@ QString StepTools::askPath(const QString& title, const QStringList& filters, boo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffixOf(filters.front()));
-    const QString modelFolder = form.lastModelFolder();
+    const QString modelFolder =
+        fileName.empty()
+            ? QString()
+            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).absolutePath();
     dialog.setDirectory(!workFolder.isEmpty()    ? workFolder
                         : !modelFolder.isEmpty() ? modelFolder
                                                  : QDir::currentPath());
@@ -342,6 +347,25 @@ std::pair<std::size_t, std::size_t> StepTools::doneRange() const {
     return {composite.first, history.doneCount()};
 }
 
+// A save never replaces the model it was made from, and writes the kind its name says.
+QString StepTools::checkedSavePath(const QString& path, const QStringList& extensions,
+                                   const QString& kind) {
+    if (path.isEmpty())
+        return {};
+    if (std::none_of(extensions.begin(), extensions.end(),
+                     [&](const QString& extension) { return endsWith(path, extension); })) {
+        reportFailure(QStringLiteral("%1: %2; nothing was saved.").arg(path, kind));
+        return {};
+    }
+    try {
+        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(fileName))});
+    } catch (const EWriteError& error) {
+        reportFailure(QString::fromUtf8(error.what()));
+        return {};
+    }
+    return path;
+}
+
 // What the picture shows is saved, a comparison or a frame included; a step being played has no
 // one picture, so it stops first.
 void StepTools::savePicture() {
@@ -349,22 +373,19 @@ void StepTools::savePicture() {
         reportFailure(noModel);
         return;
     }
-    if (form.pictureShow().isPlaying())
-        form.pictureShow().end();
-    const QString path = askPath(QStringLiteral("Save Picture"), {pngFilter, svgFilter}, true);
+    if (picture.isPlaying())
+        picture.end();
+    const QString path =
+        checkedSavePath(askPath(QStringLiteral("Save Picture"), {pngFilter, svgFilter}, true),
+                        {QStringLiteral(".png"), QStringLiteral(".svg")},
+                        QStringLiteral("the picture is a .png or a .svg file"));
     if (path.isEmpty())
         return;
-    if (!isSvgPath(path) && !endsWith(path, ".png")) {
-        reportFailure(QStringLiteral("%1: the picture is a .png or a .svg file; nothing was saved.")
-                          .arg(path));
-        return;
-    }
     try {
         if (isSvgPath(path))
             saveSvg(path, shownLines());
         else
-            savePng(path, form.pictureShow().isShowing() ? form.pictureShow().shownPicture()
-                                                         : form.currentPicture());
+            savePng(path, picture.shownPicture());
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
@@ -372,21 +393,8 @@ void StepTools::savePicture() {
 }
 
 std::vector<PictureLine> StepTools::shownLines() {
-    const int step = selectedStep();
-    if (!form.pictureShow().isShowing() || step < 0)
-        return form.currentPictureLines();
-    const std::deque<ModelHistory::Entry>& entries = history.entries();
-    if (comparedEntry) {
-        const ModelHistory::Entry& first = entries[*comparedEntry - 1];
-        const ModelHistory::Entry& second = entries[*comparedEntry];
-        return comparisonLines(*model,
-                               swappedPoints(*model, first.before.points, first.step, second.step),
-                               second.after);
-    }
-    const ModelHistory::Entry& entry = entries[step];
-    Zobraz frame = *model;
-    frame.points = framePoints(entry, slider->value() / 100.0, 2 * model->segmentCount);
-    return pictureLines(frame, redLineOf(entry.step));
+    Scene shown = picture.shownScene().value_or(lesson.currentScene());
+    return sceneLines(shown);
 }
 
 void StepTools::saveWorksheet() {
@@ -394,17 +402,14 @@ void StepTools::saveWorksheet() {
         reportFailure(noModel);
         return;
     }
-    form.pictureShow().end();
-    const QString path = askPath(QStringLiteral("Save Worksheet"), {pdfFilter}, true);
+    picture.end();
+    const QString path =
+        checkedSavePath(askPath(QStringLiteral("Save Worksheet"), {pdfFilter}, true),
+                        {QStringLiteral(".pdf")}, QStringLiteral("the worksheet is a .pdf file"));
     if (path.isEmpty())
         return;
-    if (!endsWith(path, ".pdf")) {
-        reportFailure(
-            QStringLiteral("%1: the worksheet is a .pdf file; nothing was saved.").arg(path));
-        return;
-    }
     try {
-        ::saveWorksheet(path, history.entries(), history.doneCount(), form.currentPictureLines(),
+        ::saveWorksheet(path, history.entries(), history.doneCount(), shownLines(),
                         QDate::currentDate());
         message->setText(QStringLiteral("Saved %1").arg(path));
     } catch (const Exception& error) {
@@ -413,8 +418,10 @@ void StepTools::saveWorksheet() {
 }
 
 void StepTools::saveSteps() {
-    form.pictureShow().end();
-    const QString path = askPath(QStringLiteral("Save Steps"), {stepsFilter}, true);
+    picture.end();
+    const QString path = checkedSavePath(askPath(QStringLiteral("Save Steps"), {stepsFilter}, true),
+                                         {QStringLiteral(".ksteps")},
+                                         QStringLiteral("the steps are a .ksteps file"));
     if (path.isEmpty())
         return;
     const auto [first, end] = doneRange();
@@ -431,22 +438,19 @@ void StepTools::saveSteps() {
 }
 
 void StepTools::openSteps() {
-    form.pictureShow().end();
+    picture.end();
     const QString path = askPath(QStringLiteral("Open Steps"), {stepsFilter}, false);
     if (path.isEmpty())
         return;
     try {
         const std::vector<FileStep> steps = readStepsFile(path.toStdString());
-        if (history.doneCount() == 0) {
+        if (!lesson.isOpen()) {
             reportFailure(noModel);
             return;
         }
         if (!replayBeyondCapacity(path, steps.size()))
             return;
-        if (!form.replaySteps(steps)) {
-            reportFailure(noModel);
-            return;
-        }
+        lesson.replay(steps);
         QString text = QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path);
         if (steps.size() > history.stepLimit())
             text += QStringLiteral("; the list keeps the newest %1.").arg(history.stepLimit());

@@ -1,10 +1,10 @@
 // StepTools: the Steps window's tools for the selected step - Play and a slider that show it as
 // motion, Compare Order with the step before it, and saving the work (the picture, the worksheet,
-// the steps) and opening saved steps. The main window draws and changes the model; these tools
-// only ask it to, and say in one line what came of it.
+// the steps) and opening saved steps. They work through the lesson and show scenes on the
+// picture through its PictureShow, and say in one line what came of it.
 #pragma once
 
-#include "model/ModelHistory.h"
+#include "model/Lesson.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,25 +15,26 @@
 struct PictureLine;
 class ProductsRow;
 
+class PictureShow;
 class QFileDialog;
 class QLabel;
 class QPushButton;
 class QSlider;
-class TForm1;
 
-class StepTools : public QWidget {
+class StepTools : public QWidget, private LessonWatcher {
     Q_OBJECT
 
 public:
     // selected gives the history entry selected in the step list, or -1.
-    StepTools(TForm1& form, const ModelHistory& history, std::function<int()> selected,
-              QWidget* parent);
+    StepTools(Lesson& lesson, PictureShow& picture, std::function<int()> selected, QWidget* parent);
+    ~StepTools() override;
 
     // The selection or the history changed: what was shown for the old one ends, and so does
     // the line's message, no longer true of what is selected or done.
     void selectionChanged();
 
 private:
+    void lessonChanged(LessonChange change) override;
     QWidget* makeMotionRow();
     QWidget* makeSaveRow();
     void play();
@@ -51,6 +52,10 @@ private:
     bool replayBeyondCapacity(const QString& path, std::size_t count);
     // The picture's lines as shown: the comparison, a frame of the slider, or the current state.
     std::vector<PictureLine> shownLines();
+    // A save's path, unless it names the model file or does not end in one of the extensions:
+    // then the failure is reported, and the path is empty.
+    QString checkedSavePath(const QString& path, const QStringList& extensions,
+                            const QString& kind);
     // The note under the two products for the compared entry.
     QString comparisonText(int entry, bool equalAsShown) const;
     // A chosen path from a dialog of our own settings, or an empty text when cancelled.
@@ -60,11 +65,12 @@ private:
     // The selected step, if it is one that moves the model.
     int selectedStep() const;
 
-    TForm1& form;
+    Lesson& lesson;
+    PictureShow& picture;
+    const ModelHistory& history;
     // Where the next dialog here starts: the folder of the last file chosen in one, else the
     // model's.
     QString workFolder;
-    const ModelHistory& history;
     std::function<int()> selected;
     QPushButton* playButton;
     QSlider* slider;
@@ -72,8 +78,6 @@ private:
     QPushButton* compareButton;
     QWidget* comparison;
     ProductsRow* products;
-    // The entry compared with the one before it, while the comparison is shown.
-    std::optional<int> comparedEntry;
     QLabel* comparisonNote;
     QLabel* message;
 };

@@ -161,9 +161,10 @@ QString symbolsOf(const std::vector<Factor>& factors) {
 
 } // namespace
 
-StepsWindow::StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix)
-    : QWidget(nullptr, Qt::Window), history(history), applyMatrix(std::move(applyMatrix)),
+StepsWindow::StepsWindow(Lesson& lesson)
+    : QWidget(nullptr, Qt::Window), lesson(lesson), history(lesson.history()),
       steps(new StepListModel(history, this)) {
+    lesson.addWatcher(*this);
     setObjectName(QStringLiteral("StepsWindow"));
     setWindowTitle(QStringLiteral("Steps and Matrices"));
     setMinimumWidth(neededWidth - 16);
@@ -323,6 +324,15 @@ void StepsWindow::setKeys() {
     };
     addCopyKey(QKeySequence::Copy, false);
     addCopyKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), true);
+}
+
+StepsWindow::~StepsWindow() {
+    lesson.removeWatcher(*this);
+}
+
+void StepsWindow::lessonChanged(LessonChange) {
+    if (isVisible())
+        showHistory();
 }
 
 void StepsWindow::closeEvent(QCloseEvent* event) {
@@ -563,11 +573,13 @@ void StepsWindow::applyTypedMatrix() {
         }
         entries[i] = *entry;
     }
+    if (!lesson.isOpen()) {
+        typedMessage->setText(QStringLiteral("No model is loaded: open one with File > Open."));
+        return;
+    }
     try {
-        typedMessage->setText(
-            applyMatrix(entries)
-                ? singularWord(entries)
-                : QStringLiteral("No model is loaded: open one with File > Open."));
+        lesson.applyMatrix(entries);
+        typedMessage->setText(singularWord(entries));
     } catch (const EOverflow&) {
         typedMessage->setText(QStringLiteral(
             "A point would lie beyond the single-precision range: nothing changed."));

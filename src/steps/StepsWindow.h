@@ -1,15 +1,15 @@
-// StepsWindow: the mathematics beside the picture. It lists the steps of the main window's
-// ModelHistory and shows the selected one as the core describes it: its matrix and factors, the
-// composite up to it, the coordinates before and after it, and a typed matrix to apply. It
-// computes nothing itself: it lays out and formats what model/Steps.h and model/Composite.h give.
+// StepsWindow: the mathematics beside the picture. It lists the steps of the lesson's history,
+// following every change of it while shown, and shows the selected one as the core describes
+// it: its matrix and factors, the composite up to it, the coordinates before and after it, and a
+// typed matrix to apply to the lesson. It computes nothing itself: it lays out and formats what
+// model/Steps.h and model/Composite.h give.
 #pragma once
 
 #include "model/Composite.h"
-#include "model/ModelHistory.h"
+#include "model/Lesson.h"
 
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <vector>
 
 class MatrixView;
@@ -23,15 +23,12 @@ class QSplitter;
 class QTableWidget;
 class QTabWidget;
 
-class StepsWindow : public QWidget {
+class StepsWindow : public QWidget, private LessonWatcher {
     Q_OBJECT
 
 public:
-    // Applies a typed matrix to the model as a step; false when no model is loaded. A result
-    // beyond the single range raises EOverflow and changes nothing.
-    using ApplyMatrix = std::function<bool(const AffineEntries& entries)>;
-
-    StepsWindow(const ModelHistory& history, ApplyMatrix applyMatrix);
+    explicit StepsWindow(Lesson& lesson);
+    ~StepsWindow() override;
 
     // Lists the history's steps again and selects the newest done one, scrolled into view.
     void showHistory();
@@ -51,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A hidden window catches up when it is shown again.
+    void lessonChanged(LessonChange change) override;
     QWidget* makeStepPage();
     QWidget* makeCompositePage();
     QWidget* makeCoordinatesPage();
@@ -84,8 +83,8 @@ private:
     // The window's outer size that shows every page whole, with main's frame around it.
     QSize wantedFrameSize(const QMargins& frame) const;
 
+    Lesson& lesson;
     const ModelHistory& history;
-    ApplyMatrix applyMatrix;
     StepListModel* steps;
     QListView* stepList;
     QSplitter* splitter;

@@ -375,12 +375,12 @@ private slots:
         FormFixture fixture("cube.asc");
         const Points loaded = fixture.points();
         showSteps(fixture);
-        QVERIFY(fixture.form().replaySteps(readStepsText("kvadrilon-steps 1\n"
-                                                         "translate 0 0 0\n"
-                                                         "scale 1 1 1 0 0 0\n"
-                                                         "matrix 1 0 0 0 0 1 0 0 0 0 1 0\n"
-                                                         "rotate 0 0 0 0 0 0\n"
-                                                         "translate 5 0 0\n")));
+        fixture.form().lesson().replay(readStepsText("kvadrilon-steps 1\n"
+                                                     "translate 0 0 0\n"
+                                                     "scale 1 1 1 0 0 0\n"
+                                                     "matrix 1 0 0 0 0 1 0 0 0 0 1 0\n"
+                                                     "rotate 0 0 0 0 0 0\n"
+                                                     "translate 5 0 0\n"));
         QCOMPARE(listRows().size(), 6);
         QCOMPARE(listRows()[1], QStringLiteral("M₁  Posúvanie (0, 0, 0)"));
         QCOMPARE(listRows()[3], QStringLiteral("M₃  Matica"));
@@ -406,7 +406,7 @@ private slots:
         showSteps(fixture);
         showTab(tab);
         QSignalSpy resets(listModel(), &QAbstractItemModel::modelReset);
-        QVERIFY(fixture.form().replaySteps(translations(60)));
+        fixture.form().lesson().replay(translations(60));
         QCOMPARE(resets.count(), 1);
         QCOMPARE(selectedRow(), QStringLiteral("M₆₀  Posúvanie (1, 0, 0)"));
         auto* list = part<QListView>("stepList");
