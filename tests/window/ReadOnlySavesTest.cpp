@@ -110,6 +110,44 @@ private slots:
         QCOMPARE(readBytes(path), earlier);
         QCOMPARE(QDir(pathIn(folder, {})).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
+
+    // A save never writes over the model it was made from, whatever the model's name: the
+    // model file stays as it was, and the box says why.
+    void savesNeverReplaceTheModel_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Save Picture over a model named as a picture") << "savePicture"
+                                                                      << "model.png";
+        QTest::newRow("Save Worksheet over a model named as a worksheet") << "saveWorksheet"
+                                                                          << "model.pdf";
+        QTest::newRow("Save Steps over a model named as steps") << "saveSteps"
+                                                                << "model.ksteps";
+    }
+    void savesNeverReplaceTheModel() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        TemporaryFolder folder;
+        const QString path = writeFile(folder, name, cube);
+        FormFixture fixture;
+        fixture.openFile(path);
+        QCOMPARE(fixture.messages, QStringList());
+        fixture.click("s1");
+        fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
+        fixture.click("Apply");
+        fixture.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+        QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+        ReplaceAnswer replace;
+        fixture.answerNextDialog(path);
+        QTest::mouseClick(part<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages.front().startsWith(path + " cannot be written: it is the input "
+                                                            "file"),
+                 qPrintable(fixture.messages.front()));
+        QCOMPARE(readBytes(path), cube);
+        QCOMPARE(QDir(pathIn(folder, {})).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
 };
 
 KVADRILON_WINDOW_TEST_MAIN(ReadOnlySavesTest)
