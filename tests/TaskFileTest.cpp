@@ -163,8 +163,17 @@ TEST(TaskAnswerHeader, ReadsBackNamesWithQuotesAndLineEnds) {
     EXPECT_EQ(read->taskFileName, name);
     EXPECT_EQ(read->title, "Tip \"it\"");
     EXPECT_EQ(read->hints, 3);
-    EXPECT_FALSE(readAnswerHeader("kvadrilon-steps 1\n" + header));
+    EXPECT_FALSE(readAnswerHeader("kvadrilon-steps 1\ntranslate 1 2 3\n" + header));
+    EXPECT_FALSE(readAnswerHeader("# another comment\n" + header));
     EXPECT_FALSE(readAnswerHeader("# kvadrilon-answer hints x task \"a\" title \"b\""));
+}
+
+TEST(TaskAnswerHeader, ASavedStepsAnswerIsAStepsFileWithItsHeader) {
+    const std::vector<Step> steps{translateStep(1, 2, 3), translateStep(-1, 0, 0)};
+    const std::string text = answerStepsText(answerHeader("t.ktask", "T", 2), steps);
+    EXPECT_EQ(readStepsText(text).size(), 2u);
+    ASSERT_TRUE(readAnswerHeader(text));
+    EXPECT_EQ(readAnswerHeader(text)->hints, 2);
 }
 
 TEST(TaskAnswerNumbers, ReadsBackAsWritten) {

@@ -148,23 +148,42 @@ std::string pointVerdictText(const PointVerdict& verdict);
 // The hint in the panel's terms, e.g. "Posúvanie (10, 0, -5)", or the map to type.
 std::string hintText(const Hint& hint);
 
-// The first line of a saved answer: a comment (so that the answer stays a steps file) naming the
-// task's file name and title and the hints used:
+// The first comment line of a saved answer (a comment, so that the answer stays a steps file),
+// naming the task's file name and title and the hints used:
 //   # kvadrilon-answer hints 2 task "turn.ktask" title "Turn the cube"
-// with '"' and '\' in the names escaped by '\', a line end as \n.
+// with '"' and '\' in the names escaped by '\', a line end as \n. A steps answer holds it on its
+// second line, after "kvadrilon-steps 1"; a numbers answer on its first.
 struct AnswerHeader {
     std::string taskFileName;
     std::string title;
     int hints = 0;
 };
 std::string answerHeader(const std::string& taskFileName, const std::string& title, int hints);
-// The header on the first line of text (after a byte-order mark), or none.
+// The header on the first comment line of text, before any step or number, or none.
 std::optional<AnswerHeader> readAnswerHeader(std::string_view text);
+// The steps as a steps file with header as its first comment line, as Save Answer writes them.
+std::string answerStepsText(const std::string& header, std::span<const Step> steps);
 
 // The answer to goal matrix (16 numbers, row by row) or goal point (3): numbers with a full stop,
 // separated by blanks and line ends, lines whose first non-blank is '#' skipped. Anything else,
 // or another count, raises EAnswerFileError naming the line.
 std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count);
+// A saved answer checked against the task, as the batch check reports it: a steps file replayed
+// from the start points through the commands (goal pose), or the numbers of the typed matrix or
+// point.
+struct AnswerVerdict {
+    bool solved = false;
+    // The answer could not be read or its steps not done: result says where and why.
+    bool refused = false;
+    // The verdict's text, or "refused: line N: what".
+    std::string result;
+    // goal pose: the learner's steps.
+    std::optional<std::size_t> steps;
+    // The hints its header records, when it has one.
+    std::optional<int> hints;
+};
+AnswerVerdict checkAnswerText(const Task& task, std::string_view text);
+
 // Numbers as such a file: the header line first when not empty, then four a line (three for a
 // point), each the shortest text that reads back the same.
 std::string answerNumbersText(const std::string& header, std::span<const double> numbers);

@@ -3,6 +3,8 @@
 #include "model/StepText.h"
 #include "model/Task.h"
 #include "model/Zobraz.h"
+#include "platform/Exceptions.h"
+#include "platform/Lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,4 +175,53 @@ std::string hintText(const Hint& hint) {
     if (hint.step.kind == StepKind::Matrix)
         return "Missing: Matica " + matrixRowsText(hint.step);
     return "Missing: " + valuedName(hint.step);
+}
+
+AnswerVerdict checkAnswerText(const Task& task, std::string_view text) {
+    AnswerVerdict verdict;
+    if (const auto header = readAnswerHeader(text))
+        verdict.hints = header->hints;
+    try {
+        switch (task.goal) {
+        case TaskGoal::Pose: {
+            const std::vector<FileStep> read = readStepsText(text);
+            Zobraz model = startModel(task);
+            checkReplay(model, read);
+            NoTrace trace;
+            std::vector<Step> steps;
+            for (const FileStep& step : read)
+                steps.push_back(replayStep(model, step.step, trace));
+            const PoseVerdict pose = checkPose(task, model.points, steps);
+            verdict.solved = isSolved(pose);
+            verdict.result = poseVerdictText(pose);
+            verdict.steps = pose.steps;
+            break;
+        }
+        case TaskGoal::Matrix: {
+            const std::vector<double> read = readAnswerNumbers(text, 16);
+            std::array<double, 16> typed;
+            std::copy(read.begin(), read.end(), typed.begin());
+            const MatrixVerdict matrix = checkMatrix(task, typed);
+            verdict.solved = matrix.rightCount == 16;
+            verdict.result = matrixVerdictText(matrix);
+            break;
+        }
+        case TaskGoal::Point: {
+            const std::vector<double> read = readAnswerNumbers(text, 3);
+            const PointVerdict point =
+                checkPoint(task, {static_cast<float>(read[0]), static_cast<float>(read[1]),
+                                  static_cast<float>(read[2])});
+            verdict.solved = point.right;
+            verdict.result = pointVerdictText(point);
+            break;
+        }
+        }
+    } catch (const EStepsFileError& error) {
+        verdict.refused = true;
+        verdict.result = std::string("refused: ") + error.what();
+    } catch (const EAnswerFileError& error) {
+        verdict.refused = true;
+        verdict.result = std::string("refused: ") + error.what();
+    }
+    return verdict;
 }

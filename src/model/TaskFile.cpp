@@ -21,6 +21,7 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t longestLine = 4096;
 constexpr std::size_t modelDigits = 72;
 constexpr std::string_view answerMark = "# kvadrilon-answer";
+constexpr std::string_view stepsHeader = "kvadrilon-steps 1";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -340,6 +341,35 @@ bool takeWord(std::string_view& text, std::string_view word) {
     return text.empty() || isBlank(text.front());
 }
 
+// The header's fields from its line, or none when the line is not one.
+std::optional<AnswerHeader> headerOfLine(std::string_view line) {
+    if (!takeWord(line, "#") || !takeWord(line, "kvadrilon-answer") || !takeWord(line, "hints"))
+        return std::nullopt;
+    line = trimmed(line);
+    const std::string_view digits =
+        line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
+    AnswerHeader read;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), read.hints);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        read.hints < 0)
+        return std::nullopt;
+    line.remove_prefix(digits.size());
+    if (!takeWord(line, "task"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto name = takeQuoted(line);
+    if (!name || !takeWord(line, "title"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto title = takeQuoted(line);
+    if (!title || !trimmed(line).empty())
+        return std::nullopt;
+    read.taskFileName = *name;
+    read.title = *title;
+    return read;
+}
+
 std::string numberText(double value) {
     char text[64];
     const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
@@ -472,32 +502,19 @@ std::string answerHeader(const std::string& taskFileName, const std::string& tit
 std::optional<AnswerHeader> readAnswerHeader(std::string_view text) {
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
-    std::string_view line = text.substr(0, std::min(text.find('\n'), text.size()));
-    if (line.ends_with('\r'))
-        line.remove_suffix(1);
-    line = trimmed(line);
-    if (!takeWord(line, "#") || !takeWord(line, "kvadrilon-answer") || !takeWord(line, "hints"))
-        return std::nullopt;
-    line = trimmed(line);
-    const auto digits = std::ranges::find_if(line, isBlank);
-    AnswerHeader read;
-    const auto [end, error] = std::from_chars(line.data(), &*digits, read.hints);
-    if (error != std::errc() || end != &*digits || read.hints < 0)
-        return std::nullopt;
-    line = {digits, line.end()};
-    if (!takeWord(line, "task"))
-        return std::nullopt;
-    line = trimmed(line);
-    const auto name = takeQuoted(line);
-    if (!name || !takeWord(line, "title"))
-        return std::nullopt;
-    line = trimmed(line);
-    const auto title = takeQuoted(line);
-    if (!title || !trimmed(line).empty())
-        return std::nullopt;
-    read.taskFileName = *name;
-    read.title = *title;
-    return read;
+    for (const std::string_view line : linesOf(text)) {
+        const std::string_view words = trimmed(line);
+        if (words.empty() || wordsOf(words) == wordsOf(stepsHeader))
+            continue;
+        return words.starts_with('#') ? headerOfLine(words) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string answerStepsText(const std::string& header, std::span<const Step> steps) {
+    const std::string text = stepsFileText(steps);
+    const std::size_t second = text.find('\n') + 1;
+    return text.substr(0, second) + header + "\n" + text.substr(second);
 }
 
 std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) {
