@@ -1,15 +1,18 @@
 // The batch work: the outputs checked, the model loaded and replayed as the window does it, every
-// step of the file kept, and the outputs made offscreen and saved whole.
+// step of the file kept, and the outputs made offscreen and saved whole; and the answers to a
+// task checked by the core's checks, one line or row each.
 #include "app/Batch.h"
 
 #include "export/PictureFile.h"
 #include "export/SaveFile.h"
 #include "export/Worksheet.h"
 #include "model/Lesson.h"
+#include "model/Task.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
 #include "platform/Messages.h"
+#include "platform/RegularFileStream.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -17,6 +20,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -120,6 +124,62 @@ void writeOutputs(const Lesson& lesson, const BatchRequest& request) {
     }
 }
 
+// The bytes of a file to check, or the line that says it is not available.
+std::string textOf(const QByteArray& path) {
+    try {
+        RegularFileStream file(path.toStdString());
+        std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (file.bad())
+            throw EReadError("Read error");
+        return text;
+    } catch (const EStreamError&) {
+        throw fileError(path + " is not available");
+    }
+}
+
+Task taskOf(const QByteArray& path) {
+    try {
+        return readTaskText(textOf(path));
+    } catch (const ETaskFileError& error) {
+        throw fileError(path + ": " + error.what());
+    }
+}
+
+// A field of a CSV row, quoted where it holds a comma, a quote or a line end (RFC 4180).
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string countOf(const std::optional<std::size_t>& count) {
+    return count ? std::to_string(*count) : std::string();
+}
+
+std::string csvRow(std::initializer_list<std::string> fields) {
+    std::string row;
+    for (const std::string& field : fields)
+        row += csvField(field) + ",";
+    row.back() = '\r';
+    return row + "\n";
+}
+
+// FILE: RESULT (steps: S, hints: H), the steps for a pose answer only.
+std::string answerLine(const QByteArray& path, const AnswerVerdict& verdict) {
+    std::string line = path.toStdString() + ": " + verdict.result + " (";
+    if (verdict.steps)
+        line += "steps: " + std::to_string(*verdict.steps) + ", ";
+    line += "hints: " + (verdict.hints ? std::to_string(*verdict.hints) : "not recorded") + ")\n";
+    return line;
+}
+
+void print(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
 } // namespace
 
 int runBatch(const char* program, const BatchRequest& request) {
@@ -145,4 +205,35 @@ int runBatch(const char* program, const BatchRequest& request) {
         return 1;
     }
     return 0;
+}
+
+int runCheck(const CheckRequest& request) {
+    qInstallMessageHandler(dropQtMessages);
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+    try {
+        const Task task = taskOf(request.task);
+        if (request.csv)
+            print(csvRow({"file", "task", "solved", "steps", "hints", "result"}));
+        bool allSolved = true;
+        for (const QByteArray& answer : request.answers) {
+            AnswerVerdict verdict;
+            try {
+                verdict = checkAnswerText(task, textOf(answer));
+            } catch (const Failure&) {
+                verdict.refused = true;
+                verdict.result = "refused: not available";
+            }
+            allSolved = allSolved && verdict.solved;
+            const std::string hints = verdict.hints ? std::to_string(*verdict.hints) : "";
+            print(request.csv ? csvRow({answer.toStdString(), request.task.toStdString(),
+                                        verdict.solved ? "yes" : "no", countOf(verdict.steps),
+                                        hints, verdict.result})
+                              : answerLine(answer, verdict));
+        }
+        std::fflush(stdout);
+        return allSolved ? 0 : 1;
+    } catch (const Failure& failure) {
+        std::fputs(failure.line.constData(), stderr);
+        return 1;
+    }
 }

@@ -46,10 +46,12 @@ void print(std::FILE* stream, const QString& text) {
 const QByteArray windowUsage = "Usage: kvadrilon [--help] [--version] [FILE]\n";
 const QByteArray batchUsage =
     "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n";
+const QByteArray checkUsage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
 
 const char* const helpText =
     "Usage: kvadrilon [FILE]\n"
     "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
+    "       kvadrilon --check TASK [--csv] ANSWER...\n"
     "       kvadrilon --help | --version\n"
     "Learning 3D affine transformations on a wireframe model.\n"
     "\n"
@@ -63,6 +65,13 @@ const char* const helpText =
     "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
     "  MODEL                      The model file to load.\n"
     "An output is a new file or a regular one, and none of the files read.\n"
+    "\n"
+    "Checking answers to a task, without a window:\n"
+    "  --check TASK               Checks each ANSWER against the task file TASK: a steps\n"
+    "                             file, or the 16 entries (goal matrix) or 3 coordinates\n"
+    "                             (goal point); one line an answer. Exit status 0 when\n"
+    "                             every answer is solved, 1 when any is not.\n"
+    "  --csv                      One CSV row an answer instead, after a header row.\n"
     "\n"
     "  --                         Ends the options: every argument after it is a file.\n"
     "A file may be given as a file:// URL.\n";
@@ -117,6 +126,7 @@ struct CommandLine {
     std::optional<std::string> file;
     std::optional<BatchRequest> batch;
     std::optional<int> exitStatus;
+    std::optional<CheckRequest> check = std::nullopt;
 };
 
 CommandLine usageError(const QByteArray& what, const QByteArray& usage) {
@@ -130,16 +140,25 @@ CommandLine refusedOutput(const QByteArray& what) {
     return {{}, {}, 1};
 }
 
-// Whether the arguments before any -- name an option of the work without a window.
-bool mentionsBatch(const QStringList& arguments) {
+// Whether the arguments before any -- name one of options.
+bool mentions(const QStringList& arguments, std::initializer_list<const char*> options) {
     for (const QString& argument : arguments.mid(1)) {
         if (argument == QLatin1String("--"))
             return false;
-        for (const char* option : {"--replay", "--picture", "--worksheet"})
+        for (const char* option : options)
             if (argument.startsWith(QLatin1String(option)))
                 return true;
     }
     return false;
+}
+
+// The usage line for a mistake: that of the work the arguments name.
+QByteArray usageFor(const QStringList& arguments) {
+    if (mentions(arguments, {"--check", "--csv"}))
+        return checkUsage;
+    if (mentions(arguments, {"--replay", "--picture", "--worksheet"}))
+        return batchUsage;
+    return windowUsage;
 }
 
 bool hasExtension(const QByteArray& path, const char* extension) {
@@ -172,6 +191,19 @@ CommandLine batchCommandLine(const QCommandLineParser& parser,
     return {{}, request, {}};
 }
 
+CommandLine checkCommandLine(const QCommandLineParser& parser, const QCommandLineOption& check,
+                             const QCommandLineOption& csv) {
+    if (parser.values(check).size() > 1)
+        return usageError("give --check once", checkUsage);
+    const QStringList answers = parser.positionalArguments();
+    if (answers.isEmpty())
+        return usageError("give one answer file or more", checkUsage);
+    CheckRequest request{localPath(argumentBytes(parser.value(check))), {}, parser.isSet(csv)};
+    for (const QString& answer : answers)
+        request.answers.push_back(localPath(argumentBytes(answer)));
+    return {{}, {}, {}, request};
+}
+
 // Read with no application object, so that no display is needed and every argument keeps its
 // bytes. --help and --version win over everything else asked for.
 CommandLine readCommandLine(int argc, char** argv) {
@@ -185,10 +217,11 @@ CommandLine readCommandLine(int argc, char** argv) {
         QCommandLineOption(QStringLiteral("replay"), {}, QStringLiteral("STEPS")),
         QCommandLineOption(QStringLiteral("picture"), {}, QStringLiteral("OUT")),
         QCommandLineOption(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"))};
-    parser.addOptions({help, version, batch[0], batch[1], batch[2]});
+    const QCommandLineOption check(QStringLiteral("check"), {}, QStringLiteral("TASK"));
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    parser.addOptions({help, version, batch[0], batch[1], batch[2], check, csv});
     if (!parser.parse(arguments))
-        return usageError(argumentBytes(parser.errorText()),
-                          mentionsBatch(arguments) ? batchUsage : windowUsage);
+        return usageError(argumentBytes(parser.errorText()), usageFor(arguments));
     if (parser.isSet(help)) {
         print(stdout, QByteArray(helpText));
         return {{}, {}, 0};
@@ -197,7 +230,15 @@ CommandLine readCommandLine(int argc, char** argv) {
         print(stdout, QByteArray("kvadrilon " KVADRILON_VERSION "\n"));
         return {{}, {}, 0};
     }
-    if (parser.isSet(batch[0]) || parser.isSet(batch[1]) || parser.isSet(batch[2]))
+    const bool batchSet =
+        parser.isSet(batch[0]) || parser.isSet(batch[1]) || parser.isSet(batch[2]);
+    if (parser.isSet(check) && batchSet)
+        return usageError("give --check without --replay, --picture or --worksheet", checkUsage);
+    if (parser.isSet(check))
+        return checkCommandLine(parser, check, csv);
+    if (parser.isSet(csv))
+        return usageError("give --csv with --check", checkUsage);
+    if (batchSet)
         return batchCommandLine(parser, batch);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
@@ -255,6 +296,8 @@ int main(int argc, char* argv[]) {
     // Work without a window starts before anything that needs a display.
     if (commandLine.batch)
         return runBatch(argv[0], *commandLine.batch);
+    if (commandLine.check)
+        return runCheck(*commandLine.check);
     if (const std::optional<QString> missing = missingDisplay()) {
         print(stderr, QStringLiteral("kvadrilon: %1\n").arg(*missing));
         return 1;

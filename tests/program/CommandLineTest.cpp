@@ -84,6 +84,8 @@ private slots:
                                "--replay STEPS",
                                "--picture OUT.png|OUT.svg",
                                "--worksheet OUT.pdf",
+                               "--check TASK",
+                               "--csv",
                                "MODEL",
                                " -- "};
         const QStringList whole;

@@ -1,0 +1,50 @@
+// libFuzzer target: readTaskText on arbitrary text - a whole task read, or one ETaskFileError
+// naming a line of the text; what it reads writes back to a task file that reads the same task.
+#include "model/Task.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "task file fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+bool sameTask(const Task& a, const Task& b) {
+    const bool sameSteps =
+        std::equal(a.steps.begin(), a.steps.end(), b.steps.begin(), b.steps.end(),
+                   [](const auto& x, const auto& y) {
+                       return x.step.kind == y.step.kind && x.step.values == y.step.values;
+                   });
+    return sameSteps && a.title == b.title && a.prompt == b.prompt && a.model == b.model &&
+           a.goal == b.goal && a.point == b.point && a.allowed == b.allowed &&
+           a.atMost == b.atMost && a.tolerance == b.tolerance;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const int lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    Task task;
+    try {
+        task = readTaskText(text);
+    } catch (const ETaskFileError& error) {
+        check(error.line >= 1 && error.line <= lineCount, "the refused line is not in the text");
+        return 0;
+    }
+    check(!task.steps.empty(), "a task without steps was read");
+    for (const FileStep& step : task.steps)
+        check(step.line >= 2 && step.line <= lineCount, "a step's line is not in the text");
+    check(sameTask(readTaskText(taskFileText(task)), task),
+          "the task read does not write back to the same task");
+    return 0;
+}

@@ -1,0 +1,179 @@
+// The real program's --check: answers to each kind of task checked without a display, one line
+// or CSV row an answer with its steps and the hints its header records, and the exit status
+// saying whether every answer is solved; a task or a command line that is not one is refused.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString examples = QStringLiteral(KVADRILON_EXAMPLES_DIR);
+
+const QByteArray solvedAnswer =
+    "kvadrilon-steps 1\n"
+    "# kvadrilon-answer hints 2 task \"cube-turn.ktask\" title \"Tip the cube over its edge\"\n"
+    "rotate-line 90 -150 250 320 -50 250 320\n"
+    "translate 0 -100 100\n";
+// Another route to the same pose, turned a quarter about the cube's own axis at the end.
+const QByteArray otherRoute = "kvadrilon-steps 1\n"
+                              "translate 0 -100 100\n"
+                              "rotate-line 90 -150 150 420 -50 150 420\n"
+                              "rotate 0 0 90 -100 100 470\n";
+const QByteArray nearMiss = "kvadrilon-steps 1\n"
+                            "rotate-line 90 -150 250 320 -50 250 320\n"
+                            "translate 1 -100 100\n";
+const QByteArray notAllowed = "kvadrilon-steps 1\n"
+                              "rotate-line 90 -150 250 320 -50 250 320\n"
+                              "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n";
+const QByteArray badStep = "kvadrilon-steps 1\n"
+                           "translate 0 -100\n";
+
+struct Run {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run runCheck(const QString& folder, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished(10000);
+        return {};
+    }
+    if (program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+using Files = QList<QPair<QString, QByteArray>>;
+
+} // namespace
+
+class CheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void refusals_data();
+    void refusals();
+};
+
+void CheckTest::answers_data() {
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("output");
+
+    QTest::newRow("every pose answer solved, by any route, ends 0")
+        << "cube-turn.ktask" << Files{{"anna.ksteps", solvedAnswer}, {"ben.ksteps", otherRoute}}
+        << QStringList{"anna.ksteps", "ben.ksteps"} << 0
+        << QByteArray("anna.ksteps: Solved in 2 steps; the teacher's solution takes 2. "
+                      "(steps: 2, hints: 2)\n"
+                      "ben.ksteps: Solved in 3 steps; the teacher's solution takes 2. "
+                      "(steps: 3, hints: not recorded)\n");
+    QTest::newRow("a near miss, a kind not allowed, a bad step and a missing file end 1")
+        << "cube-turn.ktask"
+        << Files{{"near.ksteps", nearMiss}, {"matrix.ksteps", notAllowed}, {"bad.ksteps", badStep}}
+        << QStringList{"near.ksteps", "matrix.ksteps", "bad.ksteps", "gone.ksteps"} << 1
+        << QByteArray("near.ksteps: 0 of 12 segments lie on the target; the farthest point is 1 "
+                      "away. (steps: 2, hints: not recorded)\n"
+                      "matrix.ksteps: On the target in 2 steps, but not within the limits. Step "
+                      "2 is Matica, which the task does not allow. (steps: 2, hints: not "
+                      "recorded)\n"
+                      "bad.ksteps: refused: line 2: translate takes 3 values, not 2 (hints: not "
+                      "recorded)\n"
+                      "gone.ksteps: refused: not available (hints: not recorded)\n");
+    QTest::newRow("csv rows quote a file name with a comma and a quote")
+        << "cube-turn.ktask" << Files{{"a,\"b\".ksteps", solvedAnswer}, {"near.ksteps", nearMiss}}
+        << QStringList{"--csv", "a,\"b\".ksteps", "near.ksteps"} << 1
+        << QByteArray("file,task,solved,steps,hints,result\r\n"
+                      "\"a,\"\"b\"\".ksteps\",TASK,yes,2,2,Solved in 2 steps; the teacher's "
+                      "solution takes 2.\r\n"
+                      "near.ksteps,TASK,no,2,,0 of 12 segments lie on the target; the farthest "
+                      "point is 1 away.\r\n");
+    QTest::newRow("matrix answers entry by entry")
+        << "prism-matrix.ktask"
+        << Files{{"right.txt", "# kvadrilon-answer hints 0 task \"prism-matrix.ktask\" title "
+                               "\"x\"\n2 0 0 0\n0 1 0 10\n0 0 1 -20\n0 0 0 1\n"},
+                 {"wrong.txt", "2 0 0 0 0 1 0 -10 0 0 1 20 0 0 0 1\n"}}
+        << QStringList{"right.txt", "wrong.txt"} << 1
+        << QByteArray("right.txt: Solved: all 16 entries are right. (hints: 0)\n"
+                      "wrong.txt: 14 of 16 entries are right. (hints: not recorded)\n");
+    QTest::newRow("point answers right or how far")
+        << "pyramid-point.ktask"
+        << Files{{"right.txt", "-350 50 320\n"}, {"far.txt", "-350 53 324\n"}}
+        << QStringList{"right.txt", "far.txt"} << 1
+        << QByteArray("right.txt: Solved: the point is right. (hints: not recorded)\n"
+                      "far.txt: Not right: the point is 5 away. (hints: not recorded)\n");
+}
+
+void CheckTest::answers() {
+    QFETCH(QString, task);
+    QFETCH(Files, files);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, output);
+    QTemporaryDir folder;
+    for (const auto& [name, bytes] : files) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString taskPath = examples + QLatin1Char('/') + task;
+    const Run run = runCheck(folder.path(), QStringList{"--check", taskPath} + arguments);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.output, QByteArray(output).replace("TASK", QFile::encodeName(taskPath)));
+    QCOMPARE(run.status, status);
+}
+
+void CheckTest::refusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("errors");
+
+    const QByteArray usage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
+    QTest::newRow("no answer is a usage error")
+        << QStringList{"--check", "t.ktask"} << 2
+        << "kvadrilon: give one answer file or more\n" + usage;
+    QTest::newRow("--csv alone is a usage error")
+        << QStringList{"--csv", "a.ksteps"} << 2 << "kvadrilon: give --csv with --check\n" + usage;
+    QTest::newRow("--check with the replay's options is a usage error")
+        << QStringList{"--check", "t.ktask", "--picture", "p.png", "a.ksteps"} << 2
+        << "kvadrilon: give --check without --replay, --picture or --worksheet\n" + usage;
+    QTest::newRow("a task with a bad line is refused naming it")
+        << QStringList{"--check", "bad.ktask", "a.ksteps"} << 1
+        << QByteArray("kvadrilon: bad.ktask: line 3: a second title line\n");
+    QTest::newRow("a missing task is not available")
+        << QStringList{"--check", "gone.ktask", "a.ksteps"} << 1
+        << QByteArray("kvadrilon: gone.ktask is not available\n");
+}
+
+void CheckTest::refusals() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, errors);
+    QTemporaryDir folder;
+    QFile task(folder.filePath(QStringLiteral("bad.ktask")));
+    QVERIFY(task.open(QIODevice::WriteOnly));
+    task.write("kvadrilon-task 1\ntitle One\ntitle Two\n");
+    task.close();
+    const Run run = runCheck(folder.path(), arguments);
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.status, status);
+}
+
+QTEST_APPLESS_MAIN(CheckTest)
+#include "CheckTest.moc"
