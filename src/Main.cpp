@@ -2,7 +2,10 @@
 #include "Main.h"
 
 #include "ToolGlyphs.h"
+#include "export/SaveFile.h"
 #include "model/Commands.h"
+#include "model/StepsFile.h"
+#include "model/Task.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
@@ -11,6 +14,7 @@
 #include "steps/PictureShow.h"
 #include "steps/StepTools.h"
 #include "steps/StepsWindow.h"
+#include "task/TaskPanel.h"
 #include "ui_Main.h"
 
 #include <QCloseEvent>
@@ -77,6 +81,16 @@ std::optional<QString> droppedFile(const QMimeData* dropped) {
     return dropped->urls().front().toLocalFile();
 }
 
+// Whether path names a task file by its extension, in any case.
+bool isTaskFile(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path))
+        .endsWith(QLatin1String(".ktask"), Qt::CaseInsensitive);
+}
+
+QString displayedPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 // The menu's items that have keys, in the menus under menu.
 QList<QAction*> keyedItems(const QList<QAction*>& menu) {
     QList<QAction*> items;
@@ -138,10 +152,15 @@ std::array<QToolButton*, 4> TForm1::toolButtons() const {
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
-    const std::pair<QAction*, Handler> menu[] = {
-        {ui->Open1, &TForm1::Open1Click}, {ui->Close1, &TForm1::Close1Click},
-        {ui->Exit1, &TForm1::Exit1Click}, {ui->Undo1, &TForm1::Undo1Click},
-        {ui->Redo1, &TForm1::Redo1Click}, {ui->About1, &TForm1::About1Click}};
+    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
+                                                 {ui->OpenTask1, &TForm1::OpenTask1Click},
+                                                 {ui->SaveAnswer1, &TForm1::SaveAnswer1Click},
+                                                 {ui->Close1, &TForm1::Close1Click},
+                                                 {ui->CloseTask1, &TForm1::CloseTask1Click},
+                                                 {ui->Exit1, &TForm1::Exit1Click},
+                                                 {ui->Undo1, &TForm1::Undo1Click},
+                                                 {ui->Redo1, &TForm1::Redo1Click},
+                                                 {ui->About1, &TForm1::About1Click}};
     for (const auto& [item, handler] : menu)
         connect(item, &QAction::triggered, this, handler);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
@@ -242,12 +261,104 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::openFile(const std::string& path) {
+    if (isTaskFile(path)) {
+        openTask(path);
+        return;
+    }
     try {
         work->openModel(path);
         modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
+}
+
+QString TForm1::askTaskPath(const QString& title, const QString& filter, bool save,
+                            const QString& offered) {
+    QFileDialog dialog(this, title);
+    dialog.setObjectName(QStringLiteral("taskDialog"));
+    useOwnSettings(dialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(save ? QStringLiteral("ksteps") : QStringLiteral("ktask"));
+    dialog.setDirectory(!taskFolder.isEmpty()    ? taskFolder
+                        : !modelFolder.isEmpty() ? modelFolder
+                                                 : QDir::currentPath());
+    if (!offered.isEmpty())
+        dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void TForm1::OpenTask1Click() {
+    const QString path = askTaskPath(QStringLiteral("Open Task"),
+                                     QStringLiteral("Kvadrilon task (*.ktask)"), false, {});
+    if (!path.isEmpty())
+        openTask(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openTask(const std::string& path) {
+    const QString shown = displayedPath(path);
+    try {
+        const Task task = readTaskFile(path);
+        taskFolder = QFileInfo(shown).absolutePath();
+        work->openTask(task, path);
+    } catch (const ETaskFileError& error) {
+        showMessageBox(Application->Title(),
+                       QStringLiteral("%1: %2; no task was opened.")
+                           .arg(shown, QString::fromUtf8(error.what())),
+                       true);
+    } catch (const EStreamError&) {
+        showMessageBox(Application->Title(), QStringLiteral("%1 is not available.").arg(shown),
+                       true);
+    }
+}
+
+// The answer goes beside the task, named after it; never over the task itself.
+void TForm1::SaveAnswer1Click() {
+    const OpenTask* open = work->task();
+    if (!open)
+        return;
+    const QFileInfo taskFile(displayedPath(open->path));
+    const QString path = askTaskPath(
+        QStringLiteral("Save Answer"), QStringLiteral("Kvadrilon steps (*.ksteps)"), true,
+        taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
+                                        QStringLiteral("-answer.ksteps")));
+    if (path.isEmpty())
+        return;
+    const QByteArray text =
+        QByteArray::fromStdString(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
+                                               open->task.title, open->hintsUsed) +
+                                  "\n" + stepsFileText(work->taskSteps()));
+    try {
+        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path))});
+        saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
+        taskFolder = QFileInfo(path).absolutePath();
+        taskPanel->showSaved(path);
+    } catch (const Exception& error) {
+        showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
+    }
+}
+
+void TForm1::CloseTask1Click() {
+    work->closeTask();
+}
+
+void TForm1::showTaskPanel() {
+    if (!taskPanel) {
+        taskPanel = std::make_unique<TaskPanel>(*work);
+        // The menu's keys work from the task's window too.
+        taskPanel->addActions(keyedItems(menuBar()->actions()));
+    }
+    taskPanel->show();
+    taskPanel->placeBelow(*this);
+}
+
+void TForm1::updateTaskMenu() {
+    ui->SaveAnswer1->setEnabled(work->task() != nullptr);
+    ui->CloseTask1->setEnabled(work->task() != nullptr);
 }
 
 void TForm1::Close1Click() {
@@ -267,7 +378,17 @@ void TForm1::Redo1Click() {
 void TForm1::lessonChanged(LessonChange change) {
     endShow();
     updateEditMenu();
+    updateTaskMenu();
     switch (change) {
+    case LessonChange::TaskOpened:
+        clearPicture();
+        drawState();
+        setToolsEnabled(true);
+        showTaskPanel();
+        return;
+    case LessonChange::TaskClosed:
+        drawState();
+        return;
     case LessonChange::Opened:
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
@@ -323,6 +444,9 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
                 &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
+        // The Steps window moves this window; the task's window follows it.
+        if (taskPanel && taskPanel->isVisible())
+            taskPanel->placeBelow(*this);
     }
     stepsWindow->showHistory();
     stepsWindow->show();
@@ -361,6 +485,7 @@ void TForm1::FormClose(QCloseEvent&) {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
     stepsWindow.reset();
+    taskPanel.reset();
     work.reset();
     model = nullptr;
 }
@@ -436,7 +561,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::drawState() {
-    drawPicture(ui->Image1->Canvas(), *model, work->shownLine());
+    const OpenTask* open = work->task();
+    drawPicture(ui->Image1->Canvas(), *model, work->shownLine(),
+                open ? open->target : std::nullopt);
 }
 
 void TForm1::showPanel(int n) {
