@@ -330,7 +330,7 @@ void TForm1::SaveAnswer1Click() {
         return;
     const QByteArray text =
         QByteArray::fromStdString(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
-                                               open->task.title, open->hintsUsed) +
+                                               open->task->title, open->hintsUsed) +
                                   "\n" + stepsFileText(work->taskSteps()));
     try {
         refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path))});

@@ -5,6 +5,7 @@
 #include "model/Commands.h"
 #include "model/OrderComparison.h"
 #include "model/StepMotion.h"
+#include "model/Task.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void Lesson::openTask(const Task& task, const std::string& path) {
     steps.record({model.points, line}, {model.points, line}, openStep(fileName),
                  ModelHistory::Unchanged::Kept);
     open = true;
-    shownTask = OpenTask{task, path, std::nullopt, 0};
+    shownTask = OpenTask{std::make_shared<const Task>(task), path, std::nullopt, 0};
     if (task.goal == TaskGoal::Pose)
         shownTask->target = targetPoints(task);
     tell(LessonChange::TaskOpened);
@@ -141,8 +142,8 @@ Hint Lesson::hint() {
     if (!shownTask)
         throw EInvalidOp("no task is open");
     Hint hint = shownTask->target
-                    ? hintToward(model.points, *shownTask->target, shownTask->task.tolerance)
-                    : firstStepHint(shownTask->task);
+                    ? hintToward(model.points, *shownTask->target, shownTask->task->tolerance)
+                    : firstStepHint(*shownTask->task);
     ++shownTask->hintsUsed;
     return hint;
 }

@@ -9,17 +9,19 @@
 #include "model/ModelHistory.h"
 #include "model/Picture.h"
 #include "model/StepsFile.h"
-#include "model/Task.h"
 #include "model/Zobraz.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 class TStrings;
+struct Hint;
+struct Task;
 
 // What a change of the lesson was, for its watchers.
 enum class LessonChange {
@@ -40,7 +42,8 @@ enum class LessonChange {
 // The task open in a lesson: what it asks, the file it came from, the target of a goal pose and
 // the hints used since it opened.
 struct OpenTask {
-    Task task;
+    // Held apart, so that the lesson's users need not know the task's parts.
+    std::shared_ptr<const Task> task;
     std::string path;
     std::optional<ModelHistory::Points> target;
     int hintsUsed = 0;

@@ -142,7 +142,7 @@ void TaskPanel::lessonChanged(LessonChange change) {
 }
 
 void TaskPanel::showTask(const OpenTask& open) {
-    const Task& task = open.task;
+    const Task& task = *open.task;
     setWindowTitle(QStringLiteral("Task: %1").arg(text(task.title)));
     title->setText(text(task.title));
     QStringList lines;
@@ -208,7 +208,7 @@ void TaskPanel::check() {
     const OpenTask* open = lesson.task();
     if (!open)
         return;
-    switch (open->task.goal) {
+    switch (open->task->goal) {
     case TaskGoal::Pose:
         showResult(checkPoseText(*open));
         return;
@@ -222,7 +222,7 @@ void TaskPanel::check() {
 }
 
 QString TaskPanel::checkPoseText(const OpenTask& open) const {
-    return text(poseVerdictText(checkPose(open.task, lesson.store().points, lesson.taskSteps())));
+    return text(poseVerdictText(checkPose(*open.task, lesson.store().points, lesson.taskSteps())));
 }
 
 QString TaskPanel::checkMatrixText(const OpenTask& open) {
@@ -233,7 +233,7 @@ QString TaskPanel::checkMatrixText(const OpenTask& open) {
         read[i] = value.has_value();
         typed[i] = value.value_or(0);
     }
-    const MatrixVerdict verdict = checkMatrix(open.task, typed);
+    const MatrixVerdict verdict = checkMatrix(*open.task, typed);
     int right = 0;
     for (std::size_t i = 0; i < 16; ++i) {
         const bool isRight = read[i] && verdict.right[i];
@@ -259,7 +259,7 @@ QString TaskPanel::checkPointText(const OpenTask& open) {
             return QStringLiteral("Not right: %1 is no number.").arg(QStringLiteral("xyz").at(i));
         *coordinates[i] = static_cast<float>(*value);
     }
-    return text(pointVerdictText(checkPoint(open.task, typed)));
+    return text(pointVerdictText(checkPoint(*open.task, typed)));
 }
 
 void TaskPanel::hint() {
@@ -268,7 +268,7 @@ void TaskPanel::hint() {
     const Hint given = lesson.hint();
     const OpenTask& open = *lesson.task();
     const QString said =
-        open.task.goal == TaskGoal::Pose
+        open.task->goal == TaskGoal::Pose
             ? text(hintText(given))
             : QStringLiteral("The first step's matrix:\n%1").arg(matrixRows(given.map));
     result->setText(QStringLiteral("Hint %1. %2").arg(open.hintsUsed).arg(said));
