@@ -203,6 +203,13 @@ std::vector<FileStep> readStepsText(std::string_view text) {
     return steps;
 }
 
+Step stepOfLine(std::string_view text, int line) {
+    const std::vector<std::string_view> words = wordsOf(text);
+    if (words.empty())
+        throw EStepsFileError(line, "the line is blank");
+    return stepOfWords(words, line);
+}
+
 std::vector<FileStep> readStepsFile(const std::string& path) {
     RegularFileStream file(path);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

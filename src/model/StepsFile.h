@@ -30,6 +30,9 @@ std::string stepsFileText(std::span<const Step> steps);
 std::vector<FileStep> readStepsText(std::string_view text);
 // The same for the file at path; a file that cannot be read raises EStreamError.
 std::vector<FileStep> readStepsFile(const std::string& path);
+// The step on a line of a steps file that is neither blank nor a comment, or EStepsFileError
+// naming line and what is wrong with it.
+Step stepOfLine(std::string_view text, int line);
 
 // Checks that every step runs on a copy of model through its command, with exactly the values
 // read; the first that fails raises EStepsFileError naming its line. The model stays as it is.

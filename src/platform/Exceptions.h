@@ -62,6 +62,26 @@ public:
     int line;
 };
 
+// A task file that is not one: the line it fails at and what is wrong there.
+class ETaskFileError : public Exception {
+public:
+    ETaskFileError(int line, const std::string& what)
+        : Exception("line " + std::to_string(line) + ": " + what), line(line), reason(what) {}
+
+    int line;
+    // What is wrong, without the line.
+    std::string reason;
+};
+
+// An answer file of numbers that is not one: the line it fails at and what is wrong there.
+class EAnswerFileError : public Exception {
+public:
+    EAnswerFileError(int line, const std::string& what)
+        : Exception("line " + std::to_string(line) + ": " + what), line(line) {}
+
+    int line;
+};
+
 // A file that cannot be written; any earlier file of that name is left whole.
 class EWriteError : public Exception {
 public:

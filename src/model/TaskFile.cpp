@@ -1,0 +1,538 @@
+// The task file's reader and writer, the points a task starts from and aims at, and the answer
+// files: their header line and the numbers of a matrix or point answer.
+#include "model/StepText.h"
+#include "model/Task.h"
+#include "model/Zobraz.h"
+#include "platform/Exceptions.h"
+#include "platform/FloatRules.h"
+#include "platform/Lines.h"
+#include "platform/RegularFileStream.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+constexpr std::string_view header = "kvadrilon-task 1";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+// As in the steps file: no line of a task comes near it.
+constexpr std::size_t longestLine = 4096;
+constexpr std::size_t modelDigits = 72;
+constexpr std::string_view answerMark = "# kvadrilon-answer";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const auto start = std::ranges::find_if_not(text, isBlank);
+        const auto end = std::find_if(start, text.end(), isBlank);
+        if (start != end)
+            words.emplace_back(start, end);
+        text = {end, text.end()};
+    }
+    return words;
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto start = std::ranges::find_if_not(text, isBlank);
+    const auto end = std::find_if_not(text.rbegin(), std::reverse_iterator(start), isBlank).base();
+    return {start, end};
+}
+
+// The lines of text without their ends; a CR before the LF belongs to the end.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+bool isSkipped(std::string_view line) {
+    const std::string_view text = trimmed(line);
+    return text.empty() || text.starts_with('#');
+}
+
+// Whether text is well-formed UTF-8 without control characters but the tab.
+bool isText(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t') || c == 0x7F)
+                return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (length == 0 || c > 0xF4 || i + length > text.size())
+            return false;
+        std::uint32_t code = c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// A whole number in [lowest, highest], or the line's error naming what it is for.
+int wholeIn(std::string_view text, int lowest, int highest, int line, const std::string& what) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::invalid_argument || end != text.data() + text.size())
+        throw ETaskFileError(line, what + " " + quotedPiece(text) + " is not a whole number");
+    if (error == std::errc::result_out_of_range || value < lowest || value > highest)
+        throw ETaskFileError(line, what + " " + quotedPiece(text) + " is not from " +
+                                       std::to_string(lowest) + " to " + std::to_string(highest));
+    return static_cast<int>(value);
+}
+
+std::optional<double> numberOf(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+const StepKindRow* rowOf(std::string_view keyword) {
+    for (const StepKindRow& row : stepKinds())
+        if (row.kind != StepKind::Open && row.keyword == keyword)
+            return &row;
+    return nullptr;
+}
+
+std::string kindNames() {
+    std::string names;
+    for (const StepKindRow& row : stepKinds())
+        if (row.kind != StepKind::Open)
+            names += (names.empty() ? "" : ", ") + std::string(row.keyword);
+    return names;
+}
+
+// What a task file's lines have set so far, to refuse a line given twice and name one missing.
+struct Reading {
+    Task task;
+    bool title = false;
+    bool model = false;
+    bool goal = false;
+    bool allow = false;
+    bool tolerance = false;
+    bool steps = false;
+};
+
+void once(bool& seen, std::string_view keyword, int line) {
+    if (seen)
+        throw ETaskFileError(line, "a second " + std::string(keyword) + " line");
+    seen = true;
+}
+
+// The text after a line's keyword, blanks at its ends left out.
+std::string restOf(std::string_view line, std::string_view keyword, int number) {
+    const std::string_view text = trimmed(line);
+    const std::string_view rest = trimmed(text.substr(keyword.size()));
+    if (!isText(rest))
+        throw ETaskFileError(number, "the " + std::string(keyword) +
+                                         " holds a character that is no UTF-8 text");
+    return std::string(rest);
+}
+
+void readModelLine(Reading& reading, std::span<const std::string_view> values, int line) {
+    std::size_t count = 0;
+    for (std::string_view word : values)
+        for (char c : word) {
+            if (c < '0' || c > '9')
+                throw ETaskFileError(line, "the model's " + quotedPiece(word) +
+                                               " is not a run of digits 0 to 9");
+            if (count < modelDigits)
+                reading.task.model[count] = c - '0';
+            ++count;
+        }
+    if (count != modelDigits)
+        throw ETaskFileError(line, "the model takes 72 digits, not " + std::to_string(count));
+}
+
+void readGoal(Reading& reading, std::span<const std::string_view> values, int line) {
+    Task& task = reading.task;
+    const std::string_view kind = values.empty() ? std::string_view() : values.front();
+    const std::size_t expected = kind == "point" ? 2 : 1;
+    if (kind == "pose")
+        task.goal = TaskGoal::Pose;
+    else if (kind == "matrix")
+        task.goal = TaskGoal::Matrix;
+    else if (kind == "point")
+        task.goal = TaskGoal::Point;
+    else
+        throw ETaskFileError(line, "the goal is pose, matrix or point N");
+    if (values.size() != expected)
+        throw ETaskFileError(line, expected == 2 ? "goal point takes the point's number"
+                                                 : "goal " + std::string(kind) + " takes no value");
+    if (task.goal == TaskGoal::Point)
+        task.point = wholeIn(values[1], 1, Zobraz::POINTS_PER_MODEL, line, "the point");
+}
+
+void readAllow(Reading& reading, std::span<const std::string_view> values, int line) {
+    if (values.empty())
+        throw ETaskFileError(line, "allow takes the kinds of step: " + kindNames());
+    for (std::string_view word : values) {
+        const StepKindRow* row = rowOf(word);
+        if (!row)
+            throw ETaskFileError(line, quotedPiece(word) + " is no kind of step: " + kindNames());
+        if (std::ranges::find(reading.task.allowed, row->kind) != reading.task.allowed.end())
+            throw ETaskFileError(line, std::string(row->keyword) + " is listed twice");
+        reading.task.allowed.push_back(row->kind);
+    }
+}
+
+void readTolerance(Reading& reading, std::span<const std::string_view> values, int line) {
+    if (values.size() != 1)
+        throw ETaskFileError(line, "tolerance takes one number");
+    const std::optional<double> value = numberOf(values.front());
+    if (!value || *value < 0)
+        throw ETaskFileError(line, "the tolerance " + quotedPiece(values.front()) +
+                                       " is not a number 0 or above, with a full stop");
+    reading.task.tolerance = *value;
+}
+
+// One line before the steps.
+void readTaskLine(Reading& reading, std::string_view text, int line) {
+    const std::vector<std::string_view> words = wordsOf(text);
+    const std::string_view keyword = words.front();
+    const std::span<const std::string_view> values = std::span(words).subspan(1);
+    Task& task = reading.task;
+    if (keyword == "title") {
+        once(reading.title, keyword, line);
+        task.title = restOf(text, keyword, line);
+        if (task.title.empty())
+            throw ETaskFileError(line, "the title is empty");
+    } else if (keyword == "prompt") {
+        task.prompt.push_back(restOf(text, keyword, line));
+    } else if (keyword == "model") {
+        once(reading.model, keyword, line);
+        readModelLine(reading, values, line);
+    } else if (keyword == "goal") {
+        once(reading.goal, keyword, line);
+        readGoal(reading, values, line);
+    } else if (keyword == "allow") {
+        once(reading.allow, keyword, line);
+        readAllow(reading, values, line);
+    } else if (keyword == "at-most") {
+        if (task.atMost)
+            throw ETaskFileError(line, "a second at-most line");
+        if (values.size() != 1)
+            throw ETaskFileError(line, "at-most takes one whole number");
+        task.atMost = wholeIn(values.front(), 1, INT32_MAX, line, "at-most");
+    } else if (keyword == "tolerance") {
+        once(reading.tolerance, keyword, line);
+        readTolerance(reading, values, line);
+    } else if (keyword == "steps") {
+        if (!values.empty())
+            throw ETaskFileError(line, "the steps line takes no value: the steps follow it");
+        reading.steps = true;
+    } else if (rowOf(keyword)) {
+        throw ETaskFileError(line, "a step before the steps line");
+    } else {
+        throw ETaskFileError(line, "unknown line " + quotedPiece(keyword));
+    }
+}
+
+bool isTaskKeyword(std::string_view word) {
+    constexpr std::array keywords{"title", "prompt",  "model",     "goal",
+                                  "allow", "at-most", "tolerance", "steps"};
+    return std::ranges::find(keywords, word) != keywords.end();
+}
+
+// What a steps-file error says is wrong, without its line.
+std::string reasonOf(const EStepsFileError& error) {
+    const std::string prefix = "line " + std::to_string(error.line) + ": ";
+    return std::string(error.what()).substr(prefix.size());
+}
+
+void checkHeader(std::span<const std::string_view> lines) {
+    const std::string expected = "\"" + std::string(header) + "\"";
+    if (lines.empty())
+        throw ETaskFileError(1, "the file is empty");
+    const std::string_view first = trimmed(lines.front());
+    if (first.empty())
+        throw ETaskFileError(1, "the first line is blank, not " + expected);
+    if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
+        throw ETaskFileError(1, "the first line is " + quotedPiece(first) + ", not " + expected);
+}
+
+void checkComplete(const Reading& reading, int lastLine) {
+    const auto missing = [&](bool seen, const char* what) {
+        if (!seen)
+            throw ETaskFileError(lastLine, std::string("the task has no ") + what + " line");
+    };
+    missing(reading.title, "title");
+    missing(reading.model, "model");
+    missing(reading.goal, "goal");
+    missing(reading.steps, "steps");
+    if (reading.task.steps.empty())
+        throw ETaskFileError(lastLine, "the steps line has no step after it");
+}
+
+// The steps from the start model through their commands, refused at the first that cannot be
+// done.
+void checkSteps(const Task& task) {
+    try {
+        checkReplay(startModel(task), task.steps);
+    } catch (const EStepsFileError& error) {
+        throw ETaskFileError(error.line, reasonOf(error));
+    }
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// A quoted name from the front of text, escapes undone; none when it is not one.
+std::optional<std::string> takeQuoted(std::string_view& text) {
+    if (!text.starts_with('"'))
+        return std::nullopt;
+    std::string name;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            text.remove_prefix(i + 1);
+            return name;
+        }
+        if (text[i] == '\\') {
+            if (++i == text.size())
+                return std::nullopt;
+            name += text[i] == 'n' ? '\n' : text[i];
+        } else {
+            name += text[i];
+        }
+    }
+    return std::nullopt;
+}
+
+bool takeWord(std::string_view& text, std::string_view word) {
+    text = trimmed(text);
+    if (!text.starts_with(word))
+        return false;
+    text.remove_prefix(word.size());
+    return text.empty() || isBlank(text.front());
+}
+
+std::string numberText(double value) {
+    char text[64];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return {text, end};
+}
+
+} // namespace
+
+Task readTaskText(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    const std::vector<std::string_view> lines = linesOf(text);
+    checkHeader(lines);
+    Reading reading;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (lines[i].size() > longestLine)
+            throw ETaskFileError(line, "the line is longer than " + std::to_string(longestLine) +
+                                           " characters");
+        if (isSkipped(lines[i]))
+            continue;
+        if (!reading.steps) {
+            readTaskLine(reading, lines[i], line);
+            continue;
+        }
+        const std::string_view keyword = wordsOf(lines[i]).front();
+        if (isTaskKeyword(keyword))
+            throw ETaskFileError(line, "the steps come last: " + quotedPiece(keyword) +
+                                           " after the steps line");
+        try {
+            reading.task.steps.push_back({line, stepOfLine(lines[i], line)});
+        } catch (const EStepsFileError& error) {
+            throw ETaskFileError(line, reasonOf(error));
+        }
+    }
+    checkComplete(reading, static_cast<int>(lines.size()));
+    checkSteps(reading.task);
+    return reading.task;
+}
+
+Task readTaskFile(const std::string& path) {
+    RegularFileStream file(path);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad())
+        throw EReadError("Read error");
+    return readTaskText(text);
+}
+
+std::string taskFileText(const Task& task) {
+    std::string text = std::string(header) + "\n";
+    text += "title " + task.title + "\n";
+    for (const std::string& line : task.prompt)
+        text += line.empty() ? "prompt\n" : "prompt " + line + "\n";
+    text += "model";
+    for (std::size_t i = 0; i < task.model.size(); ++i)
+        text += (i % 3 == 0 ? "  " : " ") + std::to_string(task.model[i]);
+    text += "\n";
+    switch (task.goal) {
+    case TaskGoal::Pose:
+        text += "goal pose\n";
+        break;
+    case TaskGoal::Matrix:
+        text += "goal matrix\n";
+        break;
+    case TaskGoal::Point:
+        text += "goal point " + std::to_string(task.point) + "\n";
+        break;
+    }
+    if (!task.allowed.empty()) {
+        text += "allow";
+        for (StepKind kind : task.allowed)
+            text += " " + std::string(kindRow(kind).keyword);
+        text += "\n";
+    }
+    if (task.atMost)
+        text += "at-most " + std::to_string(*task.atMost) + "\n";
+    if (task.tolerance != defaultTolerance)
+        text += "tolerance " + numberText(task.tolerance) + "\n";
+    std::vector<Step> steps;
+    for (const FileStep& step : task.steps)
+        steps.push_back(step.step);
+    const std::string stepsText = stepsFileText(steps);
+    return text + "steps\n" + stepsText.substr(stepsText.find('\n') + 1);
+}
+
+bool isAllowed(const Task& task, StepKind kind) {
+    return kind == StepKind::Open || task.allowed.empty() ||
+           std::ranges::find(task.allowed, kind) != task.allowed.end();
+}
+
+Zobraz startModel(const Task& task) {
+    Zobraz model;
+    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+        model.points[i] = {static_cast<float>(task.model[3 * i]),
+                           static_cast<float>(task.model[3 * i + 1]),
+                           static_cast<float>(task.model[3 * i + 2])};
+    model.fitToScreen();
+    return model;
+}
+
+Points startPoints(const Task& task) {
+    return startModel(task).points;
+}
+
+Points targetPoints(const Task& task) {
+    Zobraz model = startModel(task);
+    NoTrace trace;
+    for (const FileStep& step : task.steps)
+        replayStep(model, step.step, trace);
+    return model.points;
+}
+
+Eigen::Matrix4d taskMatrix(const Task& task) {
+    Eigen::Matrix4d product = Eigen::Matrix4d::Identity();
+    for (const FileStep& step : task.steps)
+        product = stepMatrix(step.step) * product;
+    return product;
+}
+
+Point3D taskPoint(const Task& task) {
+    return targetPoints(task)[task.point - 1];
+}
+
+std::string answerHeader(const std::string& taskFileName, const std::string& title, int hints) {
+    return std::string(answerMark) + " hints " + std::to_string(hints) + " task \"" +
+           escaped(taskFileName) + "\" title \"" + escaped(title) + "\"";
+}
+
+std::optional<AnswerHeader> readAnswerHeader(std::string_view text) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    std::string_view line = text.substr(0, std::min(text.find('\n'), text.size()));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    line = trimmed(line);
+    if (!takeWord(line, "#") || !takeWord(line, "kvadrilon-answer") || !takeWord(line, "hints"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto digits = std::ranges::find_if(line, isBlank);
+    AnswerHeader read;
+    const auto [end, error] = std::from_chars(line.data(), &*digits, read.hints);
+    if (error != std::errc() || end != &*digits || read.hints < 0)
+        return std::nullopt;
+    line = {digits, line.end()};
+    if (!takeWord(line, "task"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto name = takeQuoted(line);
+    if (!name || !takeWord(line, "title"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto title = takeQuoted(line);
+    if (!title || !trimmed(line).empty())
+        return std::nullopt;
+    read.taskFileName = *name;
+    read.title = *title;
+    return read;
+}
+
+std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) {
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+    const std::vector<std::string_view> lines = linesOf(text);
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int line = static_cast<int>(i + 1);
+        if (lines[i].size() > longestLine)
+            throw EAnswerFileError(line, "the line is longer than " + std::to_string(longestLine) +
+                                             " characters");
+        if (isSkipped(lines[i]))
+            continue;
+        for (std::string_view word : wordsOf(lines[i])) {
+            const std::optional<double> number = numberOf(word);
+            if (!number)
+                throw EAnswerFileError(line,
+                                       quotedPiece(word) + " is not a number with a full stop");
+            if (numbers.size() == count)
+                throw EAnswerFileError(line, "more than " + std::to_string(count) + " numbers");
+            numbers.push_back(*number);
+        }
+    }
+    if (numbers.size() != count)
+        throw EAnswerFileError(static_cast<int>(std::max<std::size_t>(lines.size(), 1)),
+                               std::to_string(numbers.size()) + " numbers, not " +
+                                   std::to_string(count));
+    return numbers;
+}
+
+std::string answerNumbersText(const std::string& header, std::span<const double> numbers) {
+    const std::size_t perLine = numbers.size() == 16 ? 4 : std::max<std::size_t>(numbers.size(), 1);
+    std::string text = header.empty() ? "" : header + "\n";
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += numberText(numbers[i]) + ((i + 1) % perLine == 0 ? "\n" : " ");
+    return text;
+}

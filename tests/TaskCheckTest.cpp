@@ -1,0 +1,289 @@
+// Tests of the task verdicts and hints: poses reached by other routes and up to the cube's
+// symmetry count, near misses and breached limits do not, each missing step is named as its kind
+// with its values, and the matrix and point answers are judged entry by entry and by distance.
+#include "model/Task.h"
+#include "model/Zobraz.h"
+#include "platform/Lines.h"
+#include "support/ExamplePath.h"
+#include "support/RowName.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Task& cubeTurn() {
+    static const Task task = readTaskFile(examplePath("cube-turn.ktask"));
+    return task;
+}
+
+// The steps of a steps file's body (without its header), as the panels would do them.
+std::vector<Step> stepsOf(const std::string& body) {
+    std::vector<Step> steps;
+    for (const FileStep& step : readStepsText("kvadrilon-steps 1\n" + body))
+        steps.push_back(step.step);
+    return steps;
+}
+
+Points pointsAfter(const Task& task, const std::vector<Step>& steps) {
+    Zobraz model = startModel(task);
+    NoTrace trace;
+    for (const Step& step : steps)
+        replayStep(model, step, trace);
+    return model.points;
+}
+
+Task cubeTask(const std::string& steps) {
+    return readTaskText("kvadrilon-task 1\ntitle t\n"
+                        "model 000 100 100 110 110 010 010 000 001 101 101 111 111 011 011 001 "
+                        "000 001 100 101 110 111 010 011\ngoal pose\nsteps\n" +
+                        steps);
+}
+
+struct PoseRow : NamedRow<PoseRow> {
+    std::string learner;
+    PoseVerdict::Kind kind;
+    bool solved;
+    int segmentsOnTarget;
+    // The farthest point's distance, when the row knows it exactly.
+    double farthest;
+    std::vector<std::size_t> notAllowed;
+    bool tooManySteps;
+};
+
+class TaskCheckPose : public testing::TestWithParam<PoseRow> {};
+
+TEST_P(TaskCheckPose, JudgesThePoseAsSegments) {
+    const PoseRow& row = GetParam();
+    const std::vector<Step> steps = stepsOf(row.learner);
+    const PoseVerdict verdict = checkPose(cubeTurn(), pointsAfter(cubeTurn(), steps), steps);
+    EXPECT_EQ(verdict.kind, row.kind);
+    EXPECT_EQ(isSolved(verdict), row.solved);
+    EXPECT_EQ(verdict.segmentsOnTarget, row.segmentsOnTarget);
+    if (row.farthest >= 0) {
+        EXPECT_NEAR(verdict.farthest, row.farthest, 1e-4);
+    }
+    EXPECT_EQ(verdict.steps, steps.size());
+    EXPECT_EQ(verdict.teacherSteps, 2u);
+    std::vector<std::size_t> numbers;
+    for (const StepBreach& breach : verdict.notAllowed)
+        numbers.push_back(breach.number);
+    EXPECT_EQ(numbers, row.notAllowed);
+    EXPECT_EQ(verdict.tooManySteps, row.tooManySteps);
+}
+
+using Kind = PoseVerdict::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckPose,
+    testing::Values(PoseRow{"TheTeachersSolutionSolves",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
+                            Kind::Solved,
+                            true,
+                            12,
+                            0,
+                            {},
+                            false},
+                    PoseRow{"AnotherOrderReachingTheSamePoseSolves",
+                            "translate 0 -100 100\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            Kind::Solved,
+                            true,
+                            12,
+                            0,
+                            {},
+                            false},
+                    PoseRow{"TheCubeTurnedOntoItselfSolves",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
+                            "rotate-line 90 -100 100 470 -100 100 570\n",
+                            Kind::Solved,
+                            true,
+                            12,
+                            -1,
+                            {},
+                            false},
+                    PoseRow{"TheCubeHalfTurnedOntoItselfSolves",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
+                            "rotate 180 0 0 -100 100 470\n",
+                            Kind::Solved,
+                            true,
+                            12,
+                            -1,
+                            {},
+                            false},
+                    PoseRow{"ANearMissBeyondTheToleranceMisses",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 1 -100 100\n",
+                            Kind::Missed,
+                            false,
+                            0,
+                            1,
+                            {},
+                            false},
+                    PoseRow{"HalfWayCountsTheSegmentsOnTarget",
+                            "rotate-line 90 -150 250 320 -50 250 320\n",
+                            Kind::Missed,
+                            false,
+                            1,
+                            100 * std::sqrt(2.0),
+                            {},
+                            false},
+                    PoseRow{"NoStepIsNotTriedYet", "", Kind::NotTried, false, 0, -1, {}, false},
+                    PoseRow{"AStepThatLeavesTheStartIsNotTriedYet",
+                            "translate 10 0 0\ntranslate -10 0 0\n",
+                            Kind::NotTried,
+                            false,
+                            0,
+                            -1,
+                            {},
+                            false},
+                    PoseRow{"AKindNotAllowedIsNamedByItsNumber",
+                            "rotate-line 90 -150 250 320 -50 250 320\n"
+                            "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n",
+                            Kind::Solved,
+                            false,
+                            12,
+                            0,
+                            {2},
+                            false},
+                    PoseRow{"MoreStepsThanAllowedAreNamed",
+                            "translate 5 0 0\ntranslate -5 0 0\ntranslate 0 -100 100\n"
+                            "translate 0 0 0\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            Kind::Solved,
+                            false,
+                            12,
+                            0,
+                            {},
+                            true}),
+    rowName);
+
+TEST(TaskCheckPoseText, NamesTheBreachedKindAndTheLimit) {
+    const std::vector<Step> steps =
+        stepsOf("rotate-line 90 -150 250 320 -50 250 320\nmatrix 1 0 0 0 0 1 0 -100 0 0 1 100\n"
+                "translate 0 0 0\ntranslate 0 0 0\ntranslate 0 0 0\n");
+    const PoseVerdict verdict = checkPose(cubeTurn(), pointsAfter(cubeTurn(), steps), steps);
+    const std::string text = poseVerdictText(verdict);
+    EXPECT_NE(text.find("Step 2 is Matica"), std::string::npos) << text;
+    EXPECT_NE(text.find("at most 4 steps"), std::string::npos) << text;
+}
+
+struct HintRow : NamedRow<HintRow> {
+    // The steps from the start to the current points, and from the start to the target.
+    std::string toCurrent;
+    std::string toTarget;
+    StepKind kind;
+    std::vector<double> values;
+};
+
+class TaskCheckHint : public testing::TestWithParam<HintRow> {};
+
+TEST_P(TaskCheckHint, NamesTheMissingStepInThePanelsTerms) {
+    const HintRow& row = GetParam();
+    const Task task = cubeTask(row.toTarget);
+    const Points current = pointsAfter(task, stepsOf(row.toCurrent));
+    const Hint hint = hintToward(current, targetPoints(task));
+    EXPECT_FALSE(hint.none);
+    EXPECT_TRUE(hint.reaches);
+    ASSERT_EQ(hint.step.kind, row.kind) << hintText(hint);
+    for (std::size_t i = 0; i < row.values.size(); ++i)
+        EXPECT_NEAR(hint.step.values[i], row.values[i], 1e-3) << "value " << i;
+    // Following the hint lands on the target.
+    const Eigen::Matrix4d m = stepMatrix(hint.step);
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
+        const Eigen::Vector3d moved = applied(m, current[i]);
+        const Point3D target = targetPoints(task)[i];
+        EXPECT_NEAR(moved.x(), target.x, 1e-3);
+        EXPECT_NEAR(moved.y(), target.y, 1e-3);
+        EXPECT_NEAR(moved.z(), target.z, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckHint,
+    testing::Values(HintRow{"ATranslationByItsOffsets",
+                            "",
+                            "translate 30 -20 10\n",
+                            StepKind::Translate,
+                            {30, -20, 10}},
+                    HintRow{"ARotationAboutItsLineNearestTheCentre",
+                            "",
+                            "rotate-line 90 -150 250 320 -50 250 320\n",
+                            StepKind::RotateLine,
+                            {90, -100, 250, 320, 0, 250, 320}},
+                    HintRow{"TwoStepsThatMakeOneRotation",
+                            "",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
+                            StepKind::RotateLine,
+                            {90, -100, 150, 320, 0, 150, 320}},
+                    HintRow{"ARotationFromWhereTheLearnerStands",
+                            "translate 0 -100 100\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
+                            StepKind::RotateLine,
+                            {90, -100, 150, 420, 0, 150, 420}},
+                    HintRow{"AScalingAboutItsCentre",
+                            "",
+                            "scale 2 1 0.5 -100 300 370\n",
+                            StepKind::Scale,
+                            {2, 1, 0.5, -100, 300, 370}},
+                    HintRow{"AScalingByZeroIsAScalingStill",
+                            "",
+                            "scale 0 1 1 -7 0 0\n",
+                            StepKind::Scale,
+                            {0, 1, 1, -7, 300, 370}},
+                    HintRow{"AScrewIsAMatrix",
+                            "",
+                            "rotate-line 90 0 0 0 0 0 100\ntranslate 0 0 50\n",
+                            StepKind::Matrix,
+                            {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 50}},
+                    HintRow{"AShearIsAMatrix",
+                            "",
+                            "matrix 1 0.5 0 0 0 1 0 0 0 0 1 0\n",
+                            StepKind::Matrix,
+                            {1, 0.5, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}}),
+    rowName);
+
+TEST(TaskCheckHintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissing) {
+    const Task task = cubeTask("translate 0 0 100\n");
+    const Points current =
+        pointsAfter(task, stepsOf("translate 0 0 100\nrotate-line 90 -100 300 470 -100 300 570\n"));
+    const Hint hint = hintToward(current, targetPoints(task));
+    EXPECT_TRUE(hint.none);
+    EXPECT_EQ(hintText(hint), "Nothing is missing: the model lies on the target.");
+}
+
+TEST(TaskCheckHintEdge, AModelCollapsedToAPointCannotReachTheTarget) {
+    const Task task = cubeTask("translate 0 0 100\n");
+    const Points current = pointsAfter(task, stepsOf("scale 0 0 0 -100 300 370\n"));
+    const Hint hint = hintToward(current, targetPoints(task));
+    EXPECT_FALSE(hint.none);
+    EXPECT_FALSE(hint.reaches);
+    EXPECT_TRUE(hint.map.allFinite());
+}
+
+TEST(TaskCheckMatrix, MarksEachWrongEntryWithinItsRelativeTolerance) {
+    const Task task = readTaskFile(examplePath("prism-matrix.ktask"));
+    std::array<double, 16> typed{2, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1, -20, 0, 0, 0, 1};
+    EXPECT_EQ(checkMatrix(task, typed).rightCount, 16);
+    typed[3] = 0.0011;
+    typed[7] = 10.009;
+    typed[11] = -20.03;
+    typed[0] = 2.0019;
+    const MatrixVerdict verdict = checkMatrix(task, typed);
+    EXPECT_EQ(verdict.rightCount, 14);
+    EXPECT_FALSE(verdict.right[3]);
+    EXPECT_TRUE(verdict.right[7]);
+    EXPECT_FALSE(verdict.right[11]);
+    EXPECT_TRUE(verdict.right[0]);
+    EXPECT_EQ(matrixVerdictText(verdict), "14 of 16 entries are right.");
+}
+
+TEST(TaskCheckPoint, RightWithinTheToleranceOrHowFar) {
+    const Task task = readTaskFile(examplePath("pyramid-point.ktask"));
+    EXPECT_TRUE(checkPoint(task, {-350, 50, 320}).right);
+    EXPECT_TRUE(checkPoint(task, {-350.4f, 50, 320}).right);
+    const PointVerdict miss = checkPoint(task, {-350, 53, 324});
+    EXPECT_FALSE(miss.right);
+    EXPECT_NEAR(miss.distance, 5, 1e-4);
+}
+
+} // namespace
