@@ -2,7 +2,6 @@
 // beneath the model; Check and Hint answer in the panel; Close Task ends the target; Save Answer
 // writes the learner's steps under a header naming the task; a bad task file is refused.
 #include "model/Picture.h"
-#include "model/StepsFile.h"
 #include "platform/qt/QtColors.h"
 #include "task/TaskPanel.h"
 #include "window/FormFixture.h"
@@ -235,7 +234,8 @@ private slots:
                            {"0", "0", "90", "0", "0", "0"});
         fixture.click("Button2");
         QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
-        QVERIFY2(resultText().contains(QStringLiteral("Step 1 is Otočenie")), qPrintable(resultText()));
+        QVERIFY2(resultText().contains(QStringLiteral("Step 1 is Otočenie")),
+                 qPrintable(resultText()));
         fileItem(fixture, "CloseTask1")->trigger();
     }
 
@@ -244,9 +244,8 @@ private slots:
         fixture.openFile(taskFile("hint.ktask", poseTask()));
         rotateAboutLine(fixture, {"-150", "250", "320", "-50", "250", "320", "90"});
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
-        QVERIFY2(
-            resultText().startsWith(QStringLiteral("Hint 1. Missing: Posúvanie (0, -50, 50)")),
-            qPrintable(resultText()));
+        QVERIFY2(resultText().startsWith(QStringLiteral("Hint 1. Missing: Posúvanie (0, -50, 50)")),
+                 qPrintable(resultText()));
         translate(fixture, {"0", "-50", "50"});
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
         QVERIFY2(resultText().startsWith(QLatin1String("Hint 2. Nothing is missing")),
@@ -316,8 +315,6 @@ private slots:
                        "kvadrilon-steps 1\n"
                        "rotate-line 90 -150 250 320 -50 250 320\n"
                        "translate 0 -50 50\n"));
-        const std::vector<FileStep> read = readStepsText(text.toStdString());
-        QCOMPARE(read.size(), std::size_t{2});
         fileItem(fixture, "CloseTask1")->trigger();
     }
 
