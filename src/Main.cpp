@@ -36,6 +36,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -183,6 +185,18 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    // Check and Hint from the main window and the task's window both, while a task is open.
+    const std::pair<QKeySequence, void (TaskPanel::*)()> taskKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
+        {QKeySequence(Qt::CTRL | Qt::Key_H), &TaskPanel::hint}};
+    for (const auto& [sequence, press] : taskKeys) {
+        auto* key = new QShortcut(sequence, this);
+        key->setContext(Qt::ApplicationShortcut);
+        connect(key, &QShortcut::activated, this, [this, press] {
+            if (taskPanel && work->task())
+                (taskPanel.get()->*press)();
+        });
+    }
     const auto tools = toolButtons();
     for (int n = 1; n <= 4; ++n) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
@@ -353,7 +367,20 @@ void TForm1::showTaskPanel() {
         taskPanel->addActions(keyedItems(menuBar()->actions()));
     }
     taskPanel->show();
-    taskPanel->placeBelow(*this);
+    placeTaskPanel(50);
+}
+
+// Placed once the window manager has framed this window, so that the frame's height is known:
+// a window just shown has no frame yet, and is looked at again a little later, a few times.
+void TForm1::placeTaskPanel(int triesLeft) {
+    if (!taskPanel || !taskPanel->isVisible())
+        return;
+    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+    if (framed || triesLeft == 0 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        taskPanel->placeBelow(*this);
+        return;
+    }
+    QTimer::singleShot(20, this, [this, triesLeft] { placeTaskPanel(triesLeft - 1); });
 }
 
 void TForm1::updateTaskMenu() {
@@ -445,8 +472,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
                 &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
         // The Steps window moves this window; the task's window follows it.
-        if (taskPanel && taskPanel->isVisible())
-            taskPanel->placeBelow(*this);
+        placeTaskPanel(0);
     }
     stepsWindow->showHistory();
     stepsWindow->show();

@@ -116,6 +116,7 @@ private:
     QString askTaskPath(const QString& title, const QString& filter, bool save,
                         const QString& offered);
     void updateTaskMenu();
+    void placeTaskPanel(int triesLeft);
 
     friend void clearPicture();
 

@@ -109,6 +109,8 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     hintButton->setObjectName(QStringLiteral("hintButton"));
     connect(checkButton, &QPushButton::clicked, this, &TaskPanel::check);
     connect(hintButton, &QPushButton::clicked, this, &TaskPanel::hint);
+    checkButton->setToolTip(QStringLiteral("Check (Ctrl+Return)"));
+    hintButton->setToolTip(QStringLiteral("Hint (Ctrl+H)"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(hintButton);
@@ -204,21 +206,27 @@ void TaskPanel::showResult(const QString& text) {
     result->setText(text + QLatin1Char(' ') + hintsText(lesson.task()->hintsUsed));
 }
 
+// The window's title says solved too, where a glance at the desktop's task bar finds it.
 void TaskPanel::check() {
     const OpenTask* open = lesson.task();
     if (!open)
         return;
+    QString said;
     switch (open->task->goal) {
     case TaskGoal::Pose:
-        showResult(checkPoseText(*open));
-        return;
+        said = checkPoseText(*open);
+        break;
     case TaskGoal::Matrix:
-        showResult(checkMatrixText(*open));
-        return;
+        said = checkMatrixText(*open);
+        break;
     case TaskGoal::Point:
-        showResult(checkPointText(*open));
-        return;
+        said = checkPointText(*open);
+        break;
     }
+    showResult(said);
+    const QString title = QStringLiteral("Task: %1").arg(text(open->task->title));
+    setWindowTitle(said.startsWith(QLatin1String("Solved")) ? title + QStringLiteral(" (solved)")
+                                                            : title);
 }
 
 QString TaskPanel::checkPoseText(const OpenTask& open) const {
