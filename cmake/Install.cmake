@@ -1,5 +1,5 @@
 # What `cmake --install` puts where: the program, its desktop integration, its manual page, its
-# documentation and the sample models.
+# documentation and the sample models and tasks.
 
 install(TARGETS kvadrilon RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -7,6 +7,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The task file's type, which the desktop entry opens.
+install(FILES ${PROJECT_SOURCE_DIR}/data/io.github.kvadrilon.Kvadrilon.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
 # The PNG icons the program is built with (src/CMakeLists.txt), for the menus and docks that do
 # not draw SVG, and the SVG they are made from.
@@ -62,4 +65,4 @@ install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${changelog} DESTINATION ${KVA
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/kvadrilon/examples
-    FILES_MATCHING PATTERN "*.asc")
+    FILES_MATCHING PATTERN "*.asc" PATTERN "*.ktask")

@@ -2,7 +2,10 @@
 #include "Main.h"
 
 #include "ToolGlyphs.h"
+#include "export/SaveFile.h"
 #include "model/Commands.h"
+#include "model/StepsFile.h"
+#include "model/Task.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
@@ -11,6 +14,7 @@
 #include "steps/PictureShow.h"
 #include "steps/StepTools.h"
 #include "steps/StepsWindow.h"
+#include "task/TaskPanel.h"
 #include "ui_Main.h"
 
 #include <QCloseEvent>
@@ -32,6 +36,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -75,6 +81,16 @@ std::optional<QString> droppedFile(const QMimeData* dropped) {
     if (!dropped->hasUrls() || dropped->urls().isEmpty() || !dropped->urls().front().isLocalFile())
         return std::nullopt;
     return dropped->urls().front().toLocalFile();
+}
+
+// Whether path names a task file by its extension, in any case.
+bool isTaskFile(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path))
+        .endsWith(QLatin1String(".ktask"), Qt::CaseInsensitive);
+}
+
+QString displayedPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // The menu's items that have keys, in the menus under menu.
@@ -138,10 +154,15 @@ std::array<QToolButton*, 4> TForm1::toolButtons() const {
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
-    const std::pair<QAction*, Handler> menu[] = {
-        {ui->Open1, &TForm1::Open1Click}, {ui->Close1, &TForm1::Close1Click},
-        {ui->Exit1, &TForm1::Exit1Click}, {ui->Undo1, &TForm1::Undo1Click},
-        {ui->Redo1, &TForm1::Redo1Click}, {ui->About1, &TForm1::About1Click}};
+    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
+                                                 {ui->OpenTask1, &TForm1::OpenTask1Click},
+                                                 {ui->SaveAnswer1, &TForm1::SaveAnswer1Click},
+                                                 {ui->Close1, &TForm1::Close1Click},
+                                                 {ui->CloseTask1, &TForm1::CloseTask1Click},
+                                                 {ui->Exit1, &TForm1::Exit1Click},
+                                                 {ui->Undo1, &TForm1::Undo1Click},
+                                                 {ui->Redo1, &TForm1::Redo1Click},
+                                                 {ui->About1, &TForm1::About1Click}};
     for (const auto& [item, handler] : menu)
         connect(item, &QAction::triggered, this, handler);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
@@ -164,6 +185,18 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    // Check and Hint from the main window and the task's window both, while a task is open.
+    const std::pair<QKeySequence, void (TaskPanel::*)()> taskKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
+        {QKeySequence(Qt::CTRL | Qt::Key_H), &TaskPanel::hint}};
+    for (const auto& [sequence, press] : taskKeys) {
+        auto* key = new QShortcut(sequence, this);
+        key->setContext(Qt::ApplicationShortcut);
+        connect(key, &QShortcut::activated, this, [this, press] {
+            if (taskPanel && work->task())
+                (taskPanel.get()->*press)();
+        });
+    }
     const auto tools = toolButtons();
     for (int n = 1; n <= 4; ++n) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
@@ -242,12 +275,117 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::openFile(const std::string& path) {
+    if (isTaskFile(path)) {
+        openTask(path);
+        return;
+    }
     try {
         work->openModel(path);
         modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
+}
+
+QString TForm1::askTaskPath(const QString& title, const QString& filter, bool save,
+                            const QString& offered) {
+    QFileDialog dialog(this, title);
+    dialog.setObjectName(QStringLiteral("taskDialog"));
+    useOwnSettings(dialog);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(save ? QStringLiteral("ksteps") : QStringLiteral("ktask"));
+    dialog.setDirectory(!taskFolder.isEmpty()    ? taskFolder
+                        : !modelFolder.isEmpty() ? modelFolder
+                                                 : QDir::currentPath());
+    if (!offered.isEmpty())
+        dialog.selectFile(offered);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+void TForm1::OpenTask1Click() {
+    const QString path = askTaskPath(QStringLiteral("Open Task"),
+                                     QStringLiteral("Kvadrilon task (*.ktask)"), false, {});
+    if (!path.isEmpty())
+        openTask(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openTask(const std::string& path) {
+    const QString shown = displayedPath(path);
+    try {
+        const Task task = readTaskFile(path);
+        taskFolder = QFileInfo(shown).absolutePath();
+        work->openTask(task, path);
+    } catch (const ETaskFileError& error) {
+        showMessageBox(Application->Title(),
+                       QStringLiteral("%1: %2; no task was opened.")
+                           .arg(shown, QString::fromUtf8(error.what())),
+                       true);
+    } catch (const EStreamError&) {
+        showMessageBox(Application->Title(), QStringLiteral("%1 is not available.").arg(shown),
+                       true);
+    }
+}
+
+// The answer goes beside the task, named after it; never over the task itself.
+void TForm1::SaveAnswer1Click() {
+    const OpenTask* open = work->task();
+    if (!open)
+        return;
+    const QFileInfo taskFile(displayedPath(open->path));
+    const QString path = askTaskPath(
+        QStringLiteral("Save Answer"), QStringLiteral("Kvadrilon steps (*.ksteps)"), true,
+        taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
+                                        QStringLiteral("-answer.ksteps")));
+    if (path.isEmpty())
+        return;
+    const QByteArray text =
+        QByteArray::fromStdString(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
+                                               open->task->title, open->hintsUsed) +
+                                  "\n" + stepsFileText(work->taskSteps()));
+    try {
+        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path))});
+        saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
+        taskFolder = QFileInfo(path).absolutePath();
+        taskPanel->showSaved(path);
+    } catch (const Exception& error) {
+        showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
+    }
+}
+
+void TForm1::CloseTask1Click() {
+    work->closeTask();
+}
+
+void TForm1::showTaskPanel() {
+    if (!taskPanel) {
+        taskPanel = std::make_unique<TaskPanel>(*work);
+        // The menu's keys work from the task's window too.
+        taskPanel->addActions(keyedItems(menuBar()->actions()));
+    }
+    taskPanel->show();
+    placeTaskPanel(50);
+}
+
+// Placed once the window manager has framed this window, so that the frame's height is known:
+// a window just shown has no frame yet, and is looked at again a little later, a few times.
+void TForm1::placeTaskPanel(int triesLeft) {
+    if (!taskPanel || !taskPanel->isVisible())
+        return;
+    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
+    if (framed || triesLeft == 0 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        taskPanel->placeBelow(*this);
+        return;
+    }
+    QTimer::singleShot(20, this, [this, triesLeft] { placeTaskPanel(triesLeft - 1); });
+}
+
+void TForm1::updateTaskMenu() {
+    ui->SaveAnswer1->setEnabled(work->task() != nullptr);
+    ui->CloseTask1->setEnabled(work->task() != nullptr);
 }
 
 void TForm1::Close1Click() {
@@ -267,7 +405,17 @@ void TForm1::Redo1Click() {
 void TForm1::lessonChanged(LessonChange change) {
     endShow();
     updateEditMenu();
+    updateTaskMenu();
     switch (change) {
+    case LessonChange::TaskOpened:
+        clearPicture();
+        drawState();
+        setToolsEnabled(true);
+        showTaskPanel();
+        return;
+    case LessonChange::TaskClosed:
+        drawState();
+        return;
     case LessonChange::Opened:
         model->draw(ui->Image1->Canvas());
         setToolsEnabled(true);
@@ -323,6 +471,8 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
                 &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
+        // The Steps window moves this window; the task's window follows it.
+        placeTaskPanel(0);
     }
     stepsWindow->showHistory();
     stepsWindow->show();
@@ -361,6 +511,7 @@ void TForm1::FormClose(QCloseEvent&) {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
     stepsWindow.reset();
+    taskPanel.reset();
     work.reset();
     model = nullptr;
 }
@@ -436,7 +587,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::drawState() {
-    drawPicture(ui->Image1->Canvas(), *model, work->shownLine());
+    const OpenTask* open = work->task();
+    drawPicture(ui->Image1->Canvas(), *model, work->shownLine(),
+                open ? open->target : std::nullopt);
 }
 
 void TForm1::showPanel(int n) {

@@ -23,6 +23,7 @@ class QFileDialog;
 class QToolButton;
 class PictureShow;
 class StepsWindow;
+class TaskPanel;
 
 namespace Ui {
 class TForm1;
@@ -37,7 +38,7 @@ public:
     ~TForm1() override;
 
     // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
-    // File > Open does with the path chosen.
+    // File > Open does with the path chosen; a task file (.ktask) opens as File > Open Task does.
     void openFile(const std::string& path);
 
     // The learner's work this window shows.
@@ -48,7 +49,13 @@ public:
 
 public slots:
     void Open1Click();
+    // File > Open Task…: a task file chosen, its model opened and the task shown below the window.
+    void OpenTask1Click();
+    // File > Save Answer…: the learner's steps since the task opened, as a steps file.
+    void SaveAnswer1Click();
     void Close1Click();
+    // File > Close Task: the task and its target end; the model stays.
+    void CloseTask1Click();
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
@@ -100,6 +107,16 @@ private:
     void animateNewStep(const ModelHistory::Points& before);
     void endShow();
     QFileDialog& openDialog();
+    // The task file at path read and opened, or refused with a message naming the file and line.
+    void openTask(const std::string& path);
+    // The task panel shown below the window, made when first needed.
+    void showTaskPanel();
+    // A task's or an answer's path chosen in a file dialog, or empty; offered is the name a save
+    // suggests.
+    QString askTaskPath(const QString& title, const QString& filter, bool save,
+                        const QString& offered);
+    void updateTaskMenu();
+    void placeTaskPanel(int triesLeft);
 
     friend void clearPicture();
 
@@ -113,6 +130,10 @@ private:
     QString modelFolder;
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
+    // The open task's window; made when a task first opens.
+    std::unique_ptr<TaskPanel> taskPanel;
+    // Where the task dialogs start: the folder of the task opened last, else the model folder.
+    QString taskFolder;
 };
 
 class TImage;

@@ -5,8 +5,27 @@
 #include "model/Commands.h"
 #include "model/OrderComparison.h"
 #include "model/StepMotion.h"
+#include "model/Task.h"
+#include "platform/Exceptions.h"
 
 #include <algorithm>
+
+namespace {
+
+// The hint of a goal matrix or a goal point: the first step of the sequence asked about, as its
+// matrix.
+Hint firstStepHint(const Task& task) {
+    Hint hint;
+    hint.map = firstStepMatrix(task);
+    AffineEntries entries{};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            entries[static_cast<std::size_t>(4 * row + column)] = hint.map(row, column);
+    hint.step = matrixStep(entries);
+    return hint;
+}
+
+} // namespace
 
 Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
 
@@ -32,6 +51,8 @@ void Lesson::record(const ModelHistory::State& before, const Step& step,
 }
 
 void Lesson::openModel(const std::string& path) {
+    if (shownTask)
+        closeTask();
     const ModelHistory::State before{model.points, line};
     fileName = path;
     model.load(fileName);
@@ -76,19 +97,64 @@ void Lesson::redo() {
 }
 
 void Lesson::close() {
+    shownTask.reset();
     steps.clear();
     line.reset();
     open = false;
     tell(LessonChange::Closed);
 }
 
+void Lesson::openTask(const Task& task, const std::string& path) {
+    shownTask.reset();
+    steps.clear();
+    fileName = path;
+    model.points = startPoints(task);
+    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    line.reset();
+    // Undo goes back no further than the task's own model.
+    steps.record({model.points, line}, {model.points, line}, openStep(fileName),
+                 ModelHistory::Unchanged::Kept);
+    open = true;
+    shownTask = OpenTask{std::make_shared<const Task>(task), path, std::nullopt, 0};
+    if (task.goal == TaskGoal::Pose)
+        shownTask->target = targetPoints(task);
+    tell(LessonChange::TaskOpened);
+}
+
+void Lesson::closeTask() {
+    if (!shownTask)
+        return;
+    shownTask.reset();
+    tell(LessonChange::TaskClosed);
+}
+
+std::vector<Step> Lesson::taskSteps() const {
+    std::vector<Step> done;
+    if (!shownTask)
+        return done;
+    for (std::size_t i = 0; i < steps.doneCount(); ++i)
+        if (steps.entries()[i].step.kind != StepKind::Open)
+            done.push_back(steps.entries()[i].step);
+    return done;
+}
+
+Hint Lesson::hint() {
+    if (!shownTask)
+        throw EInvalidOp("no task is open");
+    Hint hint = shownTask->target
+                    ? hintToward(model.points, *shownTask->target, shownTask->task->tolerance)
+                    : firstStepHint(*shownTask->task);
+    ++shownTask->hintsUsed;
+    return hint;
+}
+
 Scene Lesson::currentScene() const {
-    return {model, line, std::nullopt};
+    return {model, line, std::nullopt, target()};
 }
 
 Scene Lesson::frameScene(std::size_t entry, double t) const {
     const ModelHistory::Entry& shown = steps.entries()[entry];
-    Scene scene{model, redLineOf(shown.step), std::nullopt};
+    Scene scene{model, redLineOf(shown.step), std::nullopt, target()};
     scene.model.points = framePoints(shown, t, 2 * model.segmentCount);
     return scene;
 }
@@ -97,7 +163,11 @@ Scene Lesson::otherOrderScene(std::size_t entry) const {
     const ModelHistory::Entry& first = steps.entries()[entry - 1];
     const ModelHistory::Entry& second = steps.entries()[entry];
     Scene scene{model, second.after.line,
-                swappedPoints(model, first.before.points, first.step, second.step)};
+                swappedPoints(model, first.before.points, first.step, second.step), target()};
     scene.model.points = second.after.points;
     return scene;
+}
+
+std::optional<ModelHistory::Points> Lesson::target() const {
+    return shownTask ? shownTask->target : std::nullopt;
 }

@@ -1,6 +1,7 @@
-// Lesson: the learner's work, owned once - the model store, its history of steps and the line
-// the picture shows - and every operation on them: open a model, run a command, undo, redo,
-// close, replay a steps file, apply a typed matrix, and the scenes the picture can show. Windows
+// Lesson: the learner's work, owned once - the model store, its history of steps, the line
+// the picture shows and the task open, if any - and every operation on them: open a model or a
+// task, run a command, undo, redo, close, replay a steps file, apply a typed matrix, and the
+// scenes the picture can show. Windows
 // and the batch run work through it; each view watches it through LessonWatcher and is told once
 // per change.
 #pragma once
@@ -12,12 +13,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 class TStrings;
+struct Hint;
+struct Task;
 
 // What a change of the lesson was, for its watchers.
 enum class LessonChange {
@@ -29,6 +33,20 @@ enum class LessonChange {
     Restored,
     // File > Close: the history is empty and no model is in use.
     Closed,
+    // A task was opened, its model with it and the history starting there.
+    TaskOpened,
+    // The task was closed; the model stays as it is.
+    TaskClosed,
+};
+
+// The task open in a lesson: what it asks, the file it came from, the target of a goal pose and
+// the hints used since it opened.
+struct OpenTask {
+    // Held apart, so that the lesson's users need not know the task's parts.
+    std::shared_ptr<const Task> task;
+    std::string path;
+    std::optional<ModelHistory::Points> target;
+    int hintsUsed = 0;
 };
 
 class LessonWatcher {
@@ -56,6 +74,8 @@ public:
     // Whether a model file has been opened since the start or the last close, whatever its load
     // reported: the commands work on the model only then.
     bool isOpen() const { return open; }
+    // The task open, or none.
+    const OpenTask* task() const { return shownTask ? &*shownTask : nullptr; }
 
     void addWatcher(LessonWatcher& watcher);
     void removeWatcher(LessonWatcher& watcher);
@@ -73,9 +93,23 @@ public:
     void replay(std::span<const FileStep> steps);
     void undo();
     void redo();
+    // File > Close; a task open ends with it.
     void close();
 
-    // What the picture shows now: the model over its line.
+    // Opens task, read from path, as File > Open opens a model: its model in use, the history
+    // starting there with the open as its first step, and its target for a goal pose. Any task
+    // open before ends; opening a model file ends one too.
+    void openTask(const Task& task, const std::string& path);
+    // Ends the task and its target; the model and its history stay.
+    void closeTask();
+    // The learner's steps since the task opened, as done (none when no task is open).
+    std::vector<Step> taskSteps() const;
+    // The hint toward the task's target from the model now, counted as used; for a goal matrix or
+    // a goal point, the first step of the task's sequence as its matrix. ERangeError when no
+    // task is open.
+    Hint hint();
+
+    // What the picture shows now: the model over its line, over the target while a task is open.
     Scene currentScene() const;
     // The history entry's step t of the way through, 0 <= t <= 1.
     Scene frameScene(std::size_t entry, double t) const;
@@ -88,11 +122,13 @@ private:
                 ModelHistory::Unchanged unchanged);
     void restore(const ModelHistory::State& state);
     void tell(LessonChange change);
+    std::optional<ModelHistory::Points> target() const;
 
     TStrings& trace;
     Zobraz model;
     ModelHistory steps;
     std::optional<WholeLine> line;
     bool open = false;
+    std::optional<OpenTask> shownTask;
     std::vector<LessonWatcher*> watchers;
 };

@@ -20,19 +20,29 @@ PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor colo
     return {model.project(f(a.x), f(a.y), f(a.z)), model.project(f(b.x), f(b.y), f(b.z)), color};
 }
 
-// The ghost's segments in grey: the model's own, the marker left out, since the scene's model
-// draws it.
-std::vector<PictureLine> ghostLines(const Scene& scene) {
-    if (!scene.ghost)
+// Other points' segments in color, projected as the scene's model projects its own; the marker
+// is left out, since the scene's model draws it.
+std::vector<PictureLine> shadowLines(const Zobraz& model,
+                                     const std::optional<decltype(Zobraz::points)>& points,
+                                     TColor color) {
+    if (!points)
         return {};
-    Zobraz ghost = scene.model;
-    ghost.points = *scene.ghost;
+    Zobraz shadow = model;
+    shadow.points = *points;
     std::vector<PictureLine> lines;
-    for (PictureLine line : pictureLines(ghost, std::nullopt))
+    for (PictureLine line : pictureLines(shadow, std::nullopt))
         if (line.color == clBlack) {
-            line.color = clGray;
+            line.color = color;
             lines.push_back(line);
         }
+    return lines;
+}
+
+// The target's segments, then the ghost's: both lie beneath the model.
+std::vector<PictureLine> beneathLines(const Scene& scene) {
+    std::vector<PictureLine> lines = shadowLines(scene.model, scene.target, targetColor);
+    const std::vector<PictureLine> ghost = shadowLines(scene.model, scene.ghost, clGray);
+    lines.insert(lines.end(), ghost.begin(), ghost.end());
     return lines;
 }
 
@@ -55,6 +65,16 @@ bool onWholePixels(const PictureLine& line) {
            fitsInt32(line.to.v);
 }
 
+// A segment beneath the model beyond the whole pixels is left out: it only hints.
+void drawBeneath(TCanvas& canvas, const std::vector<PictureLine>& lines) {
+    for (const PictureLine& line : lines)
+        if (onWholePixels(line)) {
+            canvas.setPenColor(line.color);
+            canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
+            canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
+        }
+}
+
 } // namespace
 
 std::optional<WholeLine> redLineOf(const Step& step) {
@@ -70,8 +90,10 @@ void paintBackground(TCanvas& canvas, int width, int height) {
     canvas.setPenColor(clBlack);
 }
 
-void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine) {
+void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine,
+                 const std::optional<decltype(Zobraz::points)>& target) {
     paintWholeBackground(canvas);
+    drawBeneath(canvas, shadowLines(model, target, targetColor));
     drawModel(canvas, model, redLine);
 }
 
@@ -93,18 +115,12 @@ std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLi
 
 void drawScene(TCanvas& canvas, Scene& scene) {
     paintWholeBackground(canvas);
-    canvas.setPenColor(clGray);
-    // A ghost segment beyond the whole pixels is left out: the ghost only hints.
-    for (const PictureLine& line : ghostLines(scene))
-        if (onWholePixels(line)) {
-            canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
-            canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
-        }
+    drawBeneath(canvas, beneathLines(scene));
     drawModel(canvas, scene.model, scene.redLine);
 }
 
 std::vector<PictureLine> sceneLines(Scene& scene) {
-    std::vector<PictureLine> lines = ghostLines(scene);
+    std::vector<PictureLine> lines = beneathLines(scene);
     const std::vector<PictureLine> shown = pictureLines(scene.model, scene.redLine);
     lines.insert(lines.end(), shown.begin(), shown.end());
     return lines;

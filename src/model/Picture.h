@@ -13,6 +13,10 @@
 
 class TCanvas;
 
+// The colour of a task's target, drawn beneath the model: a light blue, apart from the model's
+// black, the red line, the marker's colours and the grey of the other order.
+inline constexpr TColor targetColor = 0xF0B060;
+
 // The size of the picture the window shows.
 inline constexpr int pictureWidth = 615;
 inline constexpr int pictureHeight = 495;
@@ -29,23 +33,27 @@ std::optional<WholeLine> redLineOf(const Step& step);
 
 // The background: a white frame around a tooltip-coloured fill.
 void paintBackground(TCanvas& canvas, int width, int height);
-// The background, the red line if any, the model and the marker, as the commands draw them.
-void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine);
+// The background, the red line if any, the model and the marker, as the commands draw them;
+// a task's target, if given, beneath them all.
+void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine,
+                 const std::optional<decltype(Zobraz::points)>& target = std::nullopt);
 
 // Every line of the picture in the order drawn; the model's screenPoints are projected as
 // Zobraz::draw projects them.
 std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine);
 
 // What the picture shows at one moment: a model (a copy, whose picture positions its drawing
-// writes), the red line beneath it and, for two steps in the other order, a ghost of other points
-// in grey beneath both.
+// writes), the red line beneath it, for two steps in the other order a ghost of other points in
+// grey beneath both, and while a task is open its target beneath everything.
 struct Scene {
     Zobraz model;
     std::optional<WholeLine> redLine;
     std::optional<decltype(Zobraz::points)> ghost;
+    std::optional<decltype(Zobraz::points)> target = std::nullopt;
 };
 
-// The scene drawn whole: the background, the ghost, the red line, the model and the marker.
+// The scene drawn whole: the background, the target, the ghost, the red line, the model and the
+// marker.
 void drawScene(TCanvas& canvas, Scene& scene);
-// Every line of the scene in the order drawn, the ghost's segments first.
+// Every line of the scene in the order drawn, the target's and the ghost's segments first.
 std::vector<PictureLine> sceneLines(Scene& scene);

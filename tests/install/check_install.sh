@@ -65,6 +65,7 @@ desktop_key() {
 [[ -x $usr/bin/kvadrilon ]] || fail "bin/kvadrilon is not installed as a program"
 expect_file "share/applications/$app.desktop"
 expect_file "share/metainfo/$app.metainfo.xml"
+expect_file "share/mime/packages/$app.xml"
 expect_file share/icons/hicolor/scalable/apps/kvadrilon.svg
 expect_png 48
 expect_png 128
@@ -74,7 +75,7 @@ expect_file share/doc/kvadrilon/changelog.gz
 expect_gzip_9n share/man/man1/kvadrilon.1.gz
 expect_gzip_9n share/doc/kvadrilon/changelog.gz
 
-for model in "$source"/examples/*.asc; do
+for model in "$source"/examples/*.asc "$source"/examples/*.ktask; do
     installed=$usr/share/kvadrilon/examples/$(basename "$model")
     cmp -s "$model" "$installed" || fail "$(basename "$model") is not installed as it is in examples/"
 done
@@ -83,6 +84,11 @@ if [[ -f $usr/share/applications/$app.desktop ]]; then
     exec_name=$(desktop_key Exec)
     exec_name=${exec_name%% *}
     [[ -x $usr/bin/$exec_name ]] || fail "the entry starts '$exec_name', which is not in bin/"
+    # Every type the entry opens is one the installed types define.
+    for type in $(desktop_key MimeType | tr ';' ' '); do
+        grep -qF "type=\"$type\"" "$usr/share/mime/packages/$app.xml" 2>/dev/null ||
+            fail "the entry opens $type, which no installed type defines"
+    done
     icon=$(desktop_key Icon)
     [[ -f $usr/share/icons/hicolor/scalable/apps/$icon.svg ]] ||
         fail "the entry's icon '$icon' is not among the installed icons"

@@ -311,8 +311,9 @@ private slots:
         QCOMPARE(walked, order + QStringList{order.first()});
     }
 
-    // File comes first and holds its three items; Edit beside it holds Undo and Redo; View the
-    // Steps window's check item; Help, last, holds About.
+    // File comes first and holds its three items, with the task's items standing beside them;
+    // Edit beside it holds Undo and Redo; View the Steps window's check item; Help, last, holds
+    // About.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
@@ -322,7 +323,11 @@ private slots:
         QVERIFY(file);
         QCOMPARE(file->objectName(), QStringLiteral("File1"));
         QCOMPARE(file->title(), QStringLiteral("&File"));
-        const QList<QAction*> items = file->actions();
+        const QStringList taskItems = {"OpenTask1", "SaveAnswer1", "CloseTask1"};
+        QList<QAction*> items = file->actions();
+        QCOMPARE(items[1]->objectName(), QStringLiteral("OpenTask1"));
+        items.removeIf([&](const QAction* item) { return taskItems.contains(item->objectName()); });
+        QCOMPARE(file->actions().size(), 4 + taskItems.size());
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->objectName(), QStringLiteral("Open1"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Open"));

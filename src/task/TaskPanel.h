@@ -1,0 +1,66 @@
+// TaskPanel: the task open in the lesson, in a window of its own below the main window - its
+// title, prompt, goal and limits, the learner's answer where the goal asks one typed (a 4x4
+// matrix or a point's three coordinates), Check and Hint, and the result. The verdicts and the
+// hints come from the core (model/Task.h); the panel reads its fields and words the result.
+#pragma once
+
+#include "model/Lesson.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TaskPanel : public QWidget, private LessonWatcher {
+    Q_OBJECT
+
+public:
+    explicit TaskPanel(Lesson& lesson);
+    ~TaskPanel() override;
+
+    // Moves main to the top of its screen, keeping its left edge, and this window below it, as
+    // wide as main's frame and as tall as the room below permits; the picture and the side panel
+    // stay uncovered, and so does the Steps window beside main.
+    void placeBelow(QWidget& main);
+
+    void check();
+    void hint();
+    // The answer was saved at path.
+    void showSaved(const QString& path);
+
+signals:
+    // The window's own close button: the task stays open, and the menu shows the panel again.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void lessonChanged(LessonChange change) override;
+    // Lays out the open task: its texts and the fields of its goal.
+    void showTask(const OpenTask& task);
+    void makeMatrixFields();
+    void makePointFields();
+    void clearAnswerFields();
+    void showResult(const QString& text);
+    QString checkPoseText(const OpenTask& task) const;
+    QString checkMatrixText(const OpenTask& task);
+    QString checkPointText(const OpenTask& task);
+
+    Lesson& lesson;
+    QLabel* title;
+    QLabel* prompt;
+    QLabel* goal;
+    QLabel* limits;
+    QWidget* answer;
+    QGridLayout* answerGrid;
+    QPushButton* checkButton;
+    QPushButton* hintButton;
+    QLabel* result;
+    // The typed answer: 16 entries row by row, or the point's x, y and z.
+    std::vector<QLineEdit*> fields;
+};

@@ -1,0 +1,333 @@
+// Tasks through the real window: File > Open Task shows the task below the window and its target
+// beneath the model; Check and Hint answer in the panel; Close Task ends the target; Save Answer
+// writes the learner's steps under a header naming the task; a bad task file is refused.
+#include "model/Picture.h"
+#include "platform/qt/QtColors.h"
+#include "task/TaskPanel.h"
+#include "window/FormFixture.h"
+#include "window/WindowTestMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QByteArray cubeDigits = "000 100 100 110 110 010 010 000 001 101 101 111 111 011 011 001 "
+                              "000 001 100 101 110 111 010 011";
+
+// A cube tipped a quarter turn over its lower front edge, then moved toward the viewer by as much
+// as the translation's fields take.
+QByteArray poseTask() {
+    return "kvadrilon-task 1\n"
+           "title Tip the cube\n"
+           "prompt Tip the cube over its front edge, then move it.\n"
+           "model " +
+           cubeDigits +
+           "\n"
+           "goal pose\n"
+           "allow translate rotate-line\n"
+           "at-most 4\n"
+           "steps\n"
+           "rotate-line 90 -150 250 320 -50 250 320\n"
+           "translate 0 -50 50\n";
+}
+
+QByteArray matrixTask() {
+    return "kvadrilon-task 1\n"
+           "title The matrix of a move\n"
+           "prompt The cube is scaled by 2 along x about (0, 0, 0), then moved by 10 along y.\n"
+           "model " +
+           cubeDigits +
+           "\n"
+           "goal matrix\n"
+           "steps\n"
+           "scale 2 1 1 0 0 0\n"
+           "translate 0 10 0\n";
+}
+
+QByteArray pointTask() {
+    return "kvadrilon-task 1\n"
+           "title Follow a corner\n"
+           "prompt The cube is moved by (100, 0, 0). Where does point 1 end up?\n"
+           "model " +
+           cubeDigits +
+           "\n"
+           "goal point 1\n"
+           "steps\n"
+           "translate 100 0 0\n";
+}
+
+TaskPanel* panel() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<TaskPanel*>(window))
+            return found;
+    return nullptr;
+}
+
+template <typename Widget> Widget* panelPart(const char* name) {
+    return panel()->findChild<Widget*>(QString::fromLatin1(name));
+}
+
+QString resultText() {
+    return panelPart<QLabel>("taskResult")->text();
+}
+
+QAction* fileItem(const FormFixture& fixture, const char* name) {
+    return fixture.form().findChild<QAction*>(QString::fromLatin1(name));
+}
+
+int countColour(const QImage& image, TColor color) {
+    const QRgb rgb = rgbOf(color);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb ? 1 : 0;
+    return count;
+}
+
+// Rotation about the line through A and B by angle, through the side panel.
+void rotateAboutLine(FormFixture& fixture, const QStringList& values) {
+    fixture.click("s4");
+    fixture.typeFields({"xx", "xy", "xz", "yx", "yy", "yz", "os"}, values);
+    fixture.click("Button3");
+}
+
+void translate(FormFixture& fixture, const QStringList& offsets) {
+    fixture.click("s1");
+    fixture.typeFields({"edx", "edy", "edz"}, offsets);
+    fixture.click("Apply");
+}
+
+// The teacher's solution of poseTask, done through the panels.
+void solvePose(FormFixture& fixture) {
+    rotateAboutLine(fixture, {"-150", "250", "320", "-50", "250", "320", "90"});
+    translate(fixture, {"0", "-50", "50"});
+}
+
+void typeMatrix(const QStringList& entries) {
+    for (int i = 0; i < 16; ++i)
+        ShownForm::typeInto(
+            panelPart<QLineEdit>(
+                QStringLiteral("entry%1%2").arg(i / 4 + 1).arg(i % 4 + 1).toLatin1()),
+            entries[i]);
+}
+
+const QStringList rightMatrix = {"2", "0", "0", "0", "0", "1", "0", "10",
+                                 "0", "0", "1", "0", "0", "0", "0", "1"};
+
+} // namespace
+
+class TaskWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    TemporaryFolder folder;
+
+    QString taskFile(const char* name, const QByteArray& text) {
+        return writeFile(folder, QString::fromLatin1(name), text);
+    }
+
+private slots:
+    void cleanup() {
+        if (TaskPanel* shown = panel())
+            QCOMPARE(shown->isVisible(), false);
+    }
+
+    void openTaskShowsTheTaskAndItsAnswerFields_data() {
+        QTest::addColumn<QByteArray>("task");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("answerFields");
+        QTest::newRow("pose asks no typing") << poseTask() << "Tip the cube" << 0;
+        QTest::newRow("matrix asks all 16 entries") << matrixTask() << "The matrix of a move" << 16;
+        QTest::newRow("point asks three coordinates") << pointTask() << "Follow a corner" << 3;
+    }
+    void openTaskShowsTheTaskAndItsAnswerFields() {
+        QFETCH(QByteArray, task);
+        QFETCH(QString, title);
+        QFETCH(int, answerFields);
+        FormFixture fixture;
+        QVERIFY(!fileItem(fixture, "CloseTask1")->isEnabled());
+        fixture.answerNextDialog(taskFile("opened.ktask", task));
+        fileItem(fixture, "OpenTask1")->trigger();
+        QVERIFY(panel() && panel()->isVisible());
+        QCOMPARE(panelPart<QLabel>("taskTitle")->text(), title);
+        QCOMPARE(panelPart<QWidget>("taskAnswer")->findChildren<QLineEdit*>().size(), answerFields);
+        QVERIFY(fileItem(fixture, "CloseTask1")->isEnabled());
+        QVERIFY(fileItem(fixture, "SaveAnswer1")->isEnabled());
+        // The task's model is in use: the panels' tools work on it.
+        QVERIFY(fixture.control<QWidget>("s1")->isEnabled());
+        QCOMPARE(fixture.form().lesson().history().entries().size(), std::size_t{1});
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    // A task file given as a model path (the command line, a drop, File > Open) opens as a task.
+    void aTaskFileOpenedAsAModelOpensTheTask() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("typed.KTASK", poseTask()));
+        QVERIFY(fixture.messages.isEmpty());
+        QVERIFY(fixture.form().lesson().task());
+        QVERIFY(panel()->isVisible());
+        fixture.fileMenu(Qt::Key_C);
+    }
+
+    void aBadTaskFileIsRefusedNamingTheFileAndLine() {
+        FormFixture fixture("cube.asc");
+        const QImage before = fixture.picture();
+        QByteArray bad = poseTask();
+        bad.replace("goal pose", "goal somewhere");
+        const QString path = taskFile("bad.ktask", bad);
+        fixture.openFile(path);
+        QCOMPARE(fixture.messages.size(), 1);
+        QVERIFY2(fixture.messages.front().contains(path) &&
+                     fixture.messages.front().contains(QLatin1String("line 5")),
+                 qPrintable(fixture.messages.front()));
+        QVERIFY(!fixture.form().lesson().task());
+        QCOMPARE(fixture.picture(), before);
+    }
+
+    void theTargetIsDrawnBeneathTheModelUntilTheTaskCloses() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("ghost.ktask", poseTask()));
+        QVERIFY(countColour(fixture.picture(), targetColor) > 100);
+        // Every redraw keeps it: a step, then Undo.
+        translate(fixture, {"10", "0", "0"});
+        QVERIFY(countColour(fixture.picture(), targetColor) > 100);
+        fixture.form().Undo1Click();
+        QVERIFY(countColour(fixture.picture(), targetColor) > 100);
+        fileItem(fixture, "CloseTask1")->trigger();
+        QCOMPARE(countColour(fixture.picture(), targetColor), 0);
+        QVERIFY(!panel()->isVisible());
+        // The model stays, drawn as the same model opened from its file draws.
+        const QImage ended = fixture.picture();
+        fixture.fileMenu(Qt::Key_C);
+        fixture.openFile(examplePath("cube.asc"));
+        QCOMPARE(ended, fixture.picture());
+    }
+
+    void checkPoseSaysNotTriedMissedOrSolved() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("check.ktask", poseTask()));
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Not tried yet")), qPrintable(resultText()));
+        translate(fixture, {"0", "-50", "50"});
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().contains(QLatin1String("of 12 segments lie on the target")),
+                 qPrintable(resultText()));
+        fixture.form().Undo1Click();
+        solvePose(fixture);
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Solved in 2 steps")),
+                 qPrintable(resultText()));
+        QVERIFY2(resultText().contains(QLatin1String("0 hints used")), qPrintable(resultText()));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    void checkPoseNamesAKindNotAllowed() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("kinds.ktask", poseTask()));
+        fixture.click("s3");
+        fixture.typeFields({"alfa", "beta", "gamma", "sx", "sy", "sz"},
+                           {"0", "0", "90", "0", "0", "0"});
+        fixture.click("Button2");
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().contains(QStringLiteral("Step 1 is Otočenie")),
+                 qPrintable(resultText()));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    void hintNamesTheMissingStepAndIsCounted() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("hint.ktask", poseTask()));
+        rotateAboutLine(fixture, {"-150", "250", "320", "-50", "250", "320", "90"});
+        QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QStringLiteral("Hint 1. Missing: Posúvanie (0, -50, 50)")),
+                 qPrintable(resultText()));
+        translate(fixture, {"0", "-50", "50"});
+        QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Hint 2. Nothing is missing")),
+                 qPrintable(resultText()));
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().contains(QLatin1String("2 hints used")), qPrintable(resultText()));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    void checkMatrixMarksEachWrongEntry() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("matrix.ktask", matrixTask()));
+        QStringList typed = rightMatrix;
+        typed[3] = "5";
+        typed[7] = "ten";
+        typeMatrix(typed);
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("14 of 16 entries are right")),
+                 qPrintable(resultText()));
+        for (int i = 0; i < 16; ++i) {
+            const auto* field = panelPart<QLineEdit>(
+                QStringLiteral("entry%1%2").arg(i / 4 + 1).arg(i % 4 + 1).toLatin1());
+            QCOMPARE(!field->styleSheet().isEmpty(), i == 3 || i == 7);
+        }
+        typeMatrix(rightMatrix);
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Solved")), qPrintable(resultText()));
+        // Hint shows the first step's matrix, not the answer.
+        QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Hint 1. The first step's matrix")) &&
+                     !resultText().contains(QLatin1String("10")),
+                 qPrintable(resultText()));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    void checkPointSaysRightOrHowFar() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("point.ktask", pointTask()));
+        const Point3D start = fixture.points()[0];
+        const QString x = QString::number(start.x + 100), y = QString::number(start.y),
+                      z = QString::number(start.z);
+        ShownForm::typeInto(panelPart<QLineEdit>("pointX"), x);
+        ShownForm::typeInto(panelPart<QLineEdit>("pointY"), y);
+        ShownForm::typeInto(panelPart<QLineEdit>("pointZ"), QString::number(start.z + 3));
+        QTest::keyClick(panelPart<QLineEdit>("pointZ"), Qt::Key_Return);
+        QVERIFY2(resultText().startsWith(QLatin1String("Not right: the point is 3 away")),
+                 qPrintable(resultText()));
+        ShownForm::typeInto(panelPart<QLineEdit>("pointZ"), z);
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Solved")), qPrintable(resultText()));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    void saveAnswerWritesTheStepsUnderTheTasksHeader() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("answer.ktask", poseTask()));
+        QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
+        solvePose(fixture);
+        const QString saved = pathIn(folder, QStringLiteral("saved-answer.ksteps"));
+        fixture.answerNextDialog(saved);
+        fileItem(fixture, "SaveAnswer1")->trigger();
+        QVERIFY(fixture.messages.isEmpty());
+        const QByteArray text = readBytes(saved);
+        QCOMPARE(
+            text,
+            QByteArray("# kvadrilon-answer hints 1 task \"answer.ktask\" title \"Tip the cube\"\n"
+                       "kvadrilon-steps 1\n"
+                       "rotate-line 90 -150 250 320 -50 250 320\n"
+                       "translate 0 -50 50\n"));
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    // File > Open of a model ends the task, its target with it.
+    void openingAModelEndsTheTask() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("ended.ktask", poseTask()));
+        fixture.openFile(examplePath("pyramid.asc"));
+        QVERIFY(!fixture.form().lesson().task());
+        QCOMPARE(countColour(fixture.picture(), targetColor), 0);
+        QVERIFY(!fileItem(fixture, "CloseTask1")->isEnabled());
+    }
+};
+
+KVADRILON_WINDOW_TEST_MAIN(TaskWindowTest)
+#include "TaskWindowTest.moc"
