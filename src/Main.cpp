@@ -37,9 +37,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -342,10 +342,10 @@ void TForm1::SaveAnswer1Click() {
                                         QStringLiteral("-answer.ksteps")));
     if (path.isEmpty())
         return;
-    const QByteArray text =
-        QByteArray::fromStdString(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
-                                               open->task->title, open->hintsUsed) +
-                                  "\n" + stepsFileText(work->taskSteps()));
+    const QByteArray text = QByteArray::fromStdString(
+        answerStepsText(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
+                                     open->task->title, open->hintsUsed),
+                        work->taskSteps()));
     try {
         refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path))});
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });

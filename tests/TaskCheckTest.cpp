@@ -14,6 +14,8 @@
 
 namespace {
 
+using Points = ModelHistory::Points;
+
 const Task& cubeTurn() {
     static const Task task = readTaskFile(examplePath("cube-turn.ktask"));
     return task;

@@ -14,6 +14,8 @@ using Eigen::Matrix3d;
 
 namespace {
 
+using Points = ModelHistory::Points;
+
 constexpr int pointCount = Zobraz::POINTS_PER_MODEL;
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 // How far below one unit a value may lie from a whole number and still be taken as it.

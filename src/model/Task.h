@@ -21,8 +21,6 @@
 #include <string_view>
 #include <vector>
 
-using Points = ModelHistory::Points;
-
 enum class TaskGoal { Pose, Matrix, Point };
 
 struct Task {
@@ -58,11 +56,11 @@ std::string taskFileText(const Task& task);
 bool isAllowed(const Task& task, StepKind kind);
 
 // The model's points fitted as a loaded model file (Zobraz::fitToScreen); 24 in use.
-Points startPoints(const Task& task);
+ModelHistory::Points startPoints(const Task& task);
 // A model store holding the start points, as File > Open leaves it.
 Zobraz startModel(const Task& task);
 // The points after the task's steps, done through their commands from startPoints.
-Points targetPoints(const Task& task);
+ModelHistory::Points targetPoints(const Task& task);
 // goal matrix: the composite of the steps, the first to act rightmost.
 Eigen::Matrix4d taskMatrix(const Task& task);
 // goal point: the point after the steps.
@@ -93,7 +91,8 @@ struct PoseVerdict {
     std::optional<int> atMost;
 };
 // current: the model's points now; learnerSteps: the steps done since the task opened.
-PoseVerdict checkPose(const Task& task, const Points& current, std::span<const Step> learnerSteps);
+PoseVerdict checkPose(const Task& task, const ModelHistory::Points& current,
+                      std::span<const Step> learnerSteps);
 // On the target and within the limits.
 bool isSolved(const PoseVerdict& verdict);
 // How many segments of current lie on target within tolerance, and the farthest point.
@@ -101,7 +100,8 @@ struct SegmentMatch {
     int onTarget = 0;
     double farthest = 0;
 };
-SegmentMatch matchSegments(const Points& current, const Points& target, double tolerance);
+SegmentMatch matchSegments(const ModelHistory::Points& current, const ModelHistory::Points& target,
+                           double tolerance);
 
 // The step still missing from current to target.
 struct Hint {
@@ -121,7 +121,8 @@ struct Hint {
     // helps, and step is the map nearest to it.
     bool reaches = true;
 };
-Hint hintToward(const Points& current, const Points& target, double tolerance = defaultTolerance);
+Hint hintToward(const ModelHistory::Points& current, const ModelHistory::Points& target,
+                double tolerance = defaultTolerance);
 // The hint for goal matrix: the first step's matrix.
 Eigen::Matrix4d firstStepMatrix(const Task& task);
 

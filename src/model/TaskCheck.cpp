@@ -12,6 +12,8 @@
 
 namespace {
 
+using Points = ModelHistory::Points;
+
 constexpr int segmentCount = Zobraz::SEGMENTS_PER_MODEL;
 
 double distance(const Point3D& a, const Point3D& b) {

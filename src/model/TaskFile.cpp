@@ -15,6 +15,8 @@
 
 namespace {
 
+using Points = ModelHistory::Points;
+
 constexpr std::string_view header = "kvadrilon-task 1";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // As in the steps file: no line of a task comes near it.

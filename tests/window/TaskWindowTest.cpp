@@ -2,6 +2,8 @@
 // beneath the model; Check and Hint answer in the panel; Close Task ends the target; Save Answer
 // writes the learner's steps under a header naming the task; a bad task file is refused.
 #include "model/Picture.h"
+#include "model/StepsFile.h"
+#include "model/Task.h"
 #include "platform/qt/QtColors.h"
 #include "task/TaskPanel.h"
 #include "window/FormFixture.h"
@@ -311,10 +313,16 @@ private slots:
         const QByteArray text = readBytes(saved);
         QCOMPARE(
             text,
-            QByteArray("# kvadrilon-answer hints 1 task \"answer.ktask\" title \"Tip the cube\"\n"
-                       "kvadrilon-steps 1\n"
+            QByteArray("kvadrilon-steps 1\n"
+                       "# kvadrilon-answer hints 1 task \"answer.ktask\" title \"Tip the cube\"\n"
                        "rotate-line 90 -150 250 320 -50 250 320\n"
                        "translate 0 -50 50\n"));
+        // A steps file that Open Steps reads, and that the batch's check finds solved.
+        QCOMPARE(readStepsText(text.toStdString()).size(), 2u);
+        const AnswerVerdict verdict =
+            checkAnswerText(readTaskText(poseTask().toStdString()), text.toStdString());
+        QVERIFY(verdict.solved);
+        QCOMPARE(verdict.hints, std::optional<int>(1));
         fileItem(fixture, "CloseTask1")->trigger();
     }
 
