@@ -147,6 +147,13 @@ const StepKindRow& kindRow(StepKind kind) {
                          [kind](const StepKindRow& row) { return row.kind == kind; });
 }
 
+const StepKindRow* kindOfKeyword(std::string_view keyword) {
+    for (const StepKindRow& row : stepKinds())
+        if (row.kind != StepKind::Open && row.keyword == keyword)
+            return &row;
+    return nullptr;
+}
+
 std::vector<Factor> stepFactors(const Step& step) {
     return kindRow(step.kind).factors(step);
 }

@@ -54,6 +54,8 @@ struct StepKindRow {
 // Every kind of step, one row each.
 std::span<const StepKindRow> stepKinds();
 const StepKindRow& kindRow(StepKind kind);
+// The kind a steps file names by keyword, or none: File > Open has no keyword.
+const StepKindRow* kindOfKeyword(std::string_view keyword);
 
 // The step's matrix: the product of its factors (the identity for File > Open).
 Eigen::Matrix4d stepMatrix(const Step& step);

@@ -3,6 +3,7 @@
 #include "model/StepsFile.h"
 
 #include "model/Commands.h"
+#include "model/EditedText.h"
 #include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
@@ -20,9 +21,6 @@ namespace {
 
 constexpr std::string_view header = "kvadrilon-steps 1";
 // What an editor may put before the first line of a file it saves as UTF-8.
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-// Longer lines are no steps: the longest, a typed matrix, takes well under a tenth of this.
-constexpr std::size_t longestLine = 4096;
 
 // to_chars gives the shortest text that reads back the same, with a full stop whatever the
 // locale, and keeps the sign of a zero, which a scaling by -0 needs.
@@ -87,38 +85,8 @@ double valueOf(ValueForm form, std::string_view text, int line) {
     return 0;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The words of a line: what runs of blanks separate, blanks at its ends left out.
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const auto start = std::ranges::find_if_not(text, isBlank);
-        const auto end = std::find_if(start, text.end(), isBlank);
-        if (start != end)
-            words.emplace_back(start, end);
-        text = {end, text.end()};
-    }
-    return words;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto start = std::ranges::find_if_not(text, isBlank);
-    const auto end = std::find_if_not(text.rbegin(), std::reverse_iterator(start), isBlank).base();
-    return {start, end};
-}
-
-const StepKindRow* rowOf(std::string_view keyword) {
-    for (const StepKindRow& row : stepKinds())
-        if (row.kind != StepKind::Open && row.keyword == keyword)
-            return &row;
-    return nullptr;
-}
-
 Step stepOfWords(std::span<const std::string_view> words, int line) {
-    const StepKindRow* row = rowOf(words.front());
+    const StepKindRow* row = kindOfKeyword(words.front());
     if (!row)
         throw EStepsFileError(line, "unknown kind of step " + quotedPiece(words.front()));
     const std::size_t count = words.size() - 1;
@@ -133,30 +101,10 @@ Step stepOfWords(std::span<const std::string_view> words, int line) {
     return step;
 }
 
-// The lines of text without their ends; a CR before the LF belongs to the end.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
-
 // The first line is the header, whatever blanks an editor left around or between its words.
 void checkHeader(std::span<const std::string_view> lines) {
-    const std::string expected = "\"" + std::string(header) + "\"";
-    if (lines.empty())
-        throw EStepsFileError(1, "the file is empty");
-    const std::string_view first = trimmed(lines.front());
-    if (first.empty())
-        throw EStepsFileError(1, "the first line is blank, not " + expected);
-    if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
-        throw EStepsFileError(1, "the first line is " + quotedPiece(first) + ", not " + expected);
+    if (const std::optional<std::string> fault = headerFault(lines, header))
+        throw EStepsFileError(1, *fault);
 }
 
 bool sameStep(const Step& a, const Step& b) {
@@ -185,8 +133,6 @@ std::string stepsFileText(std::span<const Step> steps) {
 }
 
 std::vector<FileStep> readStepsText(std::string_view text) {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
     const std::vector<std::string_view> lines = linesOf(text);
     checkHeader(lines);
     std::vector<FileStep> steps;

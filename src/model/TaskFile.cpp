@@ -1,5 +1,6 @@
 // The task file's reader and writer, the points a task starts from and aims at, and the answer
 // files: their header line and the numbers of a matrix or point answer.
+#include "model/EditedText.h"
 #include "model/StepText.h"
 #include "model/Task.h"
 #include "model/Zobraz.h"
@@ -18,48 +19,9 @@ namespace {
 using Points = ModelHistory::Points;
 
 constexpr std::string_view header = "kvadrilon-task 1";
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-// As in the steps file: no line of a task comes near it.
-constexpr std::size_t longestLine = 4096;
 constexpr std::size_t modelDigits = 72;
 constexpr std::string_view answerMark = "# kvadrilon-answer";
 constexpr std::string_view stepsHeader = "kvadrilon-steps 1";
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::vector<std::string_view> wordsOf(std::string_view text) {
-    std::vector<std::string_view> words;
-    while (!text.empty()) {
-        const auto start = std::ranges::find_if_not(text, isBlank);
-        const auto end = std::find_if(start, text.end(), isBlank);
-        if (start != end)
-            words.emplace_back(start, end);
-        text = {end, text.end()};
-    }
-    return words;
-}
-
-std::string_view trimmed(std::string_view text) {
-    const auto start = std::ranges::find_if_not(text, isBlank);
-    const auto end = std::find_if_not(text.rbegin(), std::reverse_iterator(start), isBlank).base();
-    return {start, end};
-}
-
-// The lines of text without their ends; a CR before the LF belongs to the end.
-std::vector<std::string_view> linesOf(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
-    return lines;
-}
 
 bool isSkipped(std::string_view line) {
     const std::string_view text = trimmed(line);
@@ -112,13 +74,6 @@ std::optional<double> numberOf(std::string_view text) {
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-const StepKindRow* rowOf(std::string_view keyword) {
-    for (const StepKindRow& row : stepKinds())
-        if (row.kind != StepKind::Open && row.keyword == keyword)
-            return &row;
-    return nullptr;
 }
 
 std::string kindNames() {
@@ -194,7 +149,7 @@ void readAllow(Reading& reading, std::span<const std::string_view> values, int l
     if (values.empty())
         throw ETaskFileError(line, "allow takes the kinds of step: " + kindNames());
     for (std::string_view word : values) {
-        const StepKindRow* row = rowOf(word);
+        const StepKindRow* row = kindOfKeyword(word);
         if (!row)
             throw ETaskFileError(line, quotedPiece(word) + " is no kind of step: " + kindNames());
         if (std::ranges::find(reading.task.allowed, row->kind) != reading.task.allowed.end())
@@ -248,7 +203,7 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         if (!values.empty())
             throw ETaskFileError(line, "the steps line takes no value: the steps follow it");
         reading.steps = true;
-    } else if (rowOf(keyword)) {
+    } else if (kindOfKeyword(keyword)) {
         throw ETaskFileError(line, "a step before the steps line");
     } else {
         throw ETaskFileError(line, "unknown line " + quotedPiece(keyword));
@@ -268,14 +223,8 @@ std::string reasonOf(const EStepsFileError& error) {
 }
 
 void checkHeader(std::span<const std::string_view> lines) {
-    const std::string expected = "\"" + std::string(header) + "\"";
-    if (lines.empty())
-        throw ETaskFileError(1, "the file is empty");
-    const std::string_view first = trimmed(lines.front());
-    if (first.empty())
-        throw ETaskFileError(1, "the first line is blank, not " + expected);
-    if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
-        throw ETaskFileError(1, "the first line is " + quotedPiece(first) + ", not " + expected);
+    if (const std::optional<std::string> fault = headerFault(lines, header))
+        throw ETaskFileError(1, *fault);
 }
 
 void checkComplete(const Reading& reading, int lastLine) {
@@ -381,8 +330,6 @@ std::string numberText(double value) {
 } // namespace
 
 Task readTaskText(std::string_view text) {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
     const std::vector<std::string_view> lines = linesOf(text);
     checkHeader(lines);
     Reading reading;
@@ -502,8 +449,6 @@ std::string answerHeader(const std::string& taskFileName, const std::string& tit
 }
 
 std::optional<AnswerHeader> readAnswerHeader(std::string_view text) {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
     for (const std::string_view line : linesOf(text)) {
         const std::string_view words = trimmed(line);
         if (words.empty() || wordsOf(words) == wordsOf(stepsHeader))
@@ -520,8 +465,6 @@ std::string answerStepsText(const std::string& header, std::span<const Step> ste
 }
 
 std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) {
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
     const std::vector<std::string_view> lines = linesOf(text);
     std::vector<double> numbers;
     for (std::size_t i = 0; i < lines.size(); ++i) {
