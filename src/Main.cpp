@@ -367,7 +367,8 @@ void TForm1::showTaskPanel() {
         taskPanel->addActions(keyedItems(menuBar()->actions()));
     }
     taskPanel->show();
-    placeTaskPanel(50);
+    // A window manager under load may take seconds to frame a window just shown.
+    placeTaskPanel(250);
 }
 
 // Placed once the window manager has framed this window, so that the frame's height is known:
