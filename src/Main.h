@@ -38,7 +38,7 @@ public:
     ~TForm1() override;
 
     // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
-    // File > Open does with the path chosen; a task file (.ktask) opens as File > Open Task does.
+    // File > Open does with the path chosen; a task file (.ktask) opens as Task > Open Task does.
     void openFile(const std::string& path);
 
     // The learner's work this window shows.
@@ -49,12 +49,12 @@ public:
 
 public slots:
     void Open1Click();
-    // File > Open Task…: a task file chosen, its model opened and the task shown below the window.
+    // Task > Open Task…: a task file chosen, its model opened and the task shown below the window.
     void OpenTask1Click();
-    // File > Save Answer…: the learner's steps since the task opened, as a steps file.
+    // Task > Save Answer…: the learner's steps since the task opened, as a steps file.
     void SaveAnswer1Click();
     void Close1Click();
-    // File > Close Task: the task and its target end; the model stays.
+    // Task > Close Task: the task and its target end; the model stays.
     void CloseTask1Click();
     void Exit1Click();
     void Undo1Click();

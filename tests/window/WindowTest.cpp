@@ -311,23 +311,18 @@ private slots:
         QCOMPARE(walked, order + QStringList{order.first()});
     }
 
-    // File comes first and holds its three items, with the task's items standing beside them;
-    // Edit beside it holds Undo and Redo; View the Steps window's check item; Help, last, holds
-    // About.
+    // File comes first and holds its three items; Edit beside it holds Undo and Redo; View the
+    // Steps window's check item; Task the task's three items; Help, last, holds About.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
         QCOMPARE(bar->objectName(), QStringLiteral("MainMenu1"));
-        QCOMPARE(bar->actions().size(), 4);
+        QCOMPARE(bar->actions().size(), 5);
         QMenu* file = bar->actions().first()->menu();
         QVERIFY(file);
         QCOMPARE(file->objectName(), QStringLiteral("File1"));
         QCOMPARE(file->title(), QStringLiteral("&File"));
-        const QStringList taskItems = {"OpenTask1", "SaveAnswer1", "CloseTask1"};
-        QList<QAction*> items = file->actions();
-        QCOMPARE(items[1]->objectName(), QStringLiteral("OpenTask1"));
-        items.removeIf([&](const QAction* item) { return taskItems.contains(item->objectName()); });
-        QCOMPARE(file->actions().size(), 4 + taskItems.size());
+        const QList<QAction*> items = file->actions();
         QCOMPARE(items.size(), 4);
         QCOMPARE(items[0]->objectName(), QStringLiteral("Open1"));
         QCOMPARE(items[0]->text(), QStringLiteral("&Open"));
@@ -353,6 +348,13 @@ private slots:
         QCOMPARE(view->actions().first()->text(), QStringLiteral("&Steps and Matrices"));
         QVERIFY(view->actions().first()->isCheckable());
         QVERIFY(!view->actions().first()->isChecked());
+        QMenu* task = bar->actions()[3]->menu();
+        QVERIFY(task);
+        QCOMPARE(task->title(), QStringLiteral("&Task"));
+        QStringList taskItems;
+        for (const QAction* item : task->actions())
+            taskItems << item->objectName();
+        QCOMPARE(taskItems, (QStringList{"OpenTask1", "SaveAnswer1", "CloseTask1"}));
         // Help comes last.
         QMenu* help = bar->actions().last()->menu();
         QVERIFY(help);
