@@ -34,6 +34,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -382,6 +383,14 @@ void TForm1::placeTaskPanel(int triesLeft) {
         return;
     }
     QTimer::singleShot(20, this, [this, triesLeft] { placeTaskPanel(triesLeft - 1); });
+}
+
+// This window moves when the window manager frames it (late, under load) and when the Steps
+// window places the pair: the task's window follows below it.
+void TForm1::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (taskPanel && taskPanel->isVisible())
+        taskPanel->followBelow(*this);
 }
 
 void TForm1::updateTaskMenu() {

@@ -17,6 +17,7 @@
 #include <string>
 
 class QCloseEvent;
+class QMoveEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
@@ -73,6 +74,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A local file dropped on the window is opened.

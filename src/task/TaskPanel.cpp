@@ -287,16 +287,21 @@ void TaskPanel::showSaved(const QString& path) {
 }
 
 void TaskPanel::placeBelow(QWidget& main) {
+    main.move(main.frameGeometry().left(), main.screen()->availableGeometry().top());
+    followBelow(main);
+}
+
+// Below main's picture-bearing client and its lower frame edge, so that a frame not yet known
+// (whose title bar will push main's client down) covers nothing of main once it comes.
+void TaskPanel::followBelow(const QWidget& main) {
     const QRect screen = main.screen()->availableGeometry();
-    const QRect mainFrame = main.frameGeometry();
     const QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
-    main.move(mainFrame.left(), screen.top());
-    const int top = screen.top() + mainFrame.height();
+    const int top = main.geometry().bottom() + 1 + frame.bottom();
     const int room = screen.bottom() + 1 - top - frame.top() - frame.bottom();
-    const int width = mainFrame.width() - frame.left() - frame.right();
+    const int width = main.width();
     const int wanted =
         layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
-    move(mainFrame.left(), top);
+    move(main.frameGeometry().left(), top);
     resize(width, std::min(wanted, room));
 }
 

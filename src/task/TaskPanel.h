@@ -26,6 +26,8 @@ public:
     // wide as main's frame and as tall as the room below permits; the picture and the side panel
     // stay uncovered, and so does the Steps window beside main.
     void placeBelow(QWidget& main);
+    // Below main where it now is, main left where it is.
+    void followBelow(const QWidget& main);
 
     void check();
     void hint();

@@ -46,7 +46,13 @@ bool ProgramWindow::start(const QStringList& arguments) {
         return false;
     mainWindow = *found;
     std::optional<QImage> screen;
+    // The window may still move while it starts (a task file places it at the screen's top):
+    // the picture is looked for where the window is now.
     const bool shown = Desktop::poll(quickLimit, [&] {
+        if (const auto windows = desktop.programWindows())
+            for (const XWindow& w : *windows)
+                if (w.id == mainWindow.id)
+                    mainWindow = w;
         screen = desktop.screenshot();
         const auto area = screen ? findPicture(*screen, mainWindow.client) : std::nullopt;
         pictureArea = area.value_or(QRect());

@@ -43,10 +43,19 @@ void TaskDesktopTest::solvedByKeys() {
         desktop.waitForWindow([](const XWindow& w) { return !w.popup && w.title == taskTitle; },
                               slowLimit, QStringLiteral("the task's window"));
     DESKTOP_VERIFY(panel);
-    DESKTOP_VERIFY(window.findAgain());
-    // Below the main window, over none of it.
-    QVERIFY2(!panel->outer().intersects(window.window().outer()),
-             qPrintable(panel->describe() + QLatin1String(" over ") + window.window().describe()));
+    // Below the main window, over none of it, once the window manager has framed both.
+    XWindow placed = *panel;
+    const bool apart = Desktop::poll(quickLimit, [&] {
+        const auto windows = desktop.programWindows();
+        if (!windows || !window.findAgain())
+            return false;
+        for (const XWindow& w : *windows)
+            if (w.id == panel->id)
+                placed = w;
+        return !placed.outer().intersects(window.window().outer());
+    });
+    QVERIFY2(apart,
+             qPrintable(placed.describe() + QLatin1String(" over ") + window.window().describe()));
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+1")}));
     DESKTOP_VERIFY(window.waitForPanelG1());
     DESKTOP_VERIFY(desktop.click(window.fieldEdx()) && desktop.keys({QStringLiteral("ctrl+a")}) &&
