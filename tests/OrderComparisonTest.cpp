@@ -13,6 +13,21 @@
 
 namespace {
 
+// The spread model after first then second, and its points had they been done the other way.
+struct BothOrders {
+    Zobraz done;
+    ModelHistory::Points swapped;
+};
+
+BothOrders bothOrders(const Step& first, const Step& second) {
+    Zobraz model = spreadModel();
+    const ModelHistory::Points before = model.points;
+    TraceLines trace;
+    replayStep(model, first, trace);
+    replayStep(model, second, trace);
+    return {model, swappedPoints(model, before, first, second)};
+}
+
 struct OrderRow : NamedRow<OrderRow> {
     Step first;
     Step second;
@@ -27,12 +42,9 @@ TEST_P(OrderComparisonTest, ProductsAndPointsAgreeExactlyWhenThePairCommutes) {
     EXPECT_EQ(c.equalAsShown, row.commutes);
     EXPECT_TRUE(c.done.isApprox(stepMatrix(row.second) * stepMatrix(row.first)));
 
-    Zobraz model = spreadModel();
-    const ModelHistory::Points before = model.points;
-    TraceLines trace;
-    replayStep(model, row.first, trace);
-    replayStep(model, row.second, trace);
-    const ModelHistory::Points swapped = swappedPoints(model, before, row.first, row.second);
+    const BothOrders orders = bothOrders(row.first, row.second);
+    const Zobraz& model = orders.done;
+    const ModelHistory::Points& swapped = orders.swapped;
     EXPECT_EQ(sameBits(swapped, model.points), row.commutes);
 }
 
@@ -58,12 +70,9 @@ class DifferenceInPixelsTest : public testing::TestWithParam<PixelRow> {};
 
 TEST_P(DifferenceInPixelsTest, TheOtherOrderIsHiddenOnlyWithinAPixelEverywhere) {
     const PixelRow& row = GetParam();
-    Zobraz model = spreadModel();
-    const ModelHistory::Points before = model.points;
-    TraceLines trace;
-    replayStep(model, row.first, trace);
-    replayStep(model, row.second, trace);
-    const ModelHistory::Points swapped = swappedPoints(model, before, row.first, row.second);
+    const BothOrders orders = bothOrders(row.first, row.second);
+    const Zobraz& model = orders.done;
+    const ModelHistory::Points& swapped = orders.swapped;
     EXPECT_EQ(differsByLessThanAPixel(model, swapped, model.points), row.hidden);
 }
 

@@ -58,6 +58,19 @@ private:
 const QByteArray cube = "000 100\n100 110\n110 010\n010 000\n001 101\n101 111\n111 011\n011 001\n"
                         "000 001\n100 101\n110 111\n010 011\n";
 
+// The model at path opened, moved once and the Steps window shown, as a learner who saves has it.
+void openMovedWithSteps(FormFixture& fixture, const QString& path) {
+    fixture.openFile(path);
+    QCOMPARE(fixture.messages, QStringList());
+    fixture.click("s1");
+    fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
+    fixture.click("Apply");
+    fixture.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+    QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+}
+
 } // namespace
 
 class ReadOnlySavesTest : public QObject {
@@ -84,15 +97,9 @@ private slots:
         // where that user may read it.
         TemporaryFolder models;
         FormFixture fixture;
-        fixture.openFile(writeFile(models, "cube.asc", cube));
-        QCOMPARE(fixture.messages, QStringList());
-        fixture.click("s1");
-        fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
-        fixture.click("Apply");
-        fixture.form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
-        QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+        openMovedWithSteps(fixture, writeFile(models, "cube.asc", cube));
+        if (QTest::currentTestFailed())
+            return;
         TemporaryFolder folder;
         const QByteArray earlier("the earlier file, which a failed save leaves as it is");
         const QString path = writeFile(folder, name, earlier);
@@ -129,15 +136,9 @@ private slots:
         TemporaryFolder folder;
         const QString path = writeFile(folder, name, cube);
         FormFixture fixture;
-        fixture.openFile(path);
-        QCOMPARE(fixture.messages, QStringList());
-        fixture.click("s1");
-        fixture.typeFields({"edx", "edy", "edz"}, {"10", "20", "0"});
-        fixture.click("Apply");
-        fixture.form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
-        QTest::keyClick(&fixture.form(), Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(stepsWindow() && stepsWindow()->isVisible());
+        openMovedWithSteps(fixture, path);
+        if (QTest::currentTestFailed())
+            return;
         ReplaceAnswer replace;
         fixture.answerNextDialog(path);
         QTest::mouseClick(part<QPushButton>(button.toLatin1().constData()), Qt::LeftButton);
