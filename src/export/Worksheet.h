@@ -1,6 +1,7 @@
-// The worksheet: one A4 PDF with the model's file name and the date, the picture as vectors,
-// every done step with its matrix and factors, the composite, and the coordinates before the
-// first and after the last step.
+// The worksheet: one PDF (A4, or Letter where the locale uses it) with the model's file name
+// and the date on each page, the picture as vectors, every done step with its matrix and its
+// factors as matrices, the composite, and the coordinates before the first and after the last
+// step.
 #pragma once
 
 #include "export/SaveFile.h"

@@ -1,0 +1,139 @@
+// The question sheet and the answer key laid out: per task its number and title, what it asks,
+// and on the sheet the pictures and blanks, in the key the solution's steps as matrices.
+#include "export/TaskDocuments.h"
+
+#include "export/MatrixLines.h"
+#include "export/Typeset.h"
+#include "model/StepText.h"
+#include "platform/Lines.h"
+
+#include <QStringList>
+
+namespace {
+
+using Points = ModelHistory::Points;
+
+QString text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The model at points, drawn as the window draws it with nothing beneath.
+std::vector<PictureLine> linesOf(const Task& task, const Points& points) {
+    Zobraz model = startModel(task);
+    model.points = points;
+    Scene scene{model, std::nullopt, std::nullopt};
+    return sceneLines(scene);
+}
+
+// The task's steps as their commands do them from the start points, with the values acted with.
+std::vector<Step> doneSteps(const Task& task) {
+    Zobraz model = startModel(task);
+    NoTrace trace;
+    std::vector<Step> steps;
+    for (const FileStep& step : task.steps)
+        steps.push_back(replayStep(model, step.step, trace));
+    return steps;
+}
+
+QString heading(std::size_t index, const Task& task) {
+    return QStringLiteral("%1. %2").arg(index + 1).arg(text(task.title));
+}
+
+QString pointText(const Point3D& p) {
+    const QString separator = text(listSeparator());
+    return QStringLiteral("(%1)").arg(
+        QStringList{text(readableText(p.x)), text(readableText(p.y)), text(readableText(p.z))}.join(
+            separator));
+}
+
+void typesetQuestion(Typesetter& page, std::size_t index, const Task& task) {
+    page.heading(heading(index, task), TextStyle::Section);
+    for (const std::string& line : task.prompt)
+        page.paragraph(text(line), TextStyle::Body, true);
+    const Box start =
+        page.above(page.picture(linesOf(task, startPoints(task)), page.width() * 0.48),
+                   page.text(QStringLiteral("Start"), TextStyle::Small));
+    if (task.goal == TaskGoal::Pose) {
+        const Box target =
+            page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
+                       page.text(QStringLiteral("Target"), TextStyle::Small));
+        page.block(page.beside({start, target}, page.width() * 0.04));
+        page.paragraph(QStringLiteral("Your steps:"), TextStyle::Body, true);
+        page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
+        return;
+    }
+    page.block(start);
+    if (task.goal == TaskGoal::Matrix) {
+        page.paragraph(QStringLiteral("The steps:"), TextStyle::Body, true);
+        int number = 0;
+        for (const Step& step : doneSteps(task))
+            page.paragraph(QStringLiteral("%1. %2").arg(++number).arg(text(stepName(step))),
+                           TextStyle::Body, true);
+        page.flow({page.text(QStringLiteral("M =")), page.blankMatrix()}, 0);
+        return;
+    }
+    const QString blank = QStringLiteral("________________");
+    page.paragraph(QStringLiteral("Point %1 after the steps:").arg(task.point), TextStyle::Body,
+                   true);
+    page.paragraph(QStringLiteral("x = %1    y = %1    z = %1").arg(blank));
+}
+
+void typesetAnswer(Typesetter& page, std::size_t index, const Task& task) {
+    page.heading(heading(index, task), TextStyle::Section);
+    const std::vector<Step> steps = doneSteps(task);
+    QStringList names;
+    int number = 0;
+    for (const Step& step : steps) {
+        typesetStep(page, QStringLiteral("%1. ").arg(++number), step);
+        names.prepend(QStringLiteral("M%1").arg(number));
+    }
+    page.heading(QStringLiteral("Composite"));
+    page.paragraph(QStringLiteral("M = %1").arg(names.join(QStringLiteral(" · "))), TextStyle::Body,
+                   true);
+    page.flow({page.text(QStringLiteral("M =")), page.matrix(taskMatrix(task))}, 0);
+    switch (task.goal) {
+    case TaskGoal::Pose: {
+        page.heading(QStringLiteral("The target's coordinates"));
+        const Points target = targetPoints(task);
+        std::vector<QStringList> rows;
+        for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
+            rows.push_back({QString::number(i + 1), text(readableText(target[i].x)),
+                            text(readableText(target[i].y)), text(readableText(target[i].z))});
+        page.table({QStringLiteral("Point"), QStringLiteral("x"), QStringLiteral("y"),
+                    QStringLiteral("z")},
+                   rows);
+        break;
+    }
+    case TaskGoal::Matrix:
+        page.heading(QStringLiteral("Answer"));
+        page.flow({page.text(QStringLiteral("M =")), page.matrix(taskMatrix(task))}, 0);
+        break;
+    case TaskGoal::Point:
+        page.heading(QStringLiteral("Answer"));
+        page.paragraph(
+            QStringLiteral("Point %1 = %2").arg(task.point).arg(pointText(taskPoint(task))));
+        break;
+    }
+}
+
+} // namespace
+
+void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const QString& source,
+                       const QDate& date) {
+    typesetPdf(path, QStringLiteral("Tasks — %1").arg(source), source, date, [&](Typesetter& page) {
+        page.paragraph(QStringLiteral("Tasks"), TextStyle::Title);
+        page.paragraph(QStringLiteral("Name: ") + QString(40, QLatin1Char('_')));
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            typesetQuestion(page, i, tasks[i]);
+    });
+}
+
+void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QString& source,
+                   const QDate& date) {
+    typesetPdf(path, QStringLiteral("Answer key — %1").arg(source), source, date,
+               [&](Typesetter& page) {
+                   page.paragraph(QStringLiteral("Answer key"), TextStyle::Title);
+                   for (std::size_t i = 0; i < tasks.size(); ++i)
+                       typesetAnswer(page, i, tasks[i]);
+               });
+}

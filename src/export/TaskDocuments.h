@@ -1,0 +1,17 @@
+// The question sheet and the answer key of a set of tasks, as PDF: the sheet asks each task with
+// its pictures and room for the answer, the key solves it step by step.
+#pragma once
+
+#include "export/SaveFile.h"
+#include "model/Task.h"
+
+#include <QDate>
+#include <QString>
+#include <span>
+
+// tasks: the teacher's full tasks, numbered 1.. in order; source: the model file's name shown on
+// each page. EWriteError when the file cannot be written.
+void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const QString& source,
+                       const QDate& date);
+void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QString& source,
+                   const QDate& date);
