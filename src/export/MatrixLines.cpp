@@ -19,6 +19,9 @@ void productLines(Typesetter& page, const std::vector<Factor>& factors) {
         symbols << text(factor.symbol);
         valued << text(factor.valued);
     }
+    // A typed matrix is its own product: nothing to write out.
+    if (symbols == QStringList{QStringLiteral("M")})
+        return;
     page.paragraph(QStringLiteral("M = ") + symbols.join(QStringLiteral(" · ")), TextStyle::Body,
                    true);
     if (valued != symbols)
