@@ -6,8 +6,8 @@
 #include "support/ExamplePath.h"
 
 #include <QGuiApplication>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
