@@ -328,6 +328,10 @@ std::filesystem::path stagingBeside(const std::filesystem::path& out) {
     if (!::mkdtemp(pattern.data()))
         throw fileError(QByteArray::fromStdString(out.string()) +
                         " cannot be made: " + std::strerror(errno));
+    // mkdtemp keeps the folder to its owner; the made one is as any new folder of the user's.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(pattern.c_str(), 0777 & ~mask);
     return pattern;
 }
 

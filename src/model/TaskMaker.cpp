@@ -36,6 +36,7 @@ enum class Text {
     StepLine,
     Translate,
     Scale,
+    ScaleAlong,
     Rotate,
     RotateLine,
     Matrix,
@@ -64,7 +65,8 @@ constexpr std::array texts{
     TextRow{Text::PointAsk, "Type the three coordinates at which point %1 ends up."},
     TextRow{Text::StepLine, "%1. %2"},
     TextRow{Text::Translate, "Move by (%1, %2, %3)."},
-    TextRow{Text::Scale, "Scale by %1 along x, %2 along y and %3 along z, about (%4, %5, %6)."},
+    TextRow{Text::Scale, "Scale by %1 about (%2, %3, %4)."},
+    TextRow{Text::ScaleAlong, "Scale by %1 along %2 about (%3, %4, %5)."},
     TextRow{Text::Rotate, "Turn by %1° about the %2 axis through (%3, %4, %5)."},
     TextRow{Text::RotateLine, "Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7)."},
     TextRow{Text::Matrix, "Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and "
@@ -332,17 +334,26 @@ std::string wholeText(float value) {
     return std::to_string(static_cast<int>(value));
 }
 
+std::string axisName(int axis) {
+    return std::string(1, static_cast<char>('x' + axis));
+}
+
+// The step in words; a scaling made draws one factor for all axes or for one.
 std::string stepText(const Step& step) {
     const auto value = [&](int i) { return numberText(step.values[i]); };
     switch (step.kind) {
     case StepKind::Translate:
         return textOf(Text::Translate, {value(0), value(1), value(2)});
-    case StepKind::Scale:
-        return textOf(Text::Scale, {value(0), value(1), value(2), value(3), value(4), value(5)});
+    case StepKind::Scale: {
+        if (step.values[0] == step.values[1] && step.values[1] == step.values[2])
+            return textOf(Text::Scale, {value(0), value(3), value(4), value(5)});
+        const int axis = step.values[0] != 1 ? 0 : step.values[1] != 1 ? 1 : 2;
+        return textOf(Text::ScaleAlong,
+                      {value(axis), axisName(axis), value(3), value(4), value(5)});
+    }
     case StepKind::Rotate: {
         const int axis = step.values[0] != 0 ? 0 : step.values[1] != 0 ? 1 : 2;
-        return textOf(Text::Rotate, {value(axis), std::string(1, static_cast<char>('x' + axis)),
-                                     value(3), value(4), value(5)});
+        return textOf(Text::Rotate, {value(axis), axisName(axis), value(3), value(4), value(5)});
     }
     case StepKind::RotateLine:
         return textOf(Text::RotateLine,
