@@ -48,14 +48,14 @@ void print(std::FILE* stream, const QString& text) {
 const QByteArray windowUsage = "Usage: kvadrilon [--help] [--version] [FILE]\n";
 const QByteArray batchUsage =
     "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n";
-const QByteArray checkUsage = "Usage: kvadrilon --check TASK|DIR [--csv] ANSWER...\n";
+const QByteArray checkUsage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
 const QByteArray makeUsage = "Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] "
                              "[--kinds KIND,...] [--steps K] --out DIR MODEL\n";
 
 const char* const helpText =
     "Usage: kvadrilon [FILE]\n"
     "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
-    "       kvadrilon --check TASK|DIR [--csv] ANSWER...\n"
+    "       kvadrilon --check TASK [--csv] ANSWER...\n"
     "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]\n"
     "                 [--steps K] --out DIR MODEL\n"
     "       kvadrilon --help | --version\n"
