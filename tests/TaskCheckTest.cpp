@@ -7,8 +7,10 @@
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,25 @@ using Points = ModelHistory::Points;
 const Task& cubeTurn() {
     static const Task task = readTaskFile(examplePath("cube-turn.ktask"));
     return task;
+}
+
+Points pointsAfterTeacher(const Task& task) {
+    Zobraz model = startModel(task);
+    NoTrace trace;
+    for (const FileStep& step : task.steps)
+        replayStep(model, step.step, trace);
+    return model.points;
+}
+
+// The cube's task as a learner gets it: its target in place of the teacher's two steps.
+Task cubeTurnByTarget(std::optional<int> teacherSteps = 2) {
+    Task task = cubeTurn();
+    const Points target = pointsAfterTeacher(task);
+    task.target.emplace();
+    std::copy_n(target.begin(), Zobraz::POINTS_PER_MODEL, task.target->begin());
+    task.steps.clear();
+    task.teacherSteps = teacherSteps;
+    return readTaskText(taskFileText(task));
 }
 
 // The steps of a steps file's body (without its header), as the panels would do them.
@@ -74,6 +95,13 @@ TEST_P(TaskCheckPose, JudgesThePoseAsSegments) {
         numbers.push_back(breach.number);
     EXPECT_EQ(numbers, row.notAllowed);
     EXPECT_EQ(verdict.tooManySteps, row.tooManySteps);
+    const Task byTarget = cubeTurnByTarget();
+    const PoseVerdict fromTarget = checkPose(byTarget, pointsAfter(byTarget, steps), steps);
+    EXPECT_EQ(fromTarget.kind, verdict.kind);
+    EXPECT_EQ(fromTarget.segmentsOnTarget, verdict.segmentsOnTarget);
+    EXPECT_EQ(fromTarget.farthest, verdict.farthest);
+    EXPECT_EQ(fromTarget.teacherSteps, 2u);
+    EXPECT_EQ(poseVerdictText(fromTarget), poseVerdictText(verdict));
 }
 
 using Kind = PoseVerdict::Kind;
@@ -260,6 +288,19 @@ TEST(TaskCheckHintEdge, AModelCollapsedToAPointCannotReachTheTarget) {
     EXPECT_FALSE(hint.none);
     EXPECT_FALSE(hint.reaches);
     EXPECT_TRUE(hint.map.allFinite());
+}
+
+TEST(TaskCheckTarget, AnAnswerToATargetTaskIsCheckedAndHintedAsAgainstItsSteps) {
+    const std::string answer =
+        "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+    const AnswerVerdict verdict = checkAnswerText(cubeTurnByTarget(), answer);
+    EXPECT_TRUE(verdict.solved);
+    EXPECT_EQ(verdict.result, "Solved in 2 steps; the teacher's solution takes 2.");
+    EXPECT_EQ(checkAnswerText(cubeTurnByTarget(std::nullopt), answer).result, "Solved in 2 steps.");
+    const Hint hint = hintToward(startPoints(cubeTurnByTarget()), targetPoints(cubeTurnByTarget()));
+    EXPECT_EQ(hintText(hint),
+              hintText(hintToward(startPoints(cubeTurn()), targetPoints(cubeTurn()))));
+    EXPECT_FALSE(hint.none);
 }
 
 TEST(TaskCheckMatrix, MarksEachWrongEntryWithinItsRelativeTolerance) {

@@ -2,10 +2,12 @@
 // reads back the same task, a bad line refuses the file naming the line, and the answer files'
 // header and numbers read back as written.
 #include "model/Task.h"
+#include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -27,9 +29,28 @@ bool sameTask(const Task& a, const Task& b) {
         if (a.steps[i].step.kind != b.steps[i].step.kind ||
             a.steps[i].step.values != b.steps[i].step.values)
             return false;
+    if (a.target.has_value() != b.target.has_value() ||
+        (a.target && std::memcmp(a.target->data(), b.target->data(), sizeof(*a.target)) != 0))
+        return false;
     return a.title == b.title && a.prompt == b.prompt && a.model == b.model && a.goal == b.goal &&
            a.point == b.point && a.allowed == b.allowed && a.atMost == b.atMost &&
-           a.tolerance == b.tolerance;
+           a.tolerance == b.tolerance && a.teacherSteps == b.teacherSteps;
+}
+
+// The cube's target after translate 1 2 3, 24 points in the panels' units, as a target line.
+std::string cubeTargetLine() {
+    std::string line = "target";
+    const ModelHistory::Points points = targetPoints(readTaskText(taskWith("")));
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+        line += " " + std::to_string(static_cast<int>(points[i].x)) + " " +
+                std::to_string(static_cast<int>(points[i].y)) + " " +
+                std::to_string(static_cast<int>(points[i].z));
+    return line + "\n";
+}
+
+// A pose task given by its target instead of its steps, with the lines of after before it.
+std::string targetTaskWith(const std::string& after, const std::string& goal = "goal pose\n") {
+    return "kvadrilon-task 1\ntitle Turn\n" + cubeModel + goal + after + cubeTargetLine();
 }
 
 class TaskFileExamples : public testing::TestWithParam<const char*> {};
@@ -142,6 +163,29 @@ INSTANTIATE_TEST_SUITE_P(
                "the task has no goal line"},
         BadRow{"NoStep", "kvadrilon-task 1\ntitle t\n" + cubeModel + "goal pose\nsteps\n", 5,
                "the steps line has no step after it"},
+        BadRow{"TargetAndStepsBoth", targetTaskWith("") + "steps\ntranslate 1 2 3\n", 6,
+               "a pose task has its steps or its target, not both"},
+        BadRow{"NeitherTargetNorSteps", "kvadrilon-task 1\ntitle t\n" + cubeModel + "goal pose\n",
+               4, "the task has no steps or target line"},
+        BadRow{"ATargetOfTooFewNumbers",
+               "kvadrilon-task 1\ntitle t\n" + cubeModel + "goal pose\ntarget 1 2 3\n", 5,
+               "the target takes 72 numbers, x, y and z of 24 points, not 3"},
+        BadRow{"ATargetWithADecimalComma",
+               targetTaskWith("").replace(targetTaskWith("").find(" -149 "), 6, " -149,5 "), 5,
+               "the target's \"-149,5\" is not a number with a full stop"},
+        BadRow{"ATargetForAMatrixGoal", targetTaskWith("", "goal matrix\n"), 5,
+               "a target is for goal pose; goal matrix and point ask about steps"},
+        BadRow{"TeacherStepsForAPointGoal",
+               taskWith("").replace(taskWith("").find("goal pose"), 9,
+                                    "goal point 3\nteacher-steps 1"),
+               5, "teacher-steps is for goal pose"},
+        BadRow{"TeacherStepsOtherThanTheSteps", taskWith("", "teacher-steps 2\n"), 5,
+               "teacher-steps 2 is not the count of the task's steps, 1"},
+        BadRow{"ASecondTarget", targetTaskWith(cubeTargetLine()), 6, "a second target line"},
+        BadRow{"TeacherStepsZero", targetTaskWith("teacher-steps 0\n"), 5,
+               "teacher-steps \"0\" is not from 1 to 2147483647"},
+        BadRow{"ATargetAfterTheSteps", taskWith("") + cubeTargetLine(), 7,
+               "the steps come last: \"target\" after the steps line"},
         BadRow{"AStepItsModelCannotTake", taskWith("") + "rotate-line 90 0 0 0 0 0 0\n", 7,
                "the step cannot be done: A line through two equal points has no direction"}),
     rowName);
@@ -150,6 +194,33 @@ TEST(TaskFileWrite, KeepsEveryLineThroughTheWriter) {
     const Task task = readTaskText(taskWith("prompt One\nprompt\nprompt Three\n",
                                             "allow matrix scale\nat-most 7\ntolerance 0.125\n") +
                                    "scale 0.1 -0 3 5 6 7\nmatrix 1 0 0 0.3 0 1 0 0 0 0 1 0\n");
+    EXPECT_TRUE(sameTask(readTaskText(taskFileText(task)), task)) << taskFileText(task);
+}
+
+TEST(TaskFileTarget, ATargetTaskReadsBackTheSameThroughTheWriter) {
+    const Task task = readTaskText(targetTaskWith("teacher-steps 3\n"));
+    ASSERT_TRUE(task.target);
+    EXPECT_TRUE(task.steps.empty());
+    EXPECT_EQ(task.teacherSteps, 3);
+    EXPECT_EQ((*task.target)[23].z, 423);
+    const std::string text = taskFileText(task);
+    EXPECT_EQ(text.find("\nsteps"), std::string::npos) << text;
+    EXPECT_TRUE(sameTask(readTaskText(text), task)) << text;
+}
+
+TEST(TaskFileTarget, TheTargetKeepsEveryFloatAsTheShortestTextThatReadsBack) {
+    Task task = readTaskText(targetTaskWith(""));
+    (*task.target)[0] = {0.1f, -1e-7f, 123456.78f};
+    (*task.target)[1] = {-0.0f, 3.4e38f, 1.5f};
+    const std::string text = taskFileText(task);
+    EXPECT_NE(text.find("target  0.1 -1e-07 123456.78  -0 3.4e+38 1.5  "), std::string::npos)
+        << text;
+    EXPECT_TRUE(sameTask(readTaskText(text), task)) << text;
+}
+
+TEST(TaskFileTarget, TeacherStepsMayGoWithStepsOfTheirCount) {
+    const Task task = readTaskText(taskWith("", "teacher-steps 1\n"));
+    EXPECT_EQ(task.teacherSteps, 1);
     EXPECT_TRUE(sameTask(readTaskText(taskFileText(task)), task)) << taskFileText(task);
 }
 

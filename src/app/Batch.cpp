@@ -1,6 +1,7 @@
 // The batch work: the outputs checked, the model loaded and replayed as the window does it, every
 // step of the file kept, and the outputs made offscreen and saved whole; and the answers to a
-// task checked by the core's checks, one line or row each.
+// task checked by the core's checks, one line or row each, against one task or the task of a
+// folder each answer names; and the tasks made, staged beside their folder and moved into place.
 #include "app/Batch.h"
 
 #include "export/PictureFile.h"
@@ -8,6 +9,8 @@
 #include "export/Worksheet.h"
 #include "model/Lesson.h"
 #include "model/Task.h"
+#include "model/TaskMaker.h"
+#include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
@@ -18,13 +21,18 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -46,6 +54,24 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& te
     std::fputs(("kvadrilon: " + text.section(QLatin1Char('\n'), 0, 0) + '\n').toUtf8(), stderr);
     std::_Exit(1);
 }
+
+// A Qt application for fonts and colours, on the offscreen platform, which needs no display. It
+// gets no argument of the command line, which it might take for one of its own.
+class OffscreenApplication {
+public:
+    explicit OffscreenApplication(const char* program)
+        : argv{const_cast<char*>(program), nullptr}, application(offscreen(argc), argv.data()) {}
+
+private:
+    static int& offscreen(int& count) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return count;
+    }
+
+    int argc = 1;
+    std::array<char*, 2> argv;
+    QGuiApplication application;
+};
 
 std::vector<QByteArray> outputsOf(const BatchRequest& request) {
     std::vector<QByteArray> outputs;
@@ -180,16 +206,149 @@ void print(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+bool isFolder(const QByteArray& path) {
+    struct stat file {};
+    return ::stat(path.constData(), &file) == 0 && S_ISDIR(file.st_mode);
+}
+
+// The tasks an answer is checked against: the one task given, or those of a folder, each read
+// once, by the name an answer's header gives.
+class TaskSource {
+public:
+    explicit TaskSource(const QByteArray& path) : path(path), folder(isFolder(path)) {
+        if (!folder)
+            single = taskOf(path);
+    }
+
+    // The task for the answer's text and the task's path for the row; none with the verdict's
+    // refusal when the answer names none the folder holds.
+    std::optional<std::pair<const Task*, std::string>> taskFor(const std::string& answer,
+                                                               AnswerVerdict& verdict) {
+        if (!folder)
+            return std::pair{&*single, path.toStdString()};
+        const std::optional<AnswerHeader> header = readAnswerHeader(answer);
+        if (header)
+            verdict.hints = header->hints;
+        if (!header)
+            return refused(verdict, "the answer names no task");
+        const std::string& name = header->taskFileName;
+        if (name.empty() || name == "." || name == ".." ||
+            name.find_first_of(std::string("/\0", 2)) != std::string::npos)
+            return refused(verdict, "the task name \"" + name + "\" names no file of the folder");
+        const std::string taskPath = path.toStdString() + "/" + name;
+        auto read = tasks.find(name);
+        if (read == tasks.end())
+            read = tasks.emplace(name, readIn(taskPath)).first;
+        if (!read->second.task)
+            return refused(verdict, read->second.refusal);
+        return std::pair{&*read->second.task, taskPath};
+    }
+
+private:
+    struct Read {
+        std::optional<Task> task;
+        std::string refusal;
+    };
+
+    static std::nullopt_t refused(AnswerVerdict& verdict, const std::string& why) {
+        verdict.refused = true;
+        verdict.result = "refused: " + why;
+        return std::nullopt;
+    }
+
+    Read readIn(const std::string& taskPath) const {
+        const QByteArray bytes = QByteArray::fromStdString(taskPath);
+        struct stat file {};
+        if (::stat(bytes.constData(), &file) != 0 || !S_ISREG(file.st_mode))
+            return {std::nullopt, "no task " + taskPath};
+        try {
+            return {taskOf(bytes), {}};
+        } catch (const Failure& failure) {
+            return {std::nullopt, failure.line.mid(11).trimmed().toStdString()};
+        }
+    }
+
+    QByteArray path;
+    bool folder;
+    std::optional<Task> single;
+    std::map<std::string, Read> tasks;
+};
+
+// A file of the made folder, whole or an EWriteError.
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    if (!file)
+        throw EWriteError(path.string() + " cannot be written");
+}
+
+std::string twoDigits(std::size_t number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+// The 72 digits of the model file, loaded as File > Open loads it; the reader's message is the
+// failure.
+std::array<int, 72> modelDigitsOf(const QByteArray& path) {
+    std::optional<std::string> message;
+    const MessageHandler previous =
+        setMessageHandler([&](const std::string& text) { message = text; });
+    Zobraz model;
+    model.load(path.toStdString());
+    setMessageHandler(previous);
+    if (message)
+        throw fileError(QByteArray::fromStdString(*message));
+    // fitToScreen undone: whole hundreds from -150, 250 and 320.
+    std::array<int, 72> digits{};
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
+        const Point3D& p = model.points[i];
+        digits[3 * i] = static_cast<int>(p.x + 150) / 100;
+        digits[3 * i + 1] = static_cast<int>(p.y - 250) / 100;
+        digits[3 * i + 2] = static_cast<int>(p.z - 320) / 100;
+    }
+    return digits;
+}
+
+// DIR must be new or an empty folder, so that nothing of a teacher's is replaced.
+void checkOut(const std::filesystem::path& out) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(out, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return;
+    if (status.type() != std::filesystem::file_type::directory ||
+        !std::filesystem::is_empty(out, error) || error)
+        throw fileError(QByteArray::fromStdString(out.string()) +
+                        " is not empty: give a new folder or an empty one");
+}
+
+// A new folder beside out, hidden, for the files to be made in.
+std::filesystem::path stagingBeside(const std::filesystem::path& out) {
+    const std::filesystem::path parent = out.parent_path().empty() ? "." : out.parent_path();
+    std::string pattern = (parent / ("." + out.filename().string() + ".making-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw fileError(QByteArray::fromStdString(out.string()) +
+                        " cannot be made: " + std::strerror(errno));
+    // mkdtemp keeps the folder to its owner; the made one is as any new folder of the user's.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(pattern.c_str(), 0777 & ~mask);
+    return pattern;
+}
+
+// The staged folder in out's place: rename replaces an empty folder whole, or fails leaving it.
+void moveIntoPlace(const std::filesystem::path& staging, const std::filesystem::path& out) {
+    std::error_code error;
+    std::filesystem::rename(staging, out, error);
+    if (error)
+        throw fileError(QByteArray::fromStdString(out.string()) +
+                        " cannot be made: " + QByteArray::fromStdString(error.message()));
+}
+
 } // namespace
 
 int runBatch(const char* program, const BatchRequest& request) {
     qInstallMessageHandler(dropQtMessages);
-    // Fonts and colours come from a Qt application; the offscreen platform needs no display. It
-    // gets no argument of the command line, which it might take for one of its own.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    std::array<char*, 2> argv{const_cast<char*>(program), nullptr};
-    QGuiApplication application(argc, argv.data());
+    const OffscreenApplication application(program);
     // Numbers in the worksheet as the window shows them: with the locale's decimal separator.
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
@@ -211,24 +370,29 @@ int runCheck(const CheckRequest& request) {
     qInstallMessageHandler(dropQtMessages);
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
-        const Task task = taskOf(request.task);
+        TaskSource source(request.task);
         if (request.csv)
             print(csvRow({"file", "task", "solved", "steps", "hints", "result"}));
         bool allSolved = true;
         for (const QByteArray& answer : request.answers) {
             AnswerVerdict verdict;
+            std::string taskPath;
             try {
-                verdict = checkAnswerText(task, textOf(answer));
+                const std::string text = textOf(answer);
+                if (const auto task = source.taskFor(text, verdict)) {
+                    verdict = checkAnswerText(*task->first, text);
+                    taskPath = task->second;
+                }
             } catch (const Failure&) {
                 verdict.refused = true;
                 verdict.result = "refused: not available";
             }
             allSolved = allSolved && verdict.solved;
             const std::string hints = verdict.hints ? std::to_string(*verdict.hints) : "";
-            print(request.csv ? csvRow({answer.toStdString(), request.task.toStdString(),
-                                        verdict.solved ? "yes" : "no", countOf(verdict.steps),
-                                        hints, verdict.result})
-                              : answerLine(answer, verdict));
+            print(request.csv
+                      ? csvRow({answer.toStdString(), taskPath, verdict.solved ? "yes" : "no",
+                                countOf(verdict.steps), hints, verdict.result})
+                      : answerLine(answer, verdict));
         }
         std::fflush(stdout);
         return allSolved ? 0 : 1;
@@ -236,4 +400,51 @@ int runCheck(const CheckRequest& request) {
         std::fputs(failure.line.constData(), stderr);
         return 1;
     }
+}
+
+void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task>& tasks,
+                     [[maybe_unused]] const std::string& modelFileName) {
+    const std::filesystem::path solutions = folder / "solutions";
+    std::error_code error;
+    if (!std::filesystem::create_directory(solutions, error) || error)
+        throw EWriteError(solutions.string() + " cannot be made");
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const std::string name = "task-" + twoDigits(i + 1) + ".ktask";
+        writeText(folder / name, taskFileText(learnerTask(tasks[i])));
+        writeText(solutions / name, taskFileText(tasks[i]));
+    }
+}
+
+int runMakeTasks(const char* program, const MakeTasksRequest& request) {
+    qInstallMessageHandler(dropQtMessages);
+    const OffscreenApplication application(program);
+    const std::filesystem::path out = request.out.toStdString();
+    std::optional<std::filesystem::path> staging;
+    try {
+        TaskMaking making = request.making;
+        making.model = modelDigitsOf(request.model);
+        checkOut(out);
+        std::vector<Task> tasks;
+        try {
+            tasks = makeTasks(making);
+        } catch (const ETaskMakeError& error) {
+            throw fileError(request.model + ": " + error.what());
+        }
+        staging = stagingBeside(out);
+        try {
+            writeTaskFolder(*staging, tasks,
+                            std::filesystem::path(request.model.toStdString()).filename().string());
+        } catch (const EWriteError& error) {
+            throw fileError(error.what());
+        }
+        moveIntoPlace(*staging, out);
+    } catch (const Failure& failure) {
+        if (staging) {
+            std::error_code ignored;
+            std::filesystem::remove_all(*staging, ignored);
+        }
+        std::fputs(failure.line.constData(), stderr);
+        return 1;
+    }
+    return 0;
 }

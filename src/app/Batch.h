@@ -1,10 +1,15 @@
 // The program's work without a window: a model loaded, a steps file replayed on it, and the
 // picture and the worksheet written, for making worksheets by the dozen; and a folder of answers
-// checked against their task.
+// checked against their task or against the folder of tasks they answer; and tasks made by the
+// dozen into a folder for a class.
 #pragma once
 
+#include "model/TaskMaker.h"
+
 #include <QByteArray>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 // What the command line asks of that work. Every path is the bytes given (a file:// URL already
@@ -23,7 +28,8 @@ struct BatchRequest {
 // written.
 int runBatch(const char* program, const BatchRequest& request);
 
-// kvadrilon --check TASK [--csv] ANSWER...: the task and the answers, each path the bytes given.
+// kvadrilon --check TASK [--csv] ANSWER...: the task (a task file, or a folder of them as
+// --make-tasks writes it) and the answers, each path the bytes given.
 struct CheckRequest {
     QByteArray task;
     std::vector<QByteArray> answers;
@@ -31,7 +37,31 @@ struct CheckRequest {
 };
 
 // Checks each answer against the task as the window's Check does, one line an answer on standard
-// output (a header row and one row an answer with csv). Needs no display. Returns 0 when every
-// answer is solved, 1 when any is not, was refused or the task was (its one line on standard
-// error).
+// output (a header row and one row an answer with csv). Where the task is a folder, each answer
+// is checked against the task its header names in that folder; one without a header, or naming a
+// task the folder does not hold or a name that is no file name of its own, is refused. Needs no
+// display. Returns 0 when every answer is solved, 1 when any is not, was refused or the task was
+// (its one line on standard error).
 int runCheck(const CheckRequest& request);
+
+// kvadrilon --make-tasks N --seed S [--goal G] [--kinds KIND,...] [--steps K] --out DIR MODEL:
+// making.model is filled from the model file, the model's path absolute, out the bytes given.
+struct MakeTasksRequest {
+    QByteArray model;
+    QByteArray out;
+    TaskMaking making;
+};
+
+// Writes DIR/task-01.ktask ... (the learners' files: a pose task with its target, never its
+// steps) and DIR/solutions/task-01.ktask ... (the teacher's whole tasks). Everything is made in a
+// folder beside DIR and moved into place at the end, so that a failure leaves nothing; DIR is new
+// or an empty folder. Needs no display. Returns 0 when written, 1 when the model is not available
+// or valid, DIR is not new or empty, the tasks cannot be made or not written (one line on
+// standard error).
+int runMakeTasks(const char* program, const MakeTasksRequest& request);
+
+// Every file of a made folder, written into folder (the staging folder, moved into place once
+// this returns): the tasks whole, as made from the model file modelFileName. EWriteError when one
+// cannot be written.
+void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task>& tasks,
+                     const std::string& modelFileName);

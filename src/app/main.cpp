@@ -18,9 +18,11 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,11 +49,15 @@ const QByteArray windowUsage = "Usage: kvadrilon [--help] [--version] [FILE]\n";
 const QByteArray batchUsage =
     "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n";
 const QByteArray checkUsage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
+const QByteArray makeUsage = "Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] "
+                             "[--kinds KIND,...] [--steps K] --out DIR MODEL\n";
 
 const char* const helpText =
     "Usage: kvadrilon [FILE]\n"
     "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
     "       kvadrilon --check TASK [--csv] ANSWER...\n"
+    "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]\n"
+    "                 [--steps K] --out DIR MODEL\n"
     "       kvadrilon --help | --version\n"
     "Learning 3D affine transformations on a wireframe model.\n"
     "\n"
@@ -71,7 +77,24 @@ const char* const helpText =
     "                             file, or the 16 entries (goal matrix) or 3 coordinates\n"
     "                             (goal point); one line an answer. Exit status 0 when\n"
     "                             every answer is solved, 1 when any is not.\n"
+    "  --check DIR                Checks each ANSWER against the task of the folder DIR\n"
+    "                             that its first comment line names, as Save Answer\n"
+    "                             writes it; an answer naming none is refused.\n"
     "  --csv                      One CSV row an answer instead, after a header row.\n"
+    "\n"
+    "Making tasks for a class, without a window:\n"
+    "  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.\n"
+    "  --seed S                   The seed (0 to 18446744073709551615): one seed makes the\n"
+    "                             same tasks on any machine.\n"
+    "  --goal pose|matrix|point   The tasks' goal; without it, half poses, a quarter each\n"
+    "                             matrices and points.\n"
+    "  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,\n"
+    "                             rotate-line and matrix; a pose task allows only these.\n"
+    "                             Without it: all but matrix, and a pose allows every kind.\n"
+    "  --steps K                  The steps of each task, 1 to 9; 2 without it.\n"
+    "  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...\n"
+    "                             for the learners (a pose shows its target, not its\n"
+    "                             steps) and DIR/solutions/task-01.ktask ... whole.\n"
     "\n"
     "  --                         Ends the options: every argument after it is a file.\n"
     "A file may be given as a file:// URL.\n";
@@ -127,6 +150,7 @@ struct CommandLine {
     std::optional<BatchRequest> batch;
     std::optional<int> exitStatus;
     std::optional<CheckRequest> check = std::nullopt;
+    std::optional<MakeTasksRequest> make = std::nullopt;
 };
 
 CommandLine usageError(const QByteArray& what, const QByteArray& usage) {
@@ -154,6 +178,8 @@ bool mentions(const QStringList& arguments, std::initializer_list<const char*> o
 
 // The usage line for a mistake: that of the work the arguments name.
 QByteArray usageFor(const QStringList& arguments) {
+    if (mentions(arguments, {"--make-tasks", "--seed", "--goal", "--kinds", "--steps", "--out"}))
+        return makeUsage;
     if (mentions(arguments, {"--check", "--csv"}))
         return checkUsage;
     if (mentions(arguments, {"--replay", "--picture", "--worksheet"}))
@@ -204,6 +230,106 @@ CommandLine checkCommandLine(const QCommandLineParser& parser, const QCommandLin
     return {{}, {}, {}, request};
 }
 
+// The options of --make-tasks, in the order the usage gives them.
+struct MakeOptions {
+    QCommandLineOption count{QStringLiteral("make-tasks"), {}, QStringLiteral("N")};
+    QCommandLineOption seed{QStringLiteral("seed"), {}, QStringLiteral("S")};
+    QCommandLineOption goal{QStringLiteral("goal"), {}, QStringLiteral("GOAL")};
+    QCommandLineOption kinds{QStringLiteral("kinds"), {}, QStringLiteral("KINDS")};
+    QCommandLineOption steps{QStringLiteral("steps"), {}, QStringLiteral("K")};
+    QCommandLineOption out{QStringLiteral("out"), {}, QStringLiteral("DIR")};
+
+    std::array<const QCommandLineOption*, 6> all() const {
+        return {&count, &seed, &goal, &kinds, &steps, &out};
+    }
+};
+
+// A whole number from lowest to highest in plain digits, or none.
+std::optional<std::uint64_t> wholeOf(const QString& text, std::uint64_t lowest,
+                                     std::uint64_t highest) {
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    bool read = false;
+    const std::uint64_t value = text.toULongLong(&read);
+    if (!digits || !read || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TaskGoal> goalOf(const QString& text) {
+    if (text == QLatin1String("pose"))
+        return TaskGoal::Pose;
+    if (text == QLatin1String("matrix"))
+        return TaskGoal::Matrix;
+    if (text == QLatin1String("point"))
+        return TaskGoal::Point;
+    return std::nullopt;
+}
+
+// The kinds of a comma list, as the task file's allow line names them, none twice; or none.
+std::optional<std::vector<StepKind>> kindsOf(const QString& text) {
+    std::vector<StepKind> kinds;
+    for (const QString& name : text.split(QLatin1Char(','))) {
+        const StepKindRow* row = kindOfKeyword(name.toStdString());
+        if (!row || std::ranges::find(kinds, row->kind) != kinds.end())
+            return std::nullopt;
+        kinds.push_back(row->kind);
+    }
+    return kinds;
+}
+
+CommandLine makeCommandLine(const QCommandLineParser& parser, const MakeOptions& options) {
+    for (const QCommandLineOption* option : options.all())
+        if (parser.values(*option).size() > 1)
+            return usageError("give --" + option->names().front().toLatin1() + " once", makeUsage);
+    if (!parser.isSet(options.seed))
+        return usageError("give --seed S", makeUsage);
+    if (!parser.isSet(options.out))
+        return usageError("give --out DIR", makeUsage);
+    const QStringList models = parser.positionalArguments();
+    if (models.size() != 1)
+        return usageError("give one model file", makeUsage);
+    MakeTasksRequest request{QByteArray::fromStdString(absolutePath(argumentBytes(models.front()))),
+                             localPath(argumentBytes(parser.value(options.out))),
+                             {}};
+    TaskMaking& making = request.making;
+    const std::optional<std::uint64_t> count = wholeOf(parser.value(options.count), 1, mostTasks);
+    if (!count)
+        return usageError("--make-tasks takes a whole number from 1 to 99", makeUsage);
+    making.count = static_cast<int>(*count);
+    const std::optional<std::uint64_t> seed =
+        wholeOf(parser.value(options.seed), 0, std::numeric_limits<std::uint64_t>::max());
+    if (!seed)
+        return usageError("--seed takes a whole number from 0 to 18446744073709551615", makeUsage);
+    making.seed = *seed;
+    if (parser.isSet(options.goal)) {
+        making.goal = goalOf(parser.value(options.goal));
+        if (!making.goal)
+            return usageError("--goal is pose, matrix or point", makeUsage);
+    }
+    if (parser.isSet(options.kinds)) {
+        const std::optional<std::vector<StepKind>> kinds = kindsOf(parser.value(options.kinds));
+        if (!kinds)
+            return usageError("--kinds takes kinds of translate, scale, rotate, rotate-line and "
+                              "matrix, each once, separated by commas",
+                              makeUsage);
+        making.kinds = *kinds;
+    }
+    if (parser.isSet(options.steps)) {
+        const std::optional<std::uint64_t> steps =
+            wholeOf(parser.value(options.steps), 1, mostSteps);
+        if (!steps)
+            return usageError("--steps takes a whole number from 1 to 9", makeUsage);
+        making.steps = static_cast<int>(*steps);
+    }
+    if (request.out.isEmpty())
+        return usageError("--out takes a folder", makeUsage);
+    CommandLine commandLine;
+    commandLine.make = request;
+    return commandLine;
+}
+
 // Read with no application object, so that no display is needed and every argument keeps its
 // bytes. --help and --version win over everything else asked for.
 CommandLine readCommandLine(int argc, char** argv) {
@@ -219,7 +345,9 @@ CommandLine readCommandLine(int argc, char** argv) {
         QCommandLineOption(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"))};
     const QCommandLineOption check(QStringLiteral("check"), {}, QStringLiteral("TASK"));
     const QCommandLineOption csv(QStringLiteral("csv"));
-    parser.addOptions({help, version, batch[0], batch[1], batch[2], check, csv});
+    const MakeOptions make;
+    parser.addOptions({help, version, batch[0], batch[1], batch[2], check, csv, make.count,
+                       make.seed, make.goal, make.kinds, make.steps, make.out});
     if (!parser.parse(arguments))
         return usageError(argumentBytes(parser.errorText()), usageFor(arguments));
     if (parser.isSet(help)) {
@@ -232,6 +360,16 @@ CommandLine readCommandLine(int argc, char** argv) {
     }
     const bool batchSet =
         parser.isSet(batch[0]) || parser.isSet(batch[1]) || parser.isSet(batch[2]);
+    const bool makeSet = std::ranges::any_of(
+        make.all(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
+    if (makeSet && (batchSet || parser.isSet(check) || parser.isSet(csv)))
+        return usageError("give --make-tasks without --check, --csv, --replay, --picture or "
+                          "--worksheet",
+                          makeUsage);
+    if (makeSet && !parser.isSet(make.count))
+        return usageError("give --make-tasks N", makeUsage);
+    if (makeSet)
+        return makeCommandLine(parser, make);
     if (parser.isSet(check) && batchSet)
         return usageError("give --check without --replay, --picture or --worksheet", checkUsage);
     if (parser.isSet(check))
@@ -298,6 +436,8 @@ int main(int argc, char* argv[]) {
         return runBatch(argv[0], *commandLine.batch);
     if (commandLine.check)
         return runCheck(*commandLine.check);
+    if (commandLine.make)
+        return runMakeTasks(argv[0], *commandLine.make);
     if (const std::optional<QString> missing = missingDisplay()) {
         print(stderr, QStringLiteral("kvadrilon: %1\n").arg(*missing));
         return 1;

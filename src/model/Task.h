@@ -4,8 +4,13 @@
 // The task file: UTF-8, one item a line, the first "kvadrilon-task 1"; a leading byte-order mark,
 // blank lines and lines whose first non-blank is '#' are skipped, runs of spaces and tabs separate
 // values. Lines: title TEXT, prompt TEXT (repeats, one line of the prompt each), model D D D ...
-// (72 digits), goal pose | matrix | point N, optional allow KIND ..., at-most N, tolerance T, and
-// last the line steps followed by steps lines exactly as in a steps file.
+// (72 digits), goal pose | matrix | point N, optional allow KIND ..., at-most N, tolerance T,
+// teacher-steps N, target X Y Z ... (goal pose: the 24 target points, 72 numbers in the panels'
+// units, each the shortest text with a full stop that reads back the same), and last the line
+// steps followed by steps lines exactly as in a steps file. A pose task
+// has its steps or its target, not both: a target task hands the learner the pose without the
+// teacher's solution, whose length teacher-steps gives. teacher-steps belongs to goal pose; with
+// steps it must equal their count.
 #pragma once
 
 #include "model/ModelHistory.h"
@@ -32,8 +37,13 @@ struct Task {
     TaskGoal goal = TaskGoal::Pose;
     // goal point: the point's number, 1 to 24.
     int point = 0;
-    // goal pose: the teacher's solution; goal matrix / point: the sequence asked about.
+    // goal pose: the teacher's solution (empty where target is given); goal matrix / point: the
+    // sequence asked about.
     std::vector<FileStep> steps;
+    // goal pose without steps: the 24 points to reach.
+    std::optional<std::array<Point3D, Zobraz::POINTS_PER_MODEL>> target;
+    // goal pose: the length of the teacher's solution, where the task says it.
+    std::optional<int> teacherSteps;
     // The step kinds the learner may use, in the file's order; empty: all.
     std::vector<StepKind> allowed;
     std::optional<int> atMost;
@@ -59,7 +69,8 @@ bool isAllowed(const Task& task, StepKind kind);
 ModelHistory::Points startPoints(const Task& task);
 // A model store holding the start points, as File > Open leaves it.
 Zobraz startModel(const Task& task);
-// The points after the task's steps, done through their commands from startPoints.
+// The task's target, or the points after the task's steps, done through their commands from
+// startPoints.
 ModelHistory::Points targetPoints(const Task& task);
 // goal matrix: the composite of the steps, the first to act rightmost.
 Eigen::Matrix4d taskMatrix(const Task& task);
@@ -81,7 +92,8 @@ struct PoseVerdict {
     // The largest distance from a target endpoint to the model endpoint matched with it, each
     // target segment taking its nearest model segment.
     double farthest = 0;
-    // The learner's steps (File > Open left out) and the teacher's.
+    // The learner's steps (File > Open left out) and the teacher's (0: a target task that does
+    // not say).
     std::size_t steps = 0;
     std::size_t teacherSteps = 0;
     // The steps of a kind the task does not allow, and whether there are more than it allows.

@@ -89,7 +89,8 @@ SegmentMatch matchSegments(const Points& current, const Points& target, double t
 
 PoseVerdict checkPose(const Task& task, const Points& current, std::span<const Step> learnerSteps) {
     PoseVerdict verdict;
-    verdict.teacherSteps = task.steps.size();
+    verdict.teacherSteps =
+        task.teacherSteps ? static_cast<std::size_t>(*task.teacherSteps) : task.steps.size();
     for (const Step& step : learnerSteps) {
         if (step.kind == StepKind::Open)
             continue;
@@ -143,6 +144,8 @@ std::string poseVerdictText(const PoseVerdict& verdict) {
     case PoseVerdict::Kind::NotTried:
         return "Not tried yet: the model has not moved since the task opened.";
     case PoseVerdict::Kind::Solved:
+        if (isSolved(verdict) && verdict.teacherSteps == 0)
+            return "Solved in " + stepsText(verdict.steps) + ".";
         if (isSolved(verdict))
             return "Solved in " + stepsText(verdict.steps) + "; the teacher's solution takes " +
                    std::to_string(verdict.teacherSteps) + ".";

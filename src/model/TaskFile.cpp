@@ -93,6 +93,10 @@ struct Reading {
     bool allow = false;
     bool tolerance = false;
     bool steps = false;
+    // Where the lines that depend on the goal stand, 0 when absent.
+    int targetLine = 0;
+    int teacherStepsLine = 0;
+    int stepsLine = 0;
 };
 
 void once(bool& seen, std::string_view keyword, int line) {
@@ -158,6 +162,27 @@ void readAllow(Reading& reading, std::span<const std::string_view> values, int l
     }
 }
 
+void readTarget(Reading& reading, std::span<const std::string_view> values, int line) {
+    if (reading.targetLine != 0)
+        throw ETaskFileError(line, "a second target line");
+    reading.targetLine = line;
+    if (values.size() != 3 * Zobraz::POINTS_PER_MODEL)
+        throw ETaskFileError(line, "the target takes 72 numbers, x, y and z of 24 points, not " +
+                                       std::to_string(values.size()));
+    std::array<Point3D, Zobraz::POINTS_PER_MODEL> target;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        float value = 0;
+        const std::string_view text = values[i];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+            throw ETaskFileError(line, "the target's " + quotedPiece(text) +
+                                           " is not a number with a full stop");
+        Point3D& point = target[i / 3];
+        (i % 3 == 0 ? point.x : i % 3 == 1 ? point.y : point.z) = value;
+    }
+    reading.task.target = target;
+}
+
 void readTolerance(Reading& reading, std::span<const std::string_view> values, int line) {
     if (values.size() != 1)
         throw ETaskFileError(line, "tolerance takes one number");
@@ -196,6 +221,15 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         if (values.size() != 1)
             throw ETaskFileError(line, "at-most takes one whole number");
         task.atMost = wholeIn(values.front(), 1, INT32_MAX, line, "at-most");
+    } else if (keyword == "teacher-steps") {
+        if (reading.teacherStepsLine != 0)
+            throw ETaskFileError(line, "a second teacher-steps line");
+        reading.teacherStepsLine = line;
+        if (values.size() != 1)
+            throw ETaskFileError(line, "teacher-steps takes one whole number");
+        task.teacherSteps = wholeIn(values.front(), 1, INT32_MAX, line, "teacher-steps");
+    } else if (keyword == "target") {
+        readTarget(reading, values, line);
     } else if (keyword == "tolerance") {
         once(reading.tolerance, keyword, line);
         readTolerance(reading, values, line);
@@ -203,6 +237,7 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         if (!values.empty())
             throw ETaskFileError(line, "the steps line takes no value: the steps follow it");
         reading.steps = true;
+        reading.stepsLine = line;
     } else if (kindOfKeyword(keyword)) {
         throw ETaskFileError(line, "a step before the steps line");
     } else {
@@ -211,8 +246,8 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
 }
 
 bool isTaskKeyword(std::string_view word) {
-    constexpr std::array keywords{"title", "prompt",  "model",     "goal",
-                                  "allow", "at-most", "tolerance", "steps"};
+    constexpr std::array keywords{"title",   "prompt",    "model", "goal",   "allow",
+                                  "at-most", "tolerance", "steps", "target", "teacher-steps"};
     return std::ranges::find(keywords, word) != keywords.end();
 }
 
@@ -235,9 +270,28 @@ void checkComplete(const Reading& reading, int lastLine) {
     missing(reading.title, "title");
     missing(reading.model, "model");
     missing(reading.goal, "goal");
-    missing(reading.steps, "steps");
-    if (reading.task.steps.empty())
+    const Task& task = reading.task;
+    const bool pose = task.goal == TaskGoal::Pose;
+    if (!pose && reading.targetLine != 0)
+        throw ETaskFileError(reading.targetLine,
+                             "a target is for goal pose; goal matrix and point ask about steps");
+    if (!pose && reading.teacherStepsLine != 0)
+        throw ETaskFileError(reading.teacherStepsLine, "teacher-steps is for goal pose");
+    if (reading.targetLine != 0 && reading.steps)
+        throw ETaskFileError(std::max(reading.targetLine, reading.stepsLine),
+                             "a pose task has its steps or its target, not both");
+    if (reading.targetLine != 0)
+        return;
+    if (!reading.steps)
+        throw ETaskFileError(lastLine, pose ? "the task has no steps or target line"
+                                            : "the task has no steps line");
+    if (task.steps.empty())
         throw ETaskFileError(lastLine, "the steps line has no step after it");
+    if (task.teacherSteps && static_cast<std::size_t>(*task.teacherSteps) != task.steps.size())
+        throw ETaskFileError(reading.teacherStepsLine,
+                             "teacher-steps " + std::to_string(*task.teacherSteps) +
+                                 " is not the count of the task's steps, " +
+                                 std::to_string(task.steps.size()));
 }
 
 // The steps from the start model through their commands, refused at the first that cannot be
@@ -321,10 +375,17 @@ std::optional<AnswerHeader> headerOfLine(std::string_view line) {
     return read;
 }
 
-std::string numberText(double value) {
+template <typename Number> std::string numberText(Number value) {
     char text[64];
     const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
     return {text, end};
+}
+
+std::string targetText(const std::array<Point3D, Zobraz::POINTS_PER_MODEL>& target) {
+    std::string text = "target";
+    for (const Point3D& point : target)
+        text += "  " + numberText(point.x) + " " + numberText(point.y) + " " + numberText(point.z);
+    return text + "\n";
 }
 
 } // namespace
@@ -397,6 +458,10 @@ std::string taskFileText(const Task& task) {
         text += "at-most " + std::to_string(*task.atMost) + "\n";
     if (task.tolerance != defaultTolerance)
         text += "tolerance " + numberText(task.tolerance) + "\n";
+    if (task.teacherSteps)
+        text += "teacher-steps " + std::to_string(*task.teacherSteps) + "\n";
+    if (task.target)
+        return text + targetText(*task.target);
     std::vector<Step> steps;
     for (const FileStep& step : task.steps)
         steps.push_back(step.step);
@@ -425,6 +490,11 @@ Points startPoints(const Task& task) {
 }
 
 Points targetPoints(const Task& task) {
+    if (task.target) {
+        Points points{};
+        std::ranges::copy(*task.target, points.begin());
+        return points;
+    }
     Zobraz model = startModel(task);
     NoTrace trace;
     for (const FileStep& step : task.steps)

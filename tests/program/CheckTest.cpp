@@ -67,6 +67,8 @@ private slots:
     void answers();
     void refusals_data();
     void refusals();
+    void folderAnswers_data();
+    void folderAnswers();
 };
 
 void CheckTest::answers_data() {
@@ -173,6 +175,84 @@ void CheckTest::refusals() {
     QCOMPARE(run.errors, errors);
     QCOMPARE(run.output, QByteArray());
     QCOMPARE(run.status, status);
+}
+
+QByteArray headed(const QByteArray& taskName, const QByteArray& body) {
+    return "kvadrilon-steps 1\n# kvadrilon-answer hints 1 task \"" + taskName + "\" title \"t\"\n" +
+           body;
+}
+
+void CheckTest::folderAnswers_data() {
+    QTest::addColumn<Files>("answers");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("output");
+
+    const QByteArray turn = "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+    const QByteArray matrix = "# kvadrilon-answer hints 0 task \"prism-matrix.ktask\" title "
+                              "\"x\"\n2 0 0 0\n0 1 0 10\n0 0 1 -20\n0 0 0 1\n";
+    QTest::newRow("answers to different tasks of the folder, each against its own")
+        << Files{{"anna.ksteps", headed("cube-turn.ktask", turn)}, {"ben.txt", matrix}} << 0
+        << QByteArray(
+               "file,task,solved,steps,hints,result\r\n"
+               "anna.ksteps,DIR/cube-turn.ktask,yes,2,1,Solved in 2 steps; the teacher's "
+               "solution takes 2.\r\n"
+               "ben.txt,DIR/prism-matrix.ktask,yes,,0,Solved: all 16 entries are right.\r\n");
+    QTest::newRow("an answer without a header is refused, the others checked")
+        << Files{{"anna.ksteps", headed("cube-turn.ktask", turn)},
+                 {"plain.ksteps", "kvadrilon-steps 1\n" + turn}}
+        << 1
+        << QByteArray("file,task,solved,steps,hints,result\r\n"
+                      "anna.ksteps,DIR/cube-turn.ktask,yes,2,1,Solved in 2 steps; the teacher's "
+                      "solution takes 2.\r\n"
+                      "plain.ksteps,,no,,,refused: the answer names no task\r\n");
+    QTest::newRow("a task the folder does not hold is refused")
+        << Files{{"gone.ksteps", headed("gone.ktask", turn)}} << 1
+        << QByteArray("file,task,solved,steps,hints,result\r\n"
+                      "gone.ksteps,,no,,1,refused: no task DIR/gone.ktask\r\n");
+    QTest::newRow("a name reaching out of the folder is refused")
+        << Files{{"up.ksteps", headed("../cube-turn.ktask", turn)},
+                 {"sub.ksteps", headed("solutions/cube-turn.ktask", turn)},
+                 {"dots.ksteps", headed("..", turn)}}
+        << 1
+        << QByteArray(
+               "file,task,solved,steps,hints,result\r\n"
+               "up.ksteps,,no,,1,\"refused: the task name \"\"../cube-turn.ktask\"\" "
+               "names no file of the folder\"\r\n"
+               "sub.ksteps,,no,,1,\"refused: the task name \"\"solutions/cube-turn.ktask\"\" "
+               "names no file of the folder\"\r\n"
+               "dots.ksteps,,no,,1,\"refused: the task name \"\"..\"\" names no file of the "
+               "folder\"\r\n");
+}
+
+// The folder holds the example tasks, as --make-tasks leaves its tasks; each answer's header
+// names its task.
+void CheckTest::folderAnswers() {
+    QFETCH(Files, answers);
+    QFETCH(int, status);
+    QFETCH(QByteArray, output);
+    QTemporaryDir folder;
+    const QString tasks = folder.filePath(QStringLiteral("tasks"));
+    QVERIFY(QDir().mkpath(tasks + QStringLiteral("/solutions")));
+    for (const char* name : {"cube-turn.ktask", "prism-matrix.ktask"})
+        QVERIFY(QFile::copy(examples + QLatin1Char('/') + QLatin1String(name),
+                            tasks + QLatin1Char('/') + QLatin1String(name)));
+    QVERIFY(QFile::copy(examples + QStringLiteral("/cube-turn.ktask"),
+                        tasks + QStringLiteral("/solutions/cube-turn.ktask")));
+    QStringList arguments{"--check", "tasks", "--csv"};
+    for (const auto& [name, bytes] : answers) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        arguments << name;
+    }
+    const Run run = runCheck(folder.path(), arguments);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.output, QByteArray(output).replace("DIR", "tasks"));
+    QCOMPARE(run.status, status);
+    const Run text = runCheck(folder.path(), QStringList(arguments).replaceInStrings(
+                                                 QStringLiteral("--csv"), QStringLiteral("--")));
+    QCOMPARE(text.status, status);
+    QCOMPARE(text.output.count('\n'), answers.size());
 }
 
 QTEST_APPLESS_MAIN(CheckTest)

@@ -86,6 +86,13 @@ private slots:
                                "--worksheet OUT.pdf",
                                "--check TASK",
                                "--csv",
+                               "--check DIR",
+                               "--make-tasks N",
+                               "--seed S",
+                               "--goal pose|matrix|point",
+                               "--kinds KIND,...",
+                               "--steps K",
+                               "--out DIR",
                                "MODEL",
                                " -- "};
         const QStringList whole;

@@ -1,0 +1,249 @@
+// The real program's --make-tasks: one seed writes the same folder byte for byte and another
+// seed other tasks, the learners' pose files hold the target and never the steps, the teacher's
+// solutions saved as answers check as solved through --check DIR, and a make that fails or a
+// command line that is not one writes nothing.
+#include "model/Task.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString examples = QStringLiteral(KVADRILON_EXAMPLES_DIR);
+
+struct Run {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Run runProgram(const QString& folder, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished(10000);
+        return {};
+    }
+    if (program.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+QStringList makeArguments(const QString& out, const QString& seed, const QStringList& more = {}) {
+    return QStringList{"--make-tasks", "12", "--seed", seed} + more +
+           QStringList{"--out", out, examples + QStringLiteral("/cube.asc")};
+}
+
+// Every file under folder, by its path there, with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    const QDir root(folder);
+    for (const QString& name : {QString(), QStringLiteral("solutions")})
+        for (const QFileInfo& info : QDir(root.filePath(name)).entryInfoList(QDir::Files)) {
+            QFile file(info.filePath());
+            if (file.open(QIODevice::ReadOnly))
+                files.insert(root.relativeFilePath(info.filePath()), file.readAll());
+        }
+    return files;
+}
+
+// The answer a learner saves who does the teacher's steps or types the exact values.
+QByteArray solutionAnswer(const QString& name, const Task& task) {
+    const std::string header = answerHeader(name.toStdString(), task.title, 0);
+    if (task.goal == TaskGoal::Pose) {
+        std::vector<Step> steps;
+        for (const FileStep& step : task.steps)
+            steps.push_back(step.step);
+        return QByteArray::fromStdString(answerStepsText(header, steps));
+    }
+    std::vector<double> numbers;
+    if (task.goal == TaskGoal::Matrix) {
+        const Eigen::Matrix4d m = taskMatrix(task);
+        for (int i = 0; i < 16; ++i)
+            numbers.push_back(m(i / 4, i % 4));
+    } else {
+        const Point3D p = taskPoint(task);
+        numbers = {p.x, p.y, p.z};
+    }
+    return QByteArray::fromStdString(answerNumbersText(header, numbers));
+}
+
+} // namespace
+
+class MakeTasksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneSeedWritesTheSameFolderAndAnotherOtherTasks();
+    void theSolutionsCheckAsSolvedAgainstTheLearnersFiles();
+    void aFailedMakeWritesNothing_data();
+    void aFailedMakeWritesNothing();
+    void usageErrors_data();
+    void usageErrors();
+};
+
+void MakeTasksTest::oneSeedWritesTheSameFolderAndAnotherOtherTasks() {
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkdir(folder.filePath(QStringLiteral("empty"))));
+    for (const auto& [out, seed] : {std::pair{"one", "7"}, {"empty", "7"}, {"other", "8"}}) {
+        const Run run =
+            runProgram(folder.path(), makeArguments(QLatin1String(out), QLatin1String(seed)));
+        QCOMPARE(run.errors, QByteArray());
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.status, 0);
+    }
+    const QMap<QString, QByteArray> one = filesUnder(folder.filePath(QStringLiteral("one")));
+    QCOMPARE(one.size(), 24);
+    QVERIFY(one.contains(QStringLiteral("task-12.ktask")));
+    QVERIFY(one.contains(QStringLiteral("solutions/task-01.ktask")));
+    QCOMPARE(filesUnder(folder.filePath(QStringLiteral("empty"))), one);
+    const QMap<QString, QByteArray> other = filesUnder(folder.filePath(QStringLiteral("other")));
+    for (const QString& name : one.keys())
+        QVERIFY2(other.value(name) != one.value(name), qPrintable(name));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"empty", "one", "other"}));
+}
+
+void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
+    QTemporaryDir folder;
+    const Run made =
+        runProgram(folder.path(), makeArguments(QStringLiteral("class"), QStringLiteral("2024"),
+                                                {"--steps", "3"}));
+    QCOMPARE(made.status, 0);
+    QStringList arguments{"--check", "class", "--csv"};
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("task-%1.ktask").arg(i, 2, 10, QLatin1Char('0'));
+        const Task learner =
+            readTaskFile(folder.filePath(QStringLiteral("class/") + name).toStdString());
+        const Task whole =
+            readTaskFile(folder.filePath(QStringLiteral("class/solutions/") + name).toStdString());
+        QCOMPARE(learner.goal, whole.goal);
+        if (learner.goal == TaskGoal::Pose) {
+            QVERIFY(learner.target);
+            QVERIFY(learner.steps.empty());
+            QCOMPARE(learner.teacherSteps, 3);
+        }
+        const QString answer = QStringLiteral("answer-%1.txt").arg(i);
+        QFile file(folder.filePath(answer));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(solutionAnswer(name, whole));
+        arguments << answer;
+    }
+    const Run run = runProgram(folder.path(), arguments);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> rows = run.output.split('\n');
+    QCOMPARE(rows.size(), 14);
+    for (int i = 1; i <= 12; ++i)
+        QVERIFY2(rows[i].startsWith(QStringLiteral("answer-%1.txt,class/task-%2.ktask,yes,")
+                                        .arg(i)
+                                        .arg(i, 2, 10, QLatin1Char('0'))
+                                        .toUtf8()),
+                 rows[i].constData());
+}
+
+void MakeTasksTest::aFailedMakeWritesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("errors");
+    const QString cube = examples + QStringLiteral("/cube.asc");
+    QTest::newRow("a model that is not there")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "class", "gone.asc"}
+        << QByteArray("kvadrilon: FOLDER/gone.asc is not aviable !\n");
+    QTest::newRow("a folder that is not empty")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "full", cube}
+        << QByteArray("kvadrilon: full is not empty: give a new folder or an empty one\n");
+    QTest::newRow("a file in the folder's place")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "note.txt", cube}
+        << QByteArray("kvadrilon: note.txt is not empty: give a new folder or an empty one\n");
+    QTest::newRow("a folder inside a file, which cannot be made")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "note.txt/class", cube}
+        << QByteArray("kvadrilon: note.txt/class cannot be made: Not a directory\n");
+}
+
+void MakeTasksTest::aFailedMakeWritesNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, errors);
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("full/mine"))));
+    QFile note(folder.filePath(QStringLiteral("note.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write("mine\n");
+    note.close();
+    const Run run = runProgram(folder.path(), arguments);
+    QCOMPARE(run.errors, QByteArray(errors).replace("FOLDER", QFile::encodeName(folder.path())));
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"full", "note.txt"}));
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("full")))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"mine"});
+}
+
+void MakeTasksTest::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("what");
+    const QString cube = examples + QStringLiteral("/cube.asc");
+    const auto make = [&](const QStringList& options) {
+        return QStringList{"--make-tasks", "3"} + options + QStringList{cube};
+    };
+    QTest::newRow("no seed") << make({"--out", "c"}) << QByteArray("give --seed S");
+    QTest::newRow("no folder") << make({"--seed", "1"}) << QByteArray("give --out DIR");
+    QTest::newRow("no count") << QStringList{"--seed", "1", "--out", "c", cube}
+                              << QByteArray("give --make-tasks N");
+    QTest::newRow("a hundred tasks")
+        << QStringList{"--make-tasks", "100", "--seed", "1", "--out", "c", cube}
+        << QByteArray("--make-tasks takes a whole number from 1 to 99");
+    QTest::newRow("no task") << QStringList{"--make-tasks", "0", "--seed", "1", "--out", "c", cube}
+                             << QByteArray("--make-tasks takes a whole number from 1 to 99");
+    QTest::newRow("a seed beyond 64 bits")
+        << make({"--seed", "18446744073709551616", "--out", "c"})
+        << QByteArray("--seed takes a whole number from 0 to 18446744073709551615");
+    QTest::newRow("a negative seed") << make({"--seed", "-1", "--out", "c"})
+                                     << QByteArray("--seed takes a whole number from 0 to "
+                                                   "18446744073709551615");
+    QTest::newRow("an unknown goal") << make({"--seed", "1", "--goal", "shape", "--out", "c"})
+                                     << QByteArray("--goal is pose, matrix or point");
+    QTest::newRow("an unknown kind")
+        << make({"--seed", "1", "--kinds", "translate,spin", "--out", "c"})
+        << QByteArray("--kinds takes kinds of translate, scale, rotate, rotate-line and matrix, "
+                      "each once, separated by commas");
+    QTest::newRow("a kind twice") << make({"--seed", "1", "--kinds", "scale,scale", "--out", "c"})
+                                  << QByteArray("--kinds takes kinds of translate, scale, rotate, "
+                                                "rotate-line and matrix, each once, separated by "
+                                                "commas");
+    QTest::newRow("ten steps") << make({"--seed", "1", "--steps", "10", "--out", "c"})
+                               << QByteArray("--steps takes a whole number from 1 to 9");
+    QTest::newRow("a seed twice") << make({"--seed", "1", "--seed", "2", "--out", "c"})
+                                  << QByteArray("give --seed once");
+    QTest::newRow("two models") << make({"--seed", "1", "--out", "c", cube})
+                                << QByteArray("give one model file");
+    QTest::newRow("with --check") << make({"--seed", "1", "--out", "c", "--check", "t.ktask"})
+                                  << QByteArray("give --make-tasks without --check, --csv, "
+                                                "--replay, --picture or --worksheet");
+}
+
+void MakeTasksTest::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, what);
+    QTemporaryDir folder;
+    const Run run = runProgram(folder.path(), arguments);
+    QCOMPARE(run.errors, "kvadrilon: " + what +
+                             "\nUsage: kvadrilon --make-tasks N --seed S [--goal "
+                             "pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL\n");
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+QTEST_APPLESS_MAIN(MakeTasksTest)
+#include "MakeTasksTest.moc"
