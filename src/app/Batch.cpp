@@ -6,6 +6,7 @@
 
 #include "export/PictureFile.h"
 #include "export/SaveFile.h"
+#include "export/TaskDocuments.h"
 #include "export/Worksheet.h"
 #include "model/Lesson.h"
 #include "model/Task.h"
@@ -403,7 +404,7 @@ int runCheck(const CheckRequest& request) {
 }
 
 void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task>& tasks,
-                     [[maybe_unused]] const std::string& modelFileName) {
+                     const std::string& modelFileName) {
     const std::filesystem::path solutions = folder / "solutions";
     std::error_code error;
     if (!std::filesystem::create_directory(solutions, error) || error)
@@ -413,6 +414,12 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
         writeText(folder / name, taskFileText(learnerTask(tasks[i])));
         writeText(solutions / name, taskFileText(tasks[i]));
     }
+    const QString source = QString::fromStdString(modelFileName);
+    const auto document = [&](const char* name) {
+        return FilePath::fromBytes(QByteArray::fromStdString((folder / name).string()));
+    };
+    saveQuestionSheet(document("sheet.pdf"), tasks, source, QDate::currentDate());
+    saveAnswerKey(document("key.pdf"), tasks, source, QDate::currentDate());
 }
 
 int runMakeTasks(const char* program, const MakeTasksRequest& request) {

@@ -53,7 +53,8 @@ struct MakeTasksRequest {
 };
 
 // Writes DIR/task-01.ktask ... (the learners' files: a pose task with its target, never its
-// steps) and DIR/solutions/task-01.ktask ... (the teacher's whole tasks). Everything is made in a
+// steps), DIR/solutions/task-01.ktask ... (the teacher's whole tasks), and DIR/sheet.pdf (the
+// questions) and DIR/key.pdf (the answers). Everything is made in a
 // folder beside DIR and moved into place at the end, so that a failure leaves nothing; DIR is new
 // or an empty folder. Needs no display. Returns 0 when written, 1 when the model is not available
 // or valid, DIR is not new or empty, the tasks cannot be made or not written (one line on

@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QIcon>
 #include <QList>
 #include <QMetaObject>
@@ -94,7 +95,8 @@ const char* const helpText =
     "  --steps K                  The steps of each task, 1 to 9; 2 without it.\n"
     "  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...\n"
     "                             for the learners (a pose shows its target, not its\n"
-    "                             steps) and DIR/solutions/task-01.ktask ... whole.\n"
+    "                             steps), DIR/solutions/task-01.ktask ... whole, and\n"
+    "                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).\n"
     "\n"
     "  --                         Ends the options: every argument after it is a file.\n"
     "A file may be given as a file:// URL.\n";
@@ -428,6 +430,9 @@ void sayHeldMessages() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Qt's PDF writer lists its fonts in hash order: one seed for every run, so that the same
+    // work writes the same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     const CommandLine commandLine = readCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;

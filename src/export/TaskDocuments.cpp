@@ -35,10 +35,6 @@ std::vector<Step> doneSteps(const Task& task) {
     return steps;
 }
 
-QString heading(std::size_t index, const Task& task) {
-    return QStringLiteral("%1. %2").arg(index + 1).arg(text(task.title));
-}
-
 QString pointText(const Point3D& p) {
     const QString separator = text(listSeparator());
     return QStringLiteral("(%1)").arg(
@@ -46,8 +42,8 @@ QString pointText(const Point3D& p) {
             separator));
 }
 
-void typesetQuestion(Typesetter& page, std::size_t index, const Task& task) {
-    page.heading(heading(index, task), TextStyle::Section);
+void typesetQuestion(Typesetter& page, const Task& task) {
+    page.heading(text(task.title), TextStyle::Section);
     for (const std::string& line : task.prompt)
         page.paragraph(text(line), TextStyle::Body, true);
     const Box start =
@@ -64,11 +60,6 @@ void typesetQuestion(Typesetter& page, std::size_t index, const Task& task) {
     }
     page.block(start);
     if (task.goal == TaskGoal::Matrix) {
-        page.paragraph(QStringLiteral("The steps:"), TextStyle::Body, true);
-        int number = 0;
-        for (const Step& step : doneSteps(task))
-            page.paragraph(QStringLiteral("%1. %2").arg(++number).arg(text(stepName(step))),
-                           TextStyle::Body, true);
         page.flow({page.text(QStringLiteral("M =")), page.blankMatrix()}, 0);
         return;
     }
@@ -78,8 +69,8 @@ void typesetQuestion(Typesetter& page, std::size_t index, const Task& task) {
     page.paragraph(QStringLiteral("x = %1    y = %1    z = %1").arg(blank));
 }
 
-void typesetAnswer(Typesetter& page, std::size_t index, const Task& task) {
-    page.heading(heading(index, task), TextStyle::Section);
+void typesetAnswer(Typesetter& page, const Task& task) {
+    page.heading(text(task.title), TextStyle::Section);
     const std::vector<Step> steps = doneSteps(task);
     QStringList names;
     int number = 0;
@@ -123,8 +114,8 @@ void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const 
     typesetPdf(path, QStringLiteral("Tasks — %1").arg(source), source, date, [&](Typesetter& page) {
         page.paragraph(QStringLiteral("Tasks"), TextStyle::Title);
         page.paragraph(QStringLiteral("Name: ") + QString(40, QLatin1Char('_')));
-        for (std::size_t i = 0; i < tasks.size(); ++i)
-            typesetQuestion(page, i, tasks[i]);
+        for (const Task& task : tasks)
+            typesetQuestion(page, task);
     });
 }
 
@@ -133,7 +124,7 @@ void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QStr
     typesetPdf(path, QStringLiteral("Answer key — %1").arg(source), source, date,
                [&](Typesetter& page) {
                    page.paragraph(QStringLiteral("Answer key"), TextStyle::Title);
-                   for (std::size_t i = 0; i < tasks.size(); ++i)
-                       typesetAnswer(page, i, tasks[i]);
+                   for (const Task& task : tasks)
+                       typesetAnswer(page, task);
                });
 }

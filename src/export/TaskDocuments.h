@@ -9,8 +9,9 @@
 #include <QString>
 #include <span>
 
-// tasks: the teacher's full tasks, numbered 1.. in order; source: the model file's name shown on
-// each page. EWriteError when the file cannot be written.
+// tasks: the teacher's full tasks in order, each headed by its title (the maker's titles carry
+// the task's number); its prompt says the steps of a matrix or point task in words. source: the
+// model file's name shown on each page. EWriteError when the file cannot be written.
 void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const QString& source,
                        const QDate& date);
 void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QString& source,

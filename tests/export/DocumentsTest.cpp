@@ -321,8 +321,7 @@ private slots:
         const QString text = wholeText(pdf).simplified();
         const std::vector<Task> tasks = exampleTasks();
         for (std::size_t i = 0; i < tasks.size(); ++i) {
-            const QString heading =
-                QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(tasks[i].title));
+            const QString heading = QString::fromStdString(tasks[i].title);
             QVERIFY2(text.contains(heading), qPrintable(heading));
         }
         const int pages = pageCount(pdf);
@@ -334,20 +333,14 @@ private slots:
     }
 
     // The sheet asks each goal its own way: a line for the name, the steps of a matrix task in
-    // words, and the blanks of a point task.
+    // words (its prompt's), and the blanks of a point task.
     void sheetAsksEachGoalItsWay() {
         QTemporaryDir folder;
         const QString text = wholeText(questionsOf(folder, "sheet.pdf")).simplified();
         QVERIFY2(text.contains(QStringLiteral("Name: ____")), qPrintable(text));
         const Task matrixTask = exampleTasks()[1];
-        NoTrace trace;
-        Zobraz model = startModel(matrixTask);
-        int number = 0;
-        for (const FileStep& step : matrixTask.steps) {
-            const QString line = QStringLiteral("%1. %2").arg(++number).arg(
-                QString::fromStdString(stepName(replayStep(model, step.step, trace))));
-            QVERIFY2(text.contains(line), qPrintable(line));
-        }
+        for (const std::string& line : matrixTask.prompt)
+            QVERIFY2(text.contains(QString::fromStdString(line)), line.c_str());
         QVERIFY(text.contains(QStringLiteral("Point 13 after the steps:")));
         QVERIFY(text.contains(QStringLiteral("x = ____")));
         // Nothing of an answer on the sheet.

@@ -58,6 +58,15 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
 }
 
 // The answer a learner saves who does the teacher's steps or types the exact values.
+// The text of a PDF as a reader finds it, one run of blanks a space.
+QString pdfText(const QString& path) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000))
+        pdftotext.kill();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
 QByteArray solutionAnswer(const QString& name, const Task& task) {
     const std::string header = answerHeader(name.toStdString(), task.title, 0);
     if (task.goal == TaskGoal::Pose) {
@@ -86,6 +95,7 @@ class MakeTasksTest : public QObject {
 private slots:
     void oneSeedWritesTheSameFolderAndAnotherOtherTasks();
     void theSolutionsCheckAsSolvedAgainstTheLearnersFiles();
+    void theSheetAndTheKeyHoldEveryTask();
     void aFailedMakeWritesNothing_data();
     void aFailedMakeWritesNothing();
     void usageErrors_data();
@@ -103,8 +113,10 @@ void MakeTasksTest::oneSeedWritesTheSameFolderAndAnotherOtherTasks() {
         QCOMPARE(run.status, 0);
     }
     const QMap<QString, QByteArray> one = filesUnder(folder.filePath(QStringLiteral("one")));
-    QCOMPARE(one.size(), 24);
+    QCOMPARE(one.size(), 26);
     QVERIFY(one.contains(QStringLiteral("task-12.ktask")));
+    QVERIFY(one.contains(QStringLiteral("sheet.pdf")));
+    QVERIFY(one.contains(QStringLiteral("key.pdf")));
     QVERIFY(one.contains(QStringLiteral("solutions/task-01.ktask")));
     QCOMPARE(filesUnder(folder.filePath(QStringLiteral("empty"))), one);
     const QMap<QString, QByteArray> other = filesUnder(folder.filePath(QStringLiteral("other")));
@@ -112,6 +124,26 @@ void MakeTasksTest::oneSeedWritesTheSameFolderAndAnotherOtherTasks() {
         QVERIFY2(other.value(name) != one.value(name), qPrintable(name));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"empty", "one", "other"}));
+}
+
+// The sheet and the key made with the tasks ask and answer every one of them, each under its
+// title.
+void MakeTasksTest::theSheetAndTheKeyHoldEveryTask() {
+    QTemporaryDir folder;
+    QCOMPARE(runProgram(folder.path(), makeArguments(QStringLiteral("class"), QStringLiteral("3")))
+                 .status,
+             0);
+    const QDir made(folder.filePath(QStringLiteral("class")));
+    const QString sheet = pdfText(made.filePath(QStringLiteral("sheet.pdf")));
+    const QString key = pdfText(made.filePath(QStringLiteral("key.pdf")));
+    QVERIFY(key.contains(QStringLiteral("Answer key")));
+    const QStringList names = made.entryList({QStringLiteral("task-*.ktask")}, QDir::Files);
+    QCOMPARE(names.size(), 12);
+    for (const QString& name : names) {
+        const std::string title = readTaskFile(made.filePath(name).toStdString()).title;
+        QVERIFY2(sheet.contains(QString::fromStdString(title)), title.c_str());
+        QVERIFY2(key.contains(QString::fromStdString(title)), title.c_str());
+    }
 }
 
 void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
