@@ -101,6 +101,9 @@ private:
         watch.stop();
         seen = true;
         fill(*dialog);
+        // A check that failed while filling leaves the dialog open: closed, the test goes on.
+        if (QTest::currentTestFailed() && dialog->isVisible())
+            dialog->reject();
     }
 
     std::function<void(SaveTaskDialog&)> fill;
@@ -225,6 +228,8 @@ private slots:
             QTest::mouseClick(okOf(dialog), Qt::LeftButton);
         });
         taskMenu(fixture, Qt::Key_S);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(answer.seen);
         QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('\n')));
         const Task task = readTaskText(readBytes(saved + ".ktask").toStdString());
@@ -271,6 +276,8 @@ private slots:
             QTest::mouseClick(okOf(dialog), Qt::LeftButton);
         });
         taskMenu(fixture, Qt::Key_S);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(answer.seen);
         const Task task = readTaskText(readBytes(saved).toStdString());
         QCOMPARE(task.goal, TaskGoal::Point);
@@ -322,6 +329,8 @@ private slots:
             QTest::mouseClick(okOf(dialog), Qt::LeftButton);
         });
         taskMenu(fixture, Qt::Key_S);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(answer.seen, !name.isEmpty());
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY2(fixture.messages.front().contains(said), qPrintable(fixture.messages.front()));
@@ -345,6 +354,8 @@ private slots:
             QTest::mouseClick(okOf(dialog), Qt::LeftButton);
         });
         taskMenu(fixture, Qt::Key_S);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(answer.seen);
         const OpenTask* open = fixture.form().lesson().task();
         QVERIFY(open);
