@@ -14,6 +14,7 @@
 #include "steps/PictureShow.h"
 #include "steps/StepTools.h"
 #include "steps/StepsWindow.h"
+#include "task/SaveTaskDialog.h"
 #include "task/TaskPanel.h"
 #include "ui_Main.h"
 
@@ -157,6 +158,7 @@ void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
     const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
                                                  {ui->OpenTask1, &TForm1::OpenTask1Click},
+                                                 {ui->SaveAsTask1, &TForm1::SaveAsTask1Click},
                                                  {ui->SaveAnswer1, &TForm1::SaveAnswer1Click},
                                                  {ui->Close1, &TForm1::Close1Click},
                                                  {ui->CloseTask1, &TForm1::CloseTask1Click},
@@ -296,7 +298,8 @@ QString TForm1::askTaskPath(const QString& title, const QString& filter, bool sa
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
-    dialog.setDefaultSuffix(save ? QStringLiteral("ksteps") : QStringLiteral("ktask"));
+    // The suffix the filter's pattern names: "ktask" for "Kvadrilon task (*.ktask)".
+    dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
     dialog.setDirectory(!taskFolder.isEmpty()    ? taskFolder
                         : !modelFolder.isEmpty() ? modelFolder
                                                  : QDir::currentPath());
@@ -329,6 +332,21 @@ void TForm1::openTask(const std::string& path) {
         showMessageBox(Application->Title(), QStringLiteral("%1 is not available.").arg(shown),
                        true);
     }
+}
+
+// A task saved to be tried at once opens as Open Task opens it, read from its file.
+void TForm1::SaveAsTask1Click() {
+    const int point = stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
+    const std::optional<SavedTask> saved =
+        saveWorkAsTask(*this, *work, point, [this](const QString& offered) {
+            return askTaskPath(QStringLiteral("Save as Task"),
+                               QStringLiteral("Kvadrilon task (*.ktask)"), true, offered);
+        });
+    if (!saved)
+        return;
+    taskFolder = QFileInfo(saved->path).absolutePath();
+    if (saved->open)
+        openTask(QFile::encodeName(saved->path).toStdString());
 }
 
 // The answer goes beside the task, named after it; never over the task itself.

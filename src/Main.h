@@ -52,6 +52,9 @@ public slots:
     void Open1Click();
     // Task > Open Task…: a task file chosen, its model opened and the task shown below the window.
     void OpenTask1Click();
+    // Task > Save as Task…: the work since the model was opened, as a task file; the point
+    // selected in the Steps window's coordinates is the goal point offered.
+    void SaveAsTask1Click();
     // Task > Save Answer…: the learner's steps since the task opened, as a steps file.
     void SaveAnswer1Click();
     void Close1Click();

@@ -5,16 +5,19 @@
 
 #include "model/Commands.h"
 #include "model/OrderComparison.h"
+#include "model/Task.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/MessageRecorder.h"
 #include "support/PointBits.h"
 #include "support/RowName.h"
+#include "support/TestFiles.h"
 #include "support/TraceLines.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -235,5 +238,171 @@ TEST_F(LessonTest, AFrameSceneRunsFromTheStateBeforeTheStepToTheStateAfterIt) {
     EXPECT_TRUE(sameBits(lesson.frameScene(1, 1).model.points, moved));
     EXPECT_FALSE(lesson.frameScene(1, 0.5).ghost.has_value());
 }
+
+// The digits of a model file, in its order.
+std::array<int, 72> digitsOfFile(const std::string& path) {
+    std::array<int, 72> digits{};
+    std::size_t n = 0;
+    for (const char c : fileBytes(path))
+        if (c >= '0' && c <= '9' && n < digits.size())
+            digits[n++] = c - '0';
+    return digits;
+}
+
+std::vector<Step> stepsOf(const Task& task) {
+    std::vector<Step> steps;
+    for (const FileStep& step : task.steps)
+        steps.push_back(step.step);
+    return steps;
+}
+
+bool sameSteps(const std::vector<Step>& a, const std::vector<Step>& b) {
+    return stepsFileText(a) == stepsFileText(b);
+}
+
+TEST_F(LessonTest, TheWorkAsATaskHoldsTheModelAsOpenedAndTheStepsDoneSince) {
+    lesson.run([](Zobraz& m) { return rotateModel(m, 0, 0, 90, {0, 0, 0}); });
+    const Task task = lesson.workAsTask();
+    EXPECT_EQ(task.model, digitsOfFile(examplePath("cube.asc")));
+    EXPECT_TRUE(
+        sameSteps(stepsOf(task), {translateStep(100, 0, 0), rotateStep(0, 0, 90, {0, 0, 0})}));
+    // Its solution done from its own model ends where the work is.
+    Task asked = task;
+    asked.title = "Where the work is";
+    EXPECT_TRUE(
+        sameBits(targetPoints(readTaskText(checkedTaskText(asked))), lesson.store().points));
+}
+
+TEST_F(LessonTest, TheWorkAsATaskLeavesOutUndoneStepsAndTheStepsBeforeTheLastOpen) {
+    lesson.run([](Zobraz& m) { return translateModel(m, 0, 5, 0); });
+    lesson.undo();
+    EXPECT_TRUE(sameSteps(stepsOf(lesson.workAsTask()), {translateStep(100, 0, 0)}));
+    lesson.openModel(examplePath("pyramid.asc"));
+    lesson.run([](Zobraz& m) { return translateModel(m, 0, 0, 7); });
+    const Task task = lesson.workAsTask();
+    EXPECT_EQ(task.model, digitsOfFile(examplePath("pyramid.asc")));
+    EXPECT_TRUE(sameSteps(stepsOf(task), {translateStep(0, 0, 7)}));
+    // Undone past the second open, the work is the cube's again.
+    lesson.undo();
+    lesson.undo();
+    EXPECT_EQ(lesson.workAsTask().model, digitsOfFile(examplePath("cube.asc")));
+}
+
+// The model as read at the open, not as its file is now.
+TEST_F(LessonTest, TheWorkAsATaskKeepsTheModelAsReadWhenItsFileChangesAfterwards) {
+    const TemporaryFolder folder;
+    const std::string path = folder.write("changing.asc", fileBytes(examplePath("cube.asc")));
+    lesson.openModel(path);
+    lesson.run([](Zobraz& m) { return translateModel(m, 1, 0, 0); });
+    folder.write("changing.asc", fileBytes(examplePath("prism.asc")));
+    EXPECT_EQ(lesson.workAsTask().model, digitsOfFile(examplePath("cube.asc")));
+    EXPECT_EQ(lesson.openedFrom(), path);
+}
+
+TEST_F(LessonTest, TheWorkOfAnOpenedTaskStartsFromTheTasksModel) {
+    Task opened =
+        readTaskText("kvadrilon-task 1\ntitle t\nmodel "
+                     "000 100 100 110 110 010 010 000 001 101 101 111 111 011 011 001 "
+                     "000 001 100 101 110 111 010 022\ngoal pose\nsteps\ntranslate 1 0 0\n");
+    lesson.openTask(opened, "/tmp/opened.ktask");
+    lesson.run([](Zobraz& m) { return translateModel(m, 0, 3, 0); });
+    const Task task = lesson.workAsTask();
+    EXPECT_EQ(task.model, opened.model);
+    EXPECT_TRUE(sameSteps(stepsOf(task), {translateStep(0, 3, 0)}));
+    EXPECT_EQ(lesson.openedFrom(), "/tmp/opened.ktask");
+}
+
+struct RefusalRow : NamedRow<RefusalRow> {
+    std::function<void(Lesson&)> work;
+    std::string said;
+};
+
+class LessonTestWorkRefused : public testing::TestWithParam<RefusalRow> {
+protected:
+    TraceLines trace;
+    Lesson lesson{trace};
+};
+
+TEST_P(LessonTestWorkRefused, AsATaskSayingWhy) {
+    MessageRecorder messages;
+    GetParam().work(lesson);
+    try {
+        (void)lesson.workAsTask();
+        FAIL() << "no refusal";
+    } catch (const EInvalidOp& error) {
+        EXPECT_EQ(error.what(), GetParam().said);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWorkWithoutATask, LessonTestWorkRefused,
+    testing::Values(
+        RefusalRow{"nothing_opened", [](Lesson&) {}, "No model is open."},
+        RefusalRow{"a_file_that_is_no_model",
+                   [](Lesson& l) { l.openModel(examplePath("missing.asc")); }, "No model is open."},
+        RefusalRow{"closed",
+                   [](Lesson& l) {
+                       l.openModel(examplePath("cube.asc"));
+                       l.run([](Zobraz& m) { return translateModel(m, 1, 0, 0); });
+                       l.close();
+                   },
+                   "No model is open."},
+        RefusalRow{"no_step_since_the_open",
+                   [](Lesson& l) {
+                       l.openModel(examplePath("cube.asc"));
+                       l.run([](Zobraz& m) { return translateModel(m, 1, 0, 0); });
+                       l.undo();
+                   },
+                   "No step has been done since the model was opened."},
+        RefusalRow{"the_open_beyond_the_history",
+                   [](Lesson& l) {
+                       l.openModel(examplePath("cube.asc"));
+                       for (std::size_t i = 0; i < ModelHistory::capacity; ++i)
+                           l.run([](Zobraz& m) { return translateModel(m, 1, 0, 0); });
+                   },
+                   "The history no longer holds the opening of the model: it keeps the last 1000 "
+                   "steps."}),
+    rowName);
+
+struct CheckedRow : NamedRow<CheckedRow> {
+    std::function<void(Task&)> change;
+    std::string said;
+};
+
+class LessonTestCheckedTaskText : public testing::TestWithParam<CheckedRow> {};
+
+// A task that would not read back, or that is solved before it is tried, is never written.
+TEST_P(LessonTestCheckedTaskText, RefusesABadTask) {
+    Task task =
+        readTaskText("kvadrilon-task 1\ntitle t\nmodel "
+                     "000 100 100 110 110 010 010 000 001 101 101 111 111 011 011 001 "
+                     "000 001 100 101 110 111 010 011\ngoal pose\nsteps\ntranslate 1 0 0\n");
+    GetParam().change(task);
+    try {
+        (void)checkedTaskText(task);
+        FAIL() << "no refusal";
+    } catch (const Exception& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().said), std::string::npos)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachBadTask, LessonTestCheckedTaskText,
+    testing::Values(CheckedRow{"a_blank_title", [](Task& t) { t.title = "  "; },
+                               "the title is empty"},
+                    CheckedRow{"a_prompt_with_a_control_character",
+                               [](Task& t) { t.prompt = {"a\x01z"}; }, "no UTF-8 text"},
+                    CheckedRow{"a_pose_whose_steps_come_back",
+                               [](Task& t) {
+                                   t.steps.push_back({3, translateStep(-1, 0, 0)});
+                               },
+                               "solved before it is tried"},
+                    CheckedRow{"a_pose_whose_steps_turn_the_cube_onto_itself",
+                               [](Task& t) {
+                                   t.steps = {{2, rotateStep(0, 0, 180, {-100, 300, 370})}};
+                               },
+                               "solved before it is tried"}),
+    rowName);
 
 } // namespace

@@ -25,6 +25,30 @@ Hint firstStepHint(const Task& task) {
     return hint;
 }
 
+// The 72 digits a loaded model's fitted points came from, each found by fitting the ten digits as
+// a load does.
+std::array<int, 72> digitsOf(const ModelHistory::Points& fitted) {
+    Zobraz digits;
+    digits.segmentCount = 5;
+    for (int d = 0; d < 10; ++d)
+        digits.points[d] = {static_cast<float>(d), static_cast<float>(d), static_cast<float>(d)};
+    digits.fitToScreen();
+    std::array<int, 72> read{};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t axis = i % 3;
+        const auto coordinate = [axis](const Point3D& p) {
+            return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+        };
+        const auto found = std::ranges::find_if(
+            digits.points.begin(), digits.points.begin() + 10,
+            [&](const Point3D& p) { return coordinate(p) == coordinate(fitted[i / 3]); });
+        if (found == digits.points.begin() + 10)
+            throw EInvalidOp("The model in use is not a model as a file holds it.");
+        read[i] = static_cast<int>(found - digits.points.begin());
+    }
+    return read;
+}
+
 } // namespace
 
 Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
@@ -146,6 +170,47 @@ Hint Lesson::hint() {
                     : firstStepHint(*shownTask->task);
     ++shownTask->hintsUsed;
     return hint;
+}
+
+std::optional<std::size_t> Lesson::openEntry() const {
+    for (std::size_t i = steps.doneCount(); i > 0; --i)
+        if (steps.entries()[i - 1].step.kind == StepKind::Open)
+            return i - 1;
+    return std::nullopt;
+}
+
+std::string Lesson::openedFrom() const {
+    const std::optional<std::size_t> entry = openEntry();
+    return entry ? steps.entries()[*entry].step.fileName : std::string();
+}
+
+// The opening's own state holds the points as read: a later change of the file changes nothing.
+Task Lesson::workAsTask() const {
+    if (!open || steps.entries().empty())
+        throw EInvalidOp("No model is open.");
+    const std::optional<std::size_t> entry = openEntry();
+    if (!entry)
+        throw EInvalidOp(
+            "The history no longer holds the opening of the model: it keeps the last " +
+            std::to_string(steps.stepLimit()) + " steps.");
+    Task task;
+    task.model = digitsOf(steps.entries()[*entry].after.points);
+    for (std::size_t i = *entry + 1; i < steps.doneCount(); ++i)
+        task.steps.push_back({static_cast<int>(task.steps.size() + 1), steps.entries()[i].step});
+    if (task.steps.empty())
+        throw EInvalidOp("No step has been done since the model was opened.");
+    return task;
+}
+
+std::string checkedTaskText(const Task& task) {
+    const std::string text = taskFileText(task);
+    const Task read = readTaskText(text);
+    if (read.goal == TaskGoal::Pose &&
+        matchSegments(startPoints(read), targetPoints(read), read.tolerance).onTarget ==
+            Zobraz::SEGMENTS_PER_MODEL)
+        throw EInvalidOp("The steps leave the model where it was opened: a pose task would be "
+                         "solved before it is tried.");
+    return text;
 }
 
 Scene Lesson::currentScene() const {

@@ -108,6 +108,14 @@ public:
     // a goal point, the first step of the task's sequence as its matrix. ERangeError when no
     // task is open.
     Hint hint();
+    // The work since the model in use was opened, as a task's model and solution: the model's 72
+    // digits as the open read them and the steps done since, undone ones left out; the task's
+    // other parts as a task without them has them. EInvalidOp saying why, in the user's words,
+    // when no model is open, the history no longer holds its opening, or no step has been done
+    // since.
+    Task workAsTask() const;
+    // The model file or the task file the model in use was opened from, or empty.
+    std::string openedFrom() const;
 
     // What the picture shows now: the model over its line, over the target while a task is open.
     Scene currentScene() const;
@@ -123,6 +131,8 @@ private:
     void restore(const ModelHistory::State& state);
     void tell(LessonChange change);
     std::optional<ModelHistory::Points> target() const;
+    // The newest File > Open among the done steps, or none.
+    std::optional<std::size_t> openEntry() const;
 
     TStrings& trace;
     Zobraz model;
@@ -132,3 +142,7 @@ private:
     std::optional<OpenTask> shownTask;
     std::vector<LessonWatcher*> watchers;
 };
+
+// The task as its file's text, checked before anyone saves it: ETaskFileError where the text does
+// not read back as a task, EInvalidOp where a goal pose's steps leave the model on its own target.
+std::string checkedTaskText(const Task& task);

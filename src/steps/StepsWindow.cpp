@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +386,11 @@ void StepsWindow::placeBeside(QWidget& main) {
 int StepsWindow::selectedEntry() const {
     const QModelIndex current = stepList->currentIndex();
     return current.isValid() ? current.data(StepListModel::EntryRole).toInt() : -1;
+}
+
+int StepsWindow::selectedPoint() const {
+    const QModelIndexList rows = coordinates->selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.front().row() + 1;
 }
 
 // M_last...M_first by the steps' names in the list; a long product shows its two ends.

@@ -39,6 +39,8 @@ public:
     void placeBeside(QWidget& main);
     // The history entry selected, or -1.
     int selectedEntry() const;
+    // The number (from 1) of the point whose row the Coordinates tab has selected, or 0.
+    int selectedPoint() const;
 
 signals:
     void closed();

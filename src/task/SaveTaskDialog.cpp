@@ -1,0 +1,259 @@
+// SaveTaskDialog and saveWorkAsTask: the fields read into the task, the task checked by the core
+// before any file is asked for, and the file's name checked as the other saves check theirs.
+#include "task/SaveTaskDialog.h"
+
+#include "export/SaveFile.h"
+#include "model/Lesson.h"
+#include "model/Task.h"
+#include "platform/Exceptions.h"
+#include "platform/qt/TApplication.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1String taskExtension(".ktask");
+
+// The kinds a task may allow, each with the letter its box's mnemonic takes from its caption.
+struct KindBox {
+    StepKind kind;
+    QChar mnemonic;
+};
+constexpr KindBox kindBoxes[] = {{StepKind::Translate, u'v'},
+                                 {StepKind::Scale, u'k'},
+                                 {StepKind::Rotate, u'e'},
+                                 {StepKind::RotateLine, u'r'},
+                                 {StepKind::Matrix, u'a'}};
+
+QString captionWithMnemonic(const KindBox& box) {
+    QString caption = QString::fromStdString(std::string(kindRow(box.kind).caption));
+    return caption.insert(caption.indexOf(box.mnemonic), QLatin1Char('&'));
+}
+
+// The prompt's lines as the task file holds them: blanks at their ends and blank lines before and
+// after the text left out.
+std::vector<std::string> promptLines(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    std::vector<std::string> read;
+    for (const QString& line : lines)
+        read.push_back(line.toStdString());
+    return read;
+}
+
+QString displayed(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString solutionText(const QString& source, std::size_t steps) {
+    const QString done = steps == 1 ? QStringLiteral("the step done since")
+                                    : QStringLiteral("the %1 steps done since").arg(steps);
+    return QStringLiteral("The model as opened from %1, and %2 as the solution.").arg(source, done);
+}
+
+// Beside the model's file and named after it; nothing offered beside a task, whose own name
+// the save refuses.
+QString offeredName(const std::string& source) {
+    const QFileInfo file(displayed(source));
+    if (source.empty() || file.fileName().endsWith(taskExtension, Qt::CaseInsensitive))
+        return {};
+    return file.absoluteDir().filePath(file.completeBaseName() + taskExtension);
+}
+
+void refuse(const QString& text) {
+    showMessageBox(Application->Title(), text, true);
+}
+
+// The task as its file's text, or a message saying why it is not saved.
+std::optional<QByteArray> checkedText(const Task& task) {
+    try {
+        return QByteArray::fromStdString(checkedTaskText(task));
+    } catch (const ETaskFileError& error) {
+        refuse(QStringLiteral("The task does not read back: %1; no task was saved.")
+                   .arg(QString::fromUtf8(error.what())));
+    } catch (const EInvalidOp& error) {
+        refuse(QStringLiteral("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size_t steps,
+                               int presetPoint)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("saveTaskDialog"));
+    setWindowTitle(QStringLiteral("Save as Task"));
+
+    auto* solution = new QLabel(solutionText(source, steps), this);
+    solution->setObjectName(QStringLiteral("taskSolution"));
+    solution->setTextFormat(Qt::PlainText);
+    solution->setWordWrap(true);
+
+    title = new QLineEdit(this);
+    title->setObjectName(QStringLiteral("taskTitle"));
+    prompt = new QPlainTextEdit(this);
+    prompt->setObjectName(QStringLiteral("taskPrompt"));
+    prompt->setTabChangesFocus(true);
+    prompt->setPlaceholderText(QStringLiteral("What the learner is to do, one line or more"));
+    prompt->setFixedHeight(prompt->fontMetrics().lineSpacing() * 5 +
+                           2 * static_cast<int>(prompt->document()->documentMargin()) +
+                           2 * prompt->frameWidth());
+
+    auto* goal = new QWidget(this);
+    auto* goalRow = new QHBoxLayout(goal);
+    goalRow->setContentsMargins(0, 0, 0, 0);
+    pose = new QRadioButton(QStringLiteral("Po&se"), goal);
+    pose->setObjectName(QStringLiteral("goalPose"));
+    pose->setToolTip(QStringLiteral("The learner moves the model onto the target"));
+    matrix = new QRadioButton(QStringLiteral("&Matrix"), goal);
+    matrix->setObjectName(QStringLiteral("goalMatrix"));
+    matrix->setToolTip(QStringLiteral("The learner types the 4×4 matrix of the steps"));
+    point = new QRadioButton(QStringLiteral("Poi&nt"), goal);
+    point->setObjectName(QStringLiteral("goalPoint"));
+    point->setToolTip(QStringLiteral("The learner types where the point ends up after the steps"));
+    pointNumber = new QSpinBox(goal);
+    pointNumber->setObjectName(QStringLiteral("goalPointNumber"));
+    pointNumber->setRange(1, Zobraz::POINTS_PER_MODEL);
+    pointNumber->setValue(std::max(presetPoint, 1));
+    pointNumber->setAccessibleName(QStringLiteral("Point number"));
+    pointNumber->setEnabled(false);
+    pose->setChecked(true);
+    connect(point, &QRadioButton::toggled, pointNumber, &QSpinBox::setEnabled);
+    for (QWidget* part : std::initializer_list<QWidget*>{pose, matrix, point, pointNumber})
+        goalRow->addWidget(part);
+    goalRow->addStretch();
+
+    auto* allowed = new QWidget(this);
+    auto* allowedGrid = new QGridLayout(allowed);
+    allowedGrid->setContentsMargins(0, 0, 0, 0);
+    for (const KindBox& box : kindBoxes) {
+        auto* check = new QCheckBox(captionWithMnemonic(box), allowed);
+        check->setObjectName(
+            QStringLiteral("allow-%1")
+                .arg(QString::fromStdString(std::string(kindRow(box.kind).keyword))));
+        check->setChecked(true);
+        connect(check, &QCheckBox::toggled, this, &SaveTaskDialog::updateOk);
+        const int i = static_cast<int>(kinds.size());
+        allowedGrid->addWidget(check, i / 2, i % 2);
+        kinds.push_back(check);
+    }
+
+    limit = new QSpinBox(this);
+    limit->setObjectName(QStringLiteral("taskLimit"));
+    limit->setRange(0, 999);
+    limit->setSpecialValueText(QStringLiteral("None"));
+    limit->setToolTip(QStringLiteral("The most steps a solution may take"));
+
+    openAfter = new QCheckBox(QStringLiteral("Open the task a&fter saving"), this);
+    openAfter->setObjectName(QStringLiteral("openAfterSaving"));
+
+    auto* form = new QFormLayout;
+    const auto labelled = [&](const QString& text, QWidget* field) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    labelled(QStringLiteral("&Title:"), title);
+    labelled(QStringLiteral("&Prompt:"), prompt);
+    form->addRow(QStringLiteral("Goal:"), goal);
+    form->addRow(QStringLiteral("Steps allowed:"), allowed);
+    labelled(QStringLiteral("Step &limit:"), limit);
+    form->addRow(QString(), openAfter);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(title, &QLineEdit::textChanged, this, &SaveTaskDialog::updateOk);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(solution);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    updateOk();
+    title->setFocus();
+}
+
+void SaveTaskDialog::updateOk() {
+    const bool anyKind =
+        std::ranges::any_of(kinds, [](QCheckBox* box) { return box->isChecked(); });
+    buttons->button(QDialogButtonBox::Ok)
+        ->setEnabled(!title->text().trimmed().isEmpty() && anyKind);
+}
+
+void SaveTaskDialog::fillIn(Task& task) const {
+    task.title = title->text().trimmed().toStdString();
+    task.prompt = promptLines(prompt->toPlainText());
+    task.goal = point->isChecked()    ? TaskGoal::Point
+                : matrix->isChecked() ? TaskGoal::Matrix
+                                      : TaskGoal::Pose;
+    task.point = task.goal == TaskGoal::Point ? pointNumber->value() : 0;
+    task.allowed.clear();
+    // Every kind ticked is no limit: the file holds no allow line.
+    if (std::ranges::any_of(kinds, [](QCheckBox* box) { return !box->isChecked(); }))
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (kinds[i]->isChecked())
+                task.allowed.push_back(kindBoxes[i].kind);
+    task.atMost = limit->value() == 0 ? std::nullopt : std::optional<int>(limit->value());
+}
+
+bool SaveTaskDialog::opensAfterSaving() const {
+    return openAfter->isChecked();
+}
+
+std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, int point,
+                                        const std::function<QString(const QString&)>& askPath) {
+    Task task;
+    try {
+        task = lesson.workAsTask();
+    } catch (const EInvalidOp& error) {
+        refuse(QStringLiteral("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
+        return std::nullopt;
+    }
+    const std::string source = lesson.openedFrom();
+    SaveTaskDialog dialog(&parent, QFileInfo(displayed(source)).fileName(), task.steps.size(),
+                          point);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    dialog.fillIn(task);
+    const std::optional<QByteArray> text = checkedText(task);
+    if (!text)
+        return std::nullopt;
+    const QString path = askPath(offeredName(source));
+    if (path.isEmpty())
+        return std::nullopt;
+    if (!path.endsWith(taskExtension, Qt::CaseInsensitive)) {
+        refuse(QStringLiteral("%1: the task is a .ktask file; nothing was saved.").arg(path));
+        return std::nullopt;
+    }
+    try {
+        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(source))});
+        saveFile(path, [&](QIODevice& file) { return file.write(*text) == text->size(); });
+    } catch (const Exception& error) {
+        refuse(QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+    return SavedTask{path, dialog.opensAfterSaving()};
+}
