@@ -414,6 +414,9 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
         writeText(folder / name, taskFileText(learnerTask(tasks[i])));
         writeText(solutions / name, taskFileText(tasks[i]));
     }
+    // The tasks are the same on every machine; the documents show numbers as the window does,
+    // with the locale's decimal separator.
+    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     const QString source = QString::fromStdString(modelFileName);
     const auto document = [&](const char* name) {
         return FilePath::fromBytes(QByteArray::fromStdString((folder / name).string()));

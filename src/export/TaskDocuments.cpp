@@ -42,6 +42,7 @@ QString pointText(const Point3D& p) {
             separator));
 }
 
+// A question is kept on one page: its heading, prompt, pictures and room for the answer.
 void typesetQuestion(Typesetter& page, const Task& task) {
     page.heading(text(task.title), TextStyle::Section);
     for (const std::string& line : task.prompt)
@@ -53,12 +54,12 @@ void typesetQuestion(Typesetter& page, const Task& task) {
         const Box target =
             page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
                        page.text(QStringLiteral("Target"), TextStyle::Small));
-        page.block(page.beside({start, target}, page.width() * 0.04));
+        page.block(page.beside({start, target}, page.width() * 0.04), true);
         page.paragraph(QStringLiteral("Your steps:"), TextStyle::Body, true);
         page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
         return;
     }
-    page.block(start);
+    page.block(start, true);
     if (task.goal == TaskGoal::Matrix) {
         page.flow({page.text(QStringLiteral("M =")), page.blankMatrix()}, 0);
         return;

@@ -347,6 +347,27 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Composite")));
     }
 
+    // A question is never split between pages: each page after the first starts with a task's
+    // title, and each task's title is on the page that asks it whole.
+    void eachQuestionStaysOnItsPage() {
+        QTemporaryDir folder;
+        std::vector<Task> tasks;
+        for (int i = 0; i < 12; ++i) {
+            Task task = exampleTasks()[static_cast<std::size_t>(i % 3)];
+            task.title = "Question " + std::to_string(i + 1);
+            tasks.push_back(task);
+        }
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        saveQuestionSheet(pdf, tasks, QStringLiteral("tasks.asc"), day);
+        const int pages = pageCount(pdf);
+        QVERIFY(pages > 2);
+        for (int page = 2; page <= pages; ++page) {
+            const QStringList lines = pageLines(pdf, page);
+            QVERIFY2(lines.size() > 1 && lines[1].startsWith(QStringLiteral("Question ")),
+                     qPrintable(lines.join(QLatin1Char('\n'))));
+        }
+    }
+
     // Every entry of every matrix of the key as the Steps window shows it, in the user's decimal
     // separator, and the answer of each goal.
     void keyHoldsEveryEntryAsTheStepsWindowShowsIt_data() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,11 +21,12 @@ struct Run {
     QByteArray errors;
 };
 
-Run runProgram(const QString& folder, const QStringList& arguments) {
+Run runProgram(const QString& folder, const QStringList& arguments,
+               const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
@@ -96,6 +98,7 @@ private slots:
     void oneSeedWritesTheSameFolderAndAnotherOtherTasks();
     void theSolutionsCheckAsSolvedAgainstTheLearnersFiles();
     void theSheetAndTheKeyHoldEveryTask();
+    void theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator();
     void aFailedMakeWritesNothing_data();
     void aFailedMakeWritesNothing();
     void usageErrors_data();
@@ -144,6 +147,31 @@ void MakeTasksTest::theSheetAndTheKeyHoldEveryTask() {
         QVERIFY2(sheet.contains(QString::fromStdString(title)), title.c_str());
         QVERIFY2(key.contains(QString::fromStdString(title)), title.c_str());
     }
+}
+
+// The task files are the same whatever the locale; the key writes its numbers with the locale's
+// decimal separator, as the window shows them.
+void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator() {
+    QTemporaryDir folder;
+    const auto make = [&](const QString& out, const QString& locale) {
+        return runProgram(folder.path(), makeArguments(out, QStringLiteral("5")), locale).status;
+    };
+    QCOMPARE(make(QStringLiteral("point"), QStringLiteral("C.UTF-8")), 0);
+    QCOMPARE(make(QStringLiteral("comma"), QStringLiteral("de_DE.UTF-8")), 0);
+    QMap<QString, QByteArray> point = filesUnder(folder.filePath(QStringLiteral("point")));
+    QMap<QString, QByteArray> comma = filesUnder(folder.filePath(QStringLiteral("comma")));
+    for (QMap<QString, QByteArray>* files : {&point, &comma}) {
+        files->remove(QStringLiteral("sheet.pdf"));
+        files->remove(QStringLiteral("key.pdf"));
+    }
+    QCOMPARE(comma, point);
+    const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
+    const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+    const QString pointKey = pdfText(folder.filePath(QStringLiteral("point/key.pdf")));
+    const QString commaKey = pdfText(folder.filePath(QStringLiteral("comma/key.pdf")));
+    QVERIFY(pointKey.contains(decimalPoint));
+    QVERIFY(commaKey.contains(decimalComma));
+    QVERIFY(!commaKey.contains(decimalPoint));
 }
 
 void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
