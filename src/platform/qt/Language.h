@@ -1,0 +1,23 @@
+// The language the program speaks: as designed (its source texts: the window's Slovak labels and
+// English menus), Slovak or English. The choice is remembered between runs; applying it installs
+// the program's and Qt's own catalogs, points the core's texts at them, and every window is told
+// by a QEvent::LanguageChange.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+enum class Language { Designed, Slovak, English };
+
+// The names --lang takes and the settings keep: "designed", "sk", "en".
+QString languageCode(Language language);
+std::optional<Language> languageOfCode(QStringView code);
+
+// The choice remembered by the user's settings; Designed when none was made or it is unknown.
+Language savedLanguage();
+void saveLanguage(Language language);
+
+// Installs the catalogs of language in place of the ones before. Needs a QCoreApplication.
+void applyLanguage(Language language);
+Language appliedLanguage();
