@@ -18,6 +18,7 @@
 #include "task/TaskPanel.h"
 #include "ui_Main.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -114,10 +115,14 @@ bool isKeyOf(const QAction* action, const QKeyEvent* key) {
 
 } // namespace
 
-// Labels size themselves to their captions, so a wider substitute face never cuts one off.
+// Labels size themselves to their captions, so a wider substitute face or a longer translation
+// never cuts one off.
 void TForm1::fitLabelsToCaptions() {
-    for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
-        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    if (designedLabelWidths.empty())
+        for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
+            designedLabelWidths.emplace_back(label, label->width());
+    for (const auto& [label, width] : designedLabelWidths)
+        label->resize(std::max(width, label->sizeHint().width()), label->height());
 }
 
 TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
@@ -134,6 +139,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         tools[n - 1]->setIcon(toolIcon(n));
 
     connectHandlers();
+    connectLanguageMenu();
     setKeys();
     connectFieldsToButtons();
     // A file dropped anywhere on the window opens, a field included: fields take no drops.
@@ -210,6 +216,41 @@ void TForm1::setKeys() {
     }
 }
 
+void TForm1::connectLanguageMenu() {
+    auto* group = new QActionGroup(this);
+    const std::pair<QAction*, Language> items[] = {{ui->LanguageDesigned1, Language::Designed},
+                                                   {ui->LanguageSlovak1, Language::Slovak},
+                                                   {ui->LanguageEnglish1, Language::English}};
+    for (const auto& [item, language] : items) {
+        group->addAction(item);
+        item->setData(languageCode(language));
+        connect(item, &QAction::triggered, this, [this, language] { LanguageClick(language); });
+    }
+    updateLanguageMenu();
+}
+
+void TForm1::updateLanguageMenu() {
+    const QString applied = languageCode(appliedLanguage());
+    for (QAction* item : ui->LanguageMenu->actions())
+        item->setChecked(item->data().toString() == applied);
+}
+
+void TForm1::LanguageClick(Language language) {
+    saveLanguage(language);
+    applyLanguage(language);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    fitLabelsToCaptions();
+    updateLanguageMenu();
+    if (OpenDialog1)
+        OpenDialog1->setNameFilter(modelFilter());
+}
+
 void TForm1::connectFieldsToButtons() {
     const std::pair<QGroupBox*, QPushButton*> panels[] = {
         {ui->g1, ui->Apply}, {ui->g2, ui->Button1}, {ui->g3, ui->Button2}, {ui->g4, ui->Button3}};
@@ -254,8 +295,12 @@ QFileDialog& TForm1::openDialog() {
     useOwnSettings(*OpenDialog1);
     OpenDialog1->setFileMode(QFileDialog::AnyFile);
     OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(QStringLiteral("3D data subor (*.asc *ASC)"));
+    OpenDialog1->setNameFilter(modelFilter());
     return *OpenDialog1;
+}
+
+QString TForm1::modelFilter() const {
+    return tr("3D data subor (*.asc *ASC)");
 }
 
 // A bad field or a fault ends a command silently, before any point changes or with every point
@@ -311,8 +356,7 @@ QString TForm1::askTaskPath(const QString& title, const QString& filter, bool sa
 }
 
 void TForm1::OpenTask1Click() {
-    const QString path = askTaskPath(QStringLiteral("Open Task"),
-                                     QStringLiteral("Kvadrilon task (*.ktask)"), false, {});
+    const QString path = askTaskPath(tr("Open Task"), tr("Kvadrilon task (*.ktask)"), false, {});
     if (!path.isEmpty())
         openTask(QFile::encodeName(path).toStdString());
 }
@@ -324,13 +368,11 @@ void TForm1::openTask(const std::string& path) {
         taskFolder = QFileInfo(shown).absolutePath();
         work->openTask(task, path);
     } catch (const ETaskFileError& error) {
-        showMessageBox(Application->Title(),
-                       QStringLiteral("%1: %2; no task was opened.")
-                           .arg(shown, QString::fromUtf8(error.what())),
-                       true);
+        showMessageBox(
+            Application->Title(),
+            tr("%1: %2; no task was opened.").arg(shown, QString::fromUtf8(error.what())), true);
     } catch (const EStreamError&) {
-        showMessageBox(Application->Title(), QStringLiteral("%1 is not available.").arg(shown),
-                       true);
+        showMessageBox(Application->Title(), tr("%1 is not available.").arg(shown), true);
     }
 }
 
@@ -339,8 +381,7 @@ void TForm1::SaveAsTask1Click() {
     const int point = stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
     const std::optional<SavedTask> saved =
         saveWorkAsTask(*this, *work, point, [this](const QString& offered) {
-            return askTaskPath(QStringLiteral("Save as Task"),
-                               QStringLiteral("Kvadrilon task (*.ktask)"), true, offered);
+            return askTaskPath(tr("Save as Task"), tr("Kvadrilon task (*.ktask)"), true, offered);
         });
     if (!saved)
         return;
@@ -355,10 +396,10 @@ void TForm1::SaveAnswer1Click() {
     if (!open)
         return;
     const QFileInfo taskFile(displayedPath(open->path));
-    const QString path = askTaskPath(
-        QStringLiteral("Save Answer"), QStringLiteral("Kvadrilon steps (*.ksteps)"), true,
-        taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
-                                        QStringLiteral("-answer.ksteps")));
+    const QString path =
+        askTaskPath(tr("Save Answer"), tr("Kvadrilon steps (*.ksteps)"), true,
+                    taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
+                                                    QStringLiteral("-answer.ksteps")));
     if (path.isEmpty())
         return;
     const QByteArray text = QByteArray::fromStdString(
@@ -464,13 +505,12 @@ void TForm1::lessonChanged(LessonChange change) {
 }
 
 void TForm1::About1Click() {
-    QMessageBox::about(
-        this, QStringLiteral("About Kvadrilon"),
-        QStringLiteral("<p><b>Kvadrilon %1</b></p>"
-                       "<p>Learning 3D affine transformations on a wireframe model.</p>"
-                       "<p>Free software under the MIT (Expat) licence.</p>"
-                       "<p>The manual: <tt>man kvadrilon</tt></p>")
-            .arg(QCoreApplication::applicationVersion()));
+    QMessageBox::about(this, tr("About Kvadrilon"),
+                       tr("<p><b>Kvadrilon %1</b></p>"
+                          "<p>Learning 3D affine transformations on a wireframe model.</p>"
+                          "<p>Free software under the MIT (Expat) licence.</p>"
+                          "<p>The manual: <tt>man kvadrilon</tt></p>")
+                           .arg(QCoreApplication::applicationVersion()));
 }
 
 void TForm1::updateEditMenu() {

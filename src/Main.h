@@ -9,18 +9,22 @@
 #pragma once
 
 #include "model/Lesson.h"
+#include "platform/qt/Language.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCloseEvent;
 class QMoveEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
+class QLabel;
 class QToolButton;
 class PictureShow;
 class StepsWindow;
@@ -66,6 +70,8 @@ public slots:
     // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
     void StepsAndMatrices1Click(bool checked);
     void About1Click();
+    // Help > Language: the choice remembered and applied to every window at once.
+    void LanguageClick(Language language);
     void s1Click();
     void s2Click();
     void s3Click();
@@ -76,6 +82,8 @@ public slots:
     void Button3Click();
 
 protected:
+    // A language applied: the layout's texts and every text set here since are said anew.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
@@ -88,6 +96,9 @@ private:
     // The picture, the tools and the Edit menu follow the lesson.
     void lessonChanged(LessonChange change) override;
     void fitLabelsToCaptions();
+    void connectLanguageMenu();
+    void updateLanguageMenu();
+    QString modelFilter() const;
     void connectHandlers();
     void setKeys();
     // Enter in a field presses its panel's Aplikovať.
@@ -126,6 +137,8 @@ private:
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
+    // The labels' widths as laid out, which a shorter caption in another language returns to.
+    std::vector<std::pair<QLabel*, int>> designedLabelWidths;
     QFileDialog* OpenDialog1 = nullptr;
     std::unique_ptr<Lesson> work;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a

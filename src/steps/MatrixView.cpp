@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,18 +23,18 @@ MatrixView::MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWid
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     name->setWordWrap(true);
     heading->addWidget(name, 1);
-    const auto addCopy = [&](const QString& text, const QString& tip,
-                             void (*copy)(const Eigen::Matrix4d&)) {
+    const auto addCopy = [&](const char* objectName, void (*copy)(const Eigen::Matrix4d&)) {
         auto* button = new QToolButton(this);
-        button->setText(text);
-        button->setToolTip(tip);
-        button->setObjectName(text == QStringLiteral("Copy") ? QStringLiteral("copyText")
-                                                             : QStringLiteral("copyLatex"));
+        button->setObjectName(QLatin1String(objectName));
         connect(button, &QToolButton::clicked, this, [this, copy] { copy(shown); });
         heading->addWidget(button);
+        return button;
     };
-    addCopy(QStringLiteral("Copy"), QStringLiteral("Copy as tab-separated text"), copyPlainText);
-    addCopy(QStringLiteral("LaTeX"), QStringLiteral("Copy as a LaTeX bmatrix"), copyLatex);
+    copyText = addCopy("copyText", copyPlainText);
+    copyLatexText = addCopy("copyLatex", copyLatex);
+    // A name, the same in every language.
+    copyLatexText->setText(QStringLiteral("LaTeX"));
+    retranslate();
     column->addLayout(heading);
 
     auto* grid = new QGridLayout;
@@ -50,6 +51,18 @@ MatrixView::MatrixView(const QString& title, const Eigen::Matrix4d& matrix, QWid
         }
     column->addLayout(grid);
     setMatrix(title, matrix);
+}
+
+void MatrixView::retranslate() {
+    copyText->setText(tr("Copy"));
+    copyText->setToolTip(tr("Copy as tab-separated text"));
+    copyLatexText->setToolTip(tr("Copy as a LaTeX bmatrix"));
+}
+
+void MatrixView::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void MatrixView::setMatrix(const QString& title, const Eigen::Matrix4d& matrix) {

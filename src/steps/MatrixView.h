@@ -8,6 +8,7 @@
 #include <array>
 
 class QLabel;
+class QToolButton;
 
 class MatrixView : public QFrame {
     Q_OBJECT
@@ -24,8 +25,16 @@ public:
     static void copyPlainText(const Eigen::Matrix4d& matrix);
     static void copyLatex(const Eigen::Matrix4d& matrix);
 
+protected:
+    // A language applied: the buttons are said anew; the title is its maker's.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     Eigen::Matrix4d shown;
     QLabel* name;
+    QToolButton* copyText;
+    QToolButton* copyLatexText;
     std::array<QLabel*, 16> entries{};
 };

@@ -53,7 +53,7 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
         return entry;
     if (role == Qt::DisplayRole) {
         if (entry < 0)
-            return QStringLiteral("— current state; undone steps below —");
+            return tr("— current state; undone steps below —");
         const Step& step = history.entries()[entry].step;
         const QString name = QString::fromStdString(stepName(step));
         return step.kind == StepKind::Open ? name : matrixName(entry) + QStringLiteral("  ") + name;
@@ -65,6 +65,11 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags StepListModel::flags(const QModelIndex& index) const {
     return entryAt(index.row()) < 0 ? Qt::NoItemFlags : QAbstractListModel::flags(index);
+}
+
+void StepListModel::retranslate() {
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
 }
 
 void StepListModel::refresh() {

@@ -22,6 +22,8 @@ public:
 
     // The history has changed: every row is read again.
     void refresh();
+    // A language applied: the rows are the same, their names said anew.
+    void retranslate();
     // The row of the newest done step, or -1.
     int newestDoneRow() const;
     // The matrix of the entry named as in the composite, e.g. "M₂": counted from the File > Open

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,14 +33,29 @@
 
 namespace {
 
-const QString pngFilter = QStringLiteral("PNG picture (*.png)");
-const QString svgFilter = QStringLiteral("SVG picture (*.svg)");
-const QString pdfFilter = QStringLiteral("PDF worksheet (*.pdf)");
-const QString stepsFilter = QStringLiteral("Kvadrilon steps (*.ksteps)");
-const QString noModel = QStringLiteral("No model is loaded: open one with File > Open.");
+// A filter's translation keeps its pattern, which names the suffix a save adds.
+QString pngFilter() {
+    return StepTools::tr("PNG picture (*.png)");
+}
 
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
+QString svgFilter() {
+    return StepTools::tr("SVG picture (*.svg)");
+}
+
+QString pdfFilter() {
+    return StepTools::tr("PDF worksheet (*.pdf)");
+}
+
+QString stepsFilter() {
+    return StepTools::tr("Kvadrilon steps (*.ksteps)");
+}
+
+QString noModel() {
+    return StepTools::tr("No model is loaded: open one with File > Open.");
+}
+
+QPushButton* button(const char* name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     return b;
 }
@@ -143,6 +159,7 @@ StepTools::StepTools(Lesson& lesson, PictureShow& picture, std::function<int()> 
     message->setMinimumHeight(message->sizeHint().height());
     message->clear();
     column->addWidget(message);
+    retranslate();
     connect(&picture, &PictureShow::progressed, this, &StepTools::showProgress);
     connect(&picture, &PictureShow::ended, this, &StepTools::showEnded);
     lesson.addWatcher(*this);
@@ -154,20 +171,46 @@ StepTools::~StepTools() {
 
 // What the line said is no longer true of what is done.
 void StepTools::lessonChanged(LessonChange) {
-    message->clear();
+    say({});
+}
+
+void StepTools::say(std::function<QString()> saying) {
+    messageSaying = std::move(saying);
+    message->setText(messageSaying ? messageSaying() : QString());
+}
+
+void StepTools::retranslate() {
+    playButton->setText(picture.isPlaying() ? tr("Stop") : tr("&Play"));
+    compareButton->setText(tr("Compare Order"));
+    const std::pair<QPushButton*, const char*> saves[] = {
+        {savePictureButton, QT_TR_NOOP("Save Picture…")},
+        {saveWorksheetButton, QT_TR_NOOP("Save Worksheet…")},
+        {saveStepsButton, QT_TR_NOOP("Save Steps…")},
+        {openStepsButton, QT_TR_NOOP("Open Steps…")}};
+    for (const auto& [b, caption] : saves)
+        b->setText(tr(caption));
+    if (comparedEntry >= 0)
+        showComparison();
+    message->setText(messageSaying ? messageSaying() : QString());
+}
+
+void StepTools::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 QWidget* StepTools::makeMotionRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    playButton = button(QStringLiteral("&Play"), "play", row);
+    playButton = button("play", row);
     slider = new QSlider(Qt::Horizontal, row);
     slider->setObjectName(QStringLiteral("motionSlider"));
     slider->setRange(0, 100);
     frameLabel = new QLabel(QStringLiteral("t = 0 %"), row);
     frameLabel->setObjectName(QStringLiteral("frameLabel"));
-    compareButton = button(QStringLiteral("Compare Order"), "compareOrder", row);
+    compareButton = button("compareOrder", row);
     compareButton->setCheckable(true);
     connect(playButton, &QPushButton::clicked, this, &StepTools::play);
     connect(slider, &QSlider::valueChanged, this, &StepTools::showFrameAt);
@@ -183,12 +226,15 @@ QWidget* StepTools::makeSaveRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    savePictureButton = button("savePicture", row);
+    saveWorksheetButton = button("saveWorksheet", row);
+    saveStepsButton = button("saveSteps", row);
+    openStepsButton = button("openSteps", row);
     const std::pair<QPushButton*, void (StepTools::*)()> buttons[] = {
-        {button(QStringLiteral("Save Picture…"), "savePicture", row), &StepTools::savePicture},
-        {button(QStringLiteral("Save Worksheet…"), "saveWorksheet", row),
-         &StepTools::saveWorksheet},
-        {button(QStringLiteral("Save Steps…"), "saveSteps", row), &StepTools::saveSteps},
-        {button(QStringLiteral("Open Steps…"), "openSteps", row), &StepTools::openSteps}};
+        {savePictureButton, &StepTools::savePicture},
+        {saveWorksheetButton, &StepTools::saveWorksheet},
+        {saveStepsButton, &StepTools::saveSteps},
+        {openStepsButton, &StepTools::openSteps}};
     for (const auto& [b, handler] : buttons) {
         connect(b, &QPushButton::clicked, this, handler);
         layout->addWidget(b);
@@ -206,7 +252,7 @@ int StepTools::selectedStep() const {
 
 void StepTools::selectionChanged() {
     picture.end();
-    message->clear();
+    say({});
 }
 
 void StepTools::play() {
@@ -216,10 +262,10 @@ void StepTools::play() {
     }
     const int index = selectedStep();
     if (index < 0) {
-        message->setText(QStringLiteral("Select a step that moves the model to play it."));
+        say([] { return tr("Select a step that moves the model to play it."); });
         return;
     }
-    message->clear();
+    say({});
     picture.play([this, index](double t) { return lesson.frameScene(index, t); });
 }
 
@@ -239,17 +285,18 @@ void StepTools::showProgress(double t) {
                               : QStringLiteral("t = %1 %").arg(percent));
     const QSignalBlocker quiet(slider);
     slider->setValue(percent);
-    playButton->setText(picture.isPlaying() ? QStringLiteral("Stop") : QStringLiteral("&Play"));
+    playButton->setText(picture.isPlaying() ? tr("Stop") : tr("&Play"));
 }
 
 void StepTools::showEnded() {
     const QSignalBlocker quietSlider(slider);
     slider->setValue(0);
     frameLabel->setText(QStringLiteral("t = 0 %"));
-    playButton->setText(QStringLiteral("&Play"));
+    playButton->setText(tr("&Play"));
     const QSignalBlocker quietCompare(compareButton);
     compareButton->setChecked(false);
     comparison->hide();
+    comparedEntry = -1;
 }
 
 void StepTools::compareOrder(bool on) {
@@ -261,8 +308,7 @@ void StepTools::compareOrder(bool on) {
     if (index < 1 || history.entries()[index - 1].step.kind == StepKind::Open) {
         const QSignalBlocker quiet(compareButton);
         compareButton->setChecked(false);
-        message->setText(
-            QStringLiteral("Select a step with a step before it to compare their order."));
+        say([] { return tr("Select a step with a step before it to compare their order."); });
         return;
     }
     try {
@@ -270,19 +316,27 @@ void StepTools::compareOrder(bool on) {
     } catch (const Exception& error) {
         const QSignalBlocker quiet(compareButton);
         compareButton->setChecked(false);
-        message->setText(QStringLiteral("The other order cannot be done: %1").arg(error.what()));
+        say([said = QString::fromUtf8(error.what())] {
+            return tr("The other order cannot be done: %1").arg(said);
+        });
         return;
     }
+    comparedEntry = index;
+    showComparison();
+    comparison->show();
+    say({});
+}
+
+void StepTools::showComparison() {
+    const int index = comparedEntry;
     const OrderComparison c =
         ::compareOrder(history.entries()[index - 1].step, history.entries()[index].step);
     const QString second = matrixName(matrixNumber(history.entries(), index));
     const QString first = matrixName(matrixNumber(history.entries(), index - 1));
     products->showProducts(
-        new MatrixView(QStringLiteral("%1·%2 (as done)").arg(second, first), c.done),
-        new MatrixView(QStringLiteral("%1·%2 (the other order)").arg(first, second), c.swapped));
+        new MatrixView(tr("%1·%2 (as done)").arg(second, first), c.done),
+        new MatrixView(tr("%1·%2 (the other order)").arg(first, second), c.swapped));
     comparisonNote->setText(comparisonText(index, c.equalAsShown));
-    comparison->show();
-    message->clear();
 }
 
 QString StepTools::comparisonText(int entry, bool equalAsShown) const {
@@ -290,24 +344,26 @@ QString StepTools::comparisonText(int entry, bool equalAsShown) const {
     const ModelHistory::Entry& second = history.entries()[entry];
     QString text;
     if (equalAsShown)
-        text = QStringLiteral("The two orders give the same matrix: the order does not matter.");
+        text = tr("The two orders give the same matrix: the order does not matter.");
     else if (differsByLessThanAPixel(
                  lesson.store(),
                  swappedPoints(lesson.store(), first.before.points, first.step, second.step),
                  second.after.points))
-        text = QStringLiteral("The two orders give different matrices: the order matters, but "
-                              "here their pictures differ by less than a pixel, so the "
-                              "difference does not show.");
+        text = tr("The two orders give different matrices: the order matters, but here their "
+                  "pictures differ by less than a pixel, so the difference does not show.");
     else
-        text = QStringLiteral("The two orders give different matrices: the order matters. The "
-                              "grey model shows the other order.");
+        text = tr("The two orders give different matrices: the order matters. The grey model "
+                  "shows the other order.");
     // The black model is the state after the compared step, which is the current one only for
     // the newest step done.
     const int done = static_cast<int>(history.doneCount());
-    if (entry != done - 1)
-        text += QStringLiteral(" The black model is the state after %1%2, not the current model.")
-                    .arg(matrixName(matrixNumber(history.entries(), entry)),
-                         entry >= done ? QStringLiteral(", which is undone") : QString());
+    const QString compared = matrixName(matrixNumber(history.entries(), entry));
+    if (entry >= done)
+        text += tr(" The black model is the state after %1, which is undone, not the current "
+                   "model.")
+                    .arg(compared);
+    else if (entry != done - 1)
+        text += tr(" The black model is the state after %1, not the current model.").arg(compared);
     return text;
 }
 
@@ -354,7 +410,7 @@ QString StepTools::checkedSavePath(const QString& path, const QStringList& exten
         return {};
     if (std::none_of(extensions.begin(), extensions.end(),
                      [&](const QString& extension) { return endsWith(path, extension); })) {
-        reportFailure(QStringLiteral("%1: %2; nothing was saved.").arg(path, kind));
+        reportFailure(tr("%1: %2; nothing was saved.").arg(path, kind));
         return {};
     }
     try {
@@ -370,15 +426,15 @@ QString StepTools::checkedSavePath(const QString& path, const QStringList& exten
 // one picture, so it stops first.
 void StepTools::savePicture() {
     if (history.doneCount() == 0) {
-        reportFailure(noModel);
+        reportFailure(noModel());
         return;
     }
     if (picture.isPlaying())
         picture.end();
     const QString path =
-        checkedSavePath(askPath(QStringLiteral("Save Picture"), {pngFilter, svgFilter}, true),
+        checkedSavePath(askPath(tr("Save Picture"), {pngFilter(), svgFilter()}, true),
                         {QStringLiteral(".png"), QStringLiteral(".svg")},
-                        QStringLiteral("the picture is a .png or a .svg file"));
+                        tr("the picture is a .png or a .svg file"));
     if (path.isEmpty())
         return;
     try {
@@ -386,7 +442,7 @@ void StepTools::savePicture() {
             saveSvg(path, shownLines());
         else
             savePng(path, picture.shownPicture());
-        message->setText(QStringLiteral("Saved %1").arg(path));
+        say([path] { return tr("Saved %1").arg(path); });
     } catch (const Exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
     }
@@ -399,19 +455,19 @@ std::vector<PictureLine> StepTools::shownLines() {
 
 void StepTools::saveWorksheet() {
     if (history.doneCount() == 0) {
-        reportFailure(noModel);
+        reportFailure(noModel());
         return;
     }
     picture.end();
     const QString path =
-        checkedSavePath(askPath(QStringLiteral("Save Worksheet"), {pdfFilter}, true),
-                        {QStringLiteral(".pdf")}, QStringLiteral("the worksheet is a .pdf file"));
+        checkedSavePath(askPath(tr("Save Worksheet"), {pdfFilter()}, true),
+                        {QStringLiteral(".pdf")}, tr("the worksheet is a .pdf file"));
     if (path.isEmpty())
         return;
     try {
         ::saveWorksheet(path, history.entries(), history.doneCount(), shownLines(),
                         QDate::currentDate());
-        message->setText(QStringLiteral("Saved %1").arg(path));
+        say([path] { return tr("Saved %1").arg(path); });
     } catch (const Exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
     }
@@ -419,9 +475,9 @@ void StepTools::saveWorksheet() {
 
 void StepTools::saveSteps() {
     picture.end();
-    const QString path = checkedSavePath(askPath(QStringLiteral("Save Steps"), {stepsFilter}, true),
-                                         {QStringLiteral(".ksteps")},
-                                         QStringLiteral("the steps are a .ksteps file"));
+    const QString path =
+        checkedSavePath(askPath(tr("Save Steps"), {stepsFilter()}, true),
+                        {QStringLiteral(".ksteps")}, tr("the steps are a .ksteps file"));
     if (path.isEmpty())
         return;
     const auto [first, end] = doneRange();
@@ -431,7 +487,7 @@ void StepTools::saveSteps() {
     const QByteArray text = QByteArray::fromStdString(stepsFileText(steps));
     try {
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
-        message->setText(QStringLiteral("Saved %1").arg(path));
+        say([path] { return tr("Saved %1").arg(path); });
     } catch (const Exception& error) {
         reportFailure(QString::fromUtf8(error.what()));
     }
@@ -439,26 +495,30 @@ void StepTools::saveSteps() {
 
 void StepTools::openSteps() {
     picture.end();
-    const QString path = askPath(QStringLiteral("Open Steps"), {stepsFilter}, false);
+    const QString path = askPath(tr("Open Steps"), {stepsFilter()}, false);
     if (path.isEmpty())
         return;
     try {
         const std::vector<FileStep> steps = readStepsFile(path.toStdString());
         if (!lesson.isOpen()) {
-            reportFailure(noModel);
+            reportFailure(noModel());
             return;
         }
         if (!replayBeyondCapacity(path, steps.size()))
             return;
         lesson.replay(steps);
-        QString text = QStringLiteral("Replayed %1 steps from %2").arg(steps.size()).arg(path);
-        if (steps.size() > history.stepLimit())
-            text += QStringLiteral("; the list keeps the newest %1.").arg(history.stepLimit());
-        message->setText(text);
+        const int count = static_cast<int>(steps.size());
+        const int limit = static_cast<int>(history.stepLimit());
+        say([path, count, limit] {
+            QString text = tr("Replayed %n steps from %1", nullptr, count).arg(path);
+            if (count > limit)
+                text += tr("; the list keeps the newest %n.", nullptr, limit);
+            return text;
+        });
     } catch (const EStepsFileError& error) {
-        reportFailure(QStringLiteral("%1: %2; nothing was applied.").arg(path, error.what()));
+        reportFailure(tr("%1: %2; nothing was applied.").arg(path, error.what()));
     } catch (const EStreamError&) {
-        reportFailure(QStringLiteral("%1 is not available.").arg(path));
+        reportFailure(tr("%1 is not available.").arg(path));
     }
 }
 
@@ -468,14 +528,14 @@ bool StepTools::replayBeyondCapacity(const QString& path, std::size_t count) {
         return true;
     QMessageBox question(
         QMessageBox::Question, Application->Title(),
-        QStringLiteral("%1 has %2 steps; the undo history keeps the newest %3, so the first %4 "
-                       "cannot be undone or seen in the list. Replay them all?")
+        tr("%1 has %2 steps; the undo history keeps the newest %3, so the first %4 cannot be "
+           "undone or seen in the list. Replay them all?")
             .arg(path)
             .arg(count)
             .arg(limit)
             .arg(count - limit),
         QMessageBox::Cancel, this);
-    QPushButton* replay = question.addButton(QStringLiteral("&Replay"), QMessageBox::AcceptRole);
+    QPushButton* replay = question.addButton(tr("&Replay"), QMessageBox::AcceptRole);
     question.setDefaultButton(replay);
     question.exec();
     return question.clickedButton() == replay;
@@ -484,6 +544,6 @@ bool StepTools::replayBeyondCapacity(const QString& path, std::size_t count) {
 // A failure is not to be missed: it comes as an error box, and the line no longer says the last
 // success.
 void StepTools::reportFailure(const QString& text) {
-    message->clear();
+    say({});
     showMessageBox(Application->Title(), text, true);
 }

@@ -33,8 +33,17 @@ public:
     // the line's message, no longer true of what is selected or done.
     void selectionChanged();
 
+protected:
+    // A language applied: the buttons, the comparison and the line are said anew.
+    void changeEvent(QEvent* event) override;
+
 private:
     void lessonChanged(LessonChange change) override;
+    void retranslate();
+    // The line says what saying gives, again in each language applied; none clears it.
+    void say(std::function<QString()> saying);
+    // The products and the note of comparedEntry with the step before it.
+    void showComparison();
     QWidget* makeMotionRow();
     QWidget* makeSaveRow();
     void play();
@@ -76,8 +85,15 @@ private:
     QSlider* slider;
     QLabel* frameLabel;
     QPushButton* compareButton;
+    QPushButton* savePictureButton;
+    QPushButton* saveWorksheetButton;
+    QPushButton* saveStepsButton;
+    QPushButton* openStepsButton;
+    // The entry compared with the one before it while the comparison shows, else -1.
+    int comparedEntry = -1;
     QWidget* comparison;
     ProductsRow* products;
     QLabel* comparisonNote;
     QLabel* message;
+    std::function<QString()> messageSaying;
 };

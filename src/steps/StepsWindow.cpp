@@ -124,17 +124,19 @@ QString singularWord(const AffineEntries& entries) {
             linear(row, c) = entries[4 * row + c];
     if (linear.determinant() != 0)
         return QString();
-    const QString back = QStringLiteral(" Undo takes it back.");
+    const QString back = StepsWindow::tr(" Undo takes it back.");
     const Eigen::Vector3d shift(entries[3], entries[7], entries[11]);
     if (linear.isZero(0))
         return (shift.isZero(0)
-                    ? QStringLiteral("The zero matrix: every point collapsed onto the origin.")
-                    : QStringLiteral("Every point collapsed onto the one point %1.")
+                    ? StepsWindow::tr("The zero matrix: every point collapsed onto the origin.")
+                    : StepsWindow::tr("Every point collapsed onto the one point %1.")
                           .arg(vectorText(shift))) +
                back;
     const bool line = Eigen::FullPivLU<Eigen::Matrix3d>(linear).rank() == 1;
-    return QStringLiteral("A singular matrix (determinant 0): every point now lies on one %1.")
-               .arg(line ? QStringLiteral("line") : QStringLiteral("plane")) +
+    return (line ? StepsWindow::tr(
+                       "A singular matrix (determinant 0): every point now lies on one line.")
+                 : StepsWindow::tr(
+                       "A singular matrix (determinant 0): every point now lies on one plane.")) +
            back;
 }
 
@@ -167,7 +169,6 @@ StepsWindow::StepsWindow(Lesson& lesson)
       steps(new StepListModel(history, this)) {
     lesson.addWatcher(*this);
     setObjectName(QStringLiteral("StepsWindow"));
-    setWindowTitle(QStringLiteral("Steps and Matrices"));
     setMinimumWidth(neededWidth - 16);
 
     stepList = new QListView(this);
@@ -176,10 +177,10 @@ StepsWindow::StepsWindow(Lesson& lesson)
     stepList->setModel(steps);
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("stepTabs"));
-    tabs->addTab(makeStepPage(), QStringLiteral("Step"));
-    tabs->addTab(makeCompositePage(), QStringLiteral("Composite"));
-    tabs->addTab(makeCoordinatesPage(), QStringLiteral("Coordinates"));
-    tabs->addTab(makeTypedPage(), QStringLiteral("Typed Matrix"));
+    tabs->addTab(makeStepPage(), QString());
+    tabs->addTab(makeCompositePage(), QString());
+    tabs->addTab(makeCoordinatesPage(), QString());
+    tabs->addTab(makeTypedPage(), QString());
 
     splitter = new QSplitter(Qt::Vertical, this);
     splitter->addWidget(stepList);
@@ -193,6 +194,49 @@ StepsWindow::StepsWindow(Lesson& lesson)
     connect(stepList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { showEntry(selectedEntry()); });
     setKeys();
+    retranslate();
+}
+
+// The texts that stay while the window is open; what the pages show follows the selection.
+void StepsWindow::retranslate() {
+    setWindowTitle(tr("Steps and Matrices"));
+    const QString tabNames[] = {tr("Step"), tr("Composite"), tr("Coordinates"), tr("Typed Matrix")};
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, tabNames[i]);
+    stepParts.factorsNote->setText(
+        tr("Factors in the order they multiply; the rightmost acts first:"));
+    coordinates->setHorizontalHeaderLabels({QStringLiteral("x"), QStringLiteral("y"),
+                                            QStringLiteral("z"), QStringLiteral("x′"),
+                                            QStringLiteral("y′"), QStringLiteral("z′"),
+                                            QStringLiteral("u"), QStringLiteral("v"), tr("Pixel")});
+    for (int i = 0; i < pointCount; ++i)
+        coordinates->verticalHeaderItem(i)->setToolTip(tr("Segment %1").arg(i / 2 + 1));
+    coordinatesNote->setText(
+        tr("Point i before (x, y, z) and after (x′, y′, z′) the step; segment k joins points "
+           "2k − 1 and 2k. Pick a point for its product.\nThe axis marker's arms point along "
+           "−x, −y and −z (blue, red, green): +x leads away from the blue arm."));
+    typedNote->setText(tr("An affine map p′ = M·p to apply to every point as a step of its own."));
+    applyButton->setText(tr("Apply Matrix"));
+    compositeButton->setText(tr("Use Composite"));
+    pasteButton->setText(tr("Paste"));
+    pasteButton->setToolTip(
+        tr("Fills the matrix from 12 or 16 numbers copied from a spreadsheet or a text"));
+    typedMessage->setText(typedSaying ? typedSaying() : QString());
+}
+
+void StepsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslate();
+    steps->retranslate();
+    pageGenerations.fill(-1);
+    showPage(tabs->currentIndex());
+}
+
+void StepsWindow::say(std::function<QString()> saying) {
+    typedSaying = std::move(saying);
+    typedMessage->setText(typedSaying ? typedSaying() : QString());
 }
 
 QWidget* StepsWindow::makeStepPage() {
@@ -204,9 +248,7 @@ QWidget* StepsWindow::makeStepPage() {
     stepParts.product = wrappedLabel(QString(), "stepProduct", stepPage);
     stepParts.matrix = new MatrixView(QStringLiteral("M"), Eigen::Matrix4d::Identity(), stepPage);
     stepParts.matrix->setObjectName(QStringLiteral("stepMatrix"));
-    stepParts.factorsNote = wrappedLabel(
-        QStringLiteral("Factors in the order they multiply; the rightmost acts first:"),
-        "factorsNote", stepPage);
+    stepParts.factorsNote = wrappedLabel(QString(), "factorsNote", stepPage);
     stepParts.factors.column = new QVBoxLayout;
     stepParts.lineNote = wrappedLabel(QString(), "lineNote", stepPage);
     stepParts.axisAngleProduct = wrappedLabel(QString(), "axisAngleProduct", stepPage);
@@ -234,15 +276,9 @@ QWidget* StepsWindow::makeCoordinatesPage() {
     auto* column = new QVBoxLayout(page);
     coordinates = new CoordinateTable(page);
     coordinates->setObjectName(QStringLiteral("coordinates"));
-    coordinates->setHorizontalHeaderLabels(
-        {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("x′"),
-         QStringLiteral("y′"), QStringLiteral("z′"), QStringLiteral("u"), QStringLiteral("v"),
-         QStringLiteral("Pixel")});
     // Counted from 1, as the manual counts them; the segment a point ends is in its tooltip.
     for (int i = 0; i < pointCount; ++i) {
-        auto* header = new QTableWidgetItem(QString::number(i + 1));
-        header->setToolTip(QStringLiteral("Segment %1").arg(i / 2 + 1));
-        coordinates->setVerticalHeaderItem(i, header);
+        coordinates->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(i + 1)));
         for (int c = 0; c < coordinateColumns; ++c) {
             auto* cell = new QTableWidgetItem;
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -255,12 +291,8 @@ QWidget* StepsWindow::makeCoordinatesPage() {
     coordinates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     coordinates->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(coordinates, &QTableWidget::currentCellChanged, this, [this] { showWorkedProduct(); });
-    column->addWidget(
-        wrappedLabel(QStringLiteral("Point i before (x, y, z) and after (x′, y′, z′) the step; "
-                                    "segment k joins points 2k − 1 and 2k. Pick a point for its "
-                                    "product.\nThe axis marker's arms point along −x, −y and −z "
-                                    "(blue, red, green): +x leads away from the blue arm."),
-                     "coordinatesNote", page));
+    coordinatesNote = wrappedLabel(QString(), "coordinatesNote", page);
+    column->addWidget(coordinatesNote);
     column->addWidget(coordinates, 1);
     workedProduct = wrappedLabel(QString(), "workedProduct", page);
     column->addWidget(workedProduct);
@@ -270,9 +302,8 @@ QWidget* StepsWindow::makeCoordinatesPage() {
 QWidget* StepsWindow::makeTypedPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    column->addWidget(wrappedLabel(
-        QStringLiteral("An affine map p′ = M·p to apply to every point as a step of its own."),
-        "typedNote", page));
+    typedNote = wrappedLabel(QString(), "typedNote", page);
+    column->addWidget(typedNote);
     auto* grid = new QGridLayout;
     for (int row = 0; row < 4; ++row)
         for (int c = 0; c < 4; ++c) {
@@ -291,20 +322,18 @@ QWidget* StepsWindow::makeTypedPage() {
         }
     column->addLayout(grid);
     auto* buttons = new QHBoxLayout;
-    auto* apply = new QPushButton(QStringLiteral("Apply Matrix"), page);
-    apply->setObjectName(QStringLiteral("applyMatrix"));
-    auto* composite = new QPushButton(QStringLiteral("Use Composite"), page);
-    composite->setObjectName(QStringLiteral("useComposite"));
-    connect(apply, &QPushButton::clicked, this, &StepsWindow::applyTypedMatrix);
-    connect(composite, &QPushButton::clicked, this, &StepsWindow::useComposite);
-    auto* paste = new QPushButton(QStringLiteral("Paste"), page);
-    paste->setObjectName(QStringLiteral("pasteMatrix"));
-    paste->setToolTip(QStringLiteral(
-        "Fills the matrix from 12 or 16 numbers copied from a spreadsheet or a text"));
-    connect(paste, &QPushButton::clicked, this, &StepsWindow::pasteMatrix);
-    buttons->addWidget(apply);
-    buttons->addWidget(composite);
-    buttons->addWidget(paste);
+    applyButton = new QPushButton(page);
+    applyButton->setObjectName(QStringLiteral("applyMatrix"));
+    compositeButton = new QPushButton(page);
+    compositeButton->setObjectName(QStringLiteral("useComposite"));
+    connect(applyButton, &QPushButton::clicked, this, &StepsWindow::applyTypedMatrix);
+    connect(compositeButton, &QPushButton::clicked, this, &StepsWindow::useComposite);
+    pasteButton = new QPushButton(page);
+    pasteButton->setObjectName(QStringLiteral("pasteMatrix"));
+    connect(pasteButton, &QPushButton::clicked, this, &StepsWindow::pasteMatrix);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(compositeButton);
+    buttons->addWidget(pasteButton);
     buttons->addStretch();
     column->addLayout(buttons);
     typedMessage = wrappedLabel(QString(), "typedMessage", page);
@@ -396,7 +425,7 @@ int StepsWindow::selectedPoint() const {
 // M_last...M_first by the steps' names in the list; a long product shows its two ends.
 QString StepsWindow::productOfSteps(const Composite& composite) const {
     if (composite.first > composite.last)
-        return QStringLiteral("I: no step since the model was loaded");
+        return tr("I: no step since the model was loaded");
     constexpr std::size_t shownWhole = 8;
     const std::size_t count = composite.last - composite.first + 1;
     QStringList names;
@@ -409,7 +438,7 @@ QString StepsWindow::productOfSteps(const Composite& composite) const {
     }
     QString product = names.join(QStringLiteral("·"));
     if (count > shownWhole)
-        product += QStringLiteral(" (%1 steps)").arg(count);
+        product += tr(" (%n steps)", nullptr, static_cast<int>(count));
     return product;
 }
 
@@ -429,7 +458,7 @@ void StepsWindow::showEntry(int index) {
 }
 
 void StepsWindow::showNoStep() {
-    stepParts.name->setText(QStringLiteral("No step: open a model with File > Open."));
+    stepParts.name->setText(tr("No step: open a model with File > Open."));
     for (QWidget* part :
          std::initializer_list<QWidget*>{stepParts.product, stepParts.matrix, stepParts.factorsNote,
                                          stepParts.lineNote, stepParts.axisAngleProduct})
@@ -470,7 +499,7 @@ void StepsWindow::showStep(const ModelHistory::Entry& entry) {
     const std::vector<Factor> factors = stepFactors(step);
     stepParts.product->show();
     stepParts.product->setText(hasMatrix ? QStringLiteral("M = ") + symbolsOf(factors)
-                                         : QStringLiteral("A new model: no matrix."));
+                                         : tr("A new model: no matrix."));
     stepParts.matrix->setMatrix(QStringLiteral("M"), stepMatrix(step));
     stepParts.matrix->setVisible(hasMatrix);
     stepParts.factorsNote->setVisible(hasMatrix);
@@ -478,9 +507,9 @@ void StepsWindow::showStep(const ModelHistory::Entry& entry) {
     const std::vector<Factor> turn = axisAngleFactors(step);
     if (aboutLine) {
         stepParts.lineNote->setText(
-            text("The heading and the elevation " + lineAnglesText(step) +
-                 " lay the line A→B along +X. The same rotation about the unit direction "
-                 "u = (B − A)/|B − A|:"));
+            tr("The heading and the elevation %1 lay the line A→B along +X. The same rotation "
+               "about the unit direction u = (B − A)/|B − A|:")
+                .arg(text(lineAnglesText(step))));
         stepParts.axisAngleProduct->setText(QStringLiteral("M = ") + symbolsOf(turn));
     }
     stepParts.lineNote->setVisible(aboutLine);
@@ -516,9 +545,9 @@ void StepsWindow::showComposite(int index) {
     matrix->setObjectName(QStringLiteral("compositeMatrix"));
     column->addWidget(matrix);
     column->addWidget(wrappedLabel(
-        text("Largest difference between the program's points and M applied to the loaded "
-             "points: " +
-             readableText(composite.largestDifference)),
+        tr("Largest difference between the program's points and M applied to the loaded points: "
+           "%1")
+            .arg(text(readableText(composite.largestDifference))),
         "compositeDrift", page));
     column->addStretch();
     compositeArea->setWidget(page);
@@ -545,12 +574,12 @@ void StepsWindow::showWorkedProduct() {
     const int index = selectedEntry();
     const int point = coordinates->currentRow();
     if (index < 0 || point < 0) {
-        workedProduct->setText(QStringLiteral("Pick a point for its product."));
+        workedProduct->setText(tr("Pick a point for its product."));
         return;
     }
     const ModelHistory::Entry& entry = history.entries()[index];
     if (entry.step.kind == StepKind::Open) {
-        workedProduct->setText(QStringLiteral("A new model: no product."));
+        workedProduct->setText(tr("A new model: no product."));
         return;
     }
     const Point3D p = entry.before.points[point];
@@ -563,7 +592,7 @@ void StepsWindow::showWorkedProduct() {
     QString worked = QStringLiteral("M · %1 = %2")
                          .arg(homogeneous(pointText(p)), homogeneous(vectorText(exact)));
     if (exact != Eigen::Vector3d(q.x, q.y, q.z))
-        worked += QStringLiteral("\nExact: %1\nThe program's single-precision point: %2")
+        worked += tr("\nExact: %1\nThe program's single-precision point: %2")
                       .arg(exactVectorText(exact), pointText(q));
     workedProduct->setText(worked);
 }
@@ -573,22 +602,24 @@ void StepsWindow::applyTypedMatrix() {
     for (std::size_t i = 0; i < typed.size(); ++i) {
         const std::optional<double> entry = typedDouble(typed[i]->text().toStdString());
         if (!entry) {
-            typedMessage->setText(
-                QStringLiteral("Row %1, column %2 is not a number.").arg(i / 4 + 1).arg(i % 4 + 1));
+            say([i] {
+                return tr("Row %1, column %2 is not a number.").arg(i / 4 + 1).arg(i % 4 + 1);
+            });
             return;
         }
         entries[i] = *entry;
     }
     if (!lesson.isOpen()) {
-        typedMessage->setText(QStringLiteral("No model is loaded: open one with File > Open."));
+        say([] { return tr("No model is loaded: open one with File > Open."); });
         return;
     }
     try {
         lesson.applyMatrix(entries);
-        typedMessage->setText(singularWord(entries));
+        say([entries] { return singularWord(entries); });
     } catch (const EOverflow&) {
-        typedMessage->setText(QStringLiteral(
-            "A point would lie beyond the single-precision range: nothing changed."));
+        say([] {
+            return tr("A point would lie beyond the single-precision range: nothing changed.");
+        });
     }
 }
 
@@ -601,15 +632,15 @@ void StepsWindow::useComposite() {
     for (std::size_t i = 0; i < entries.size(); ++i)
         entries[i] = m(static_cast<int>(i / 4), static_cast<int>(i % 4));
     showTyped(entries);
-    typedMessage->clear();
+    say({});
 }
 
 void StepsWindow::pasteMatrix() {
     try {
         showTyped(readPastedMatrix(QGuiApplication::clipboard()->text().toStdString()));
-        typedMessage->clear();
+        say({});
     } catch (const EConvertError& error) {
-        typedMessage->setText(QString::fromUtf8(error.what()));
+        say([said = QString::fromUtf8(error.what())] { return said; });
     }
 }
 

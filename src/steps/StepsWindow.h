@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class MatrixView;
@@ -17,6 +18,7 @@ class QLabel;
 class QVBoxLayout;
 class QLineEdit;
 class QListView;
+class QPushButton;
 class StepListModel;
 class QScrollArea;
 class QSplitter;
@@ -46,6 +48,8 @@ signals:
     void closed();
 
 protected:
+    // A language applied: every text of the window is said anew.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,6 +61,10 @@ private:
     QWidget* makeCoordinatesPage();
     QWidget* makeTypedPage();
     void setKeys();
+    void retranslate();
+    // The typed matrix's line says what saying gives, again in each language applied; none
+    // clears it.
+    void say(std::function<QString()> saying);
 
     void showEntry(int index);
     void showPage(int page);
@@ -106,9 +114,15 @@ private:
     } stepParts{};
     QScrollArea* compositeArea;
     QTableWidget* coordinates;
+    QLabel* coordinatesNote;
     QLabel* workedProduct;
+    QLabel* typedNote;
     std::array<QLineEdit*, 12> typed{};
+    QPushButton* applyButton;
+    QPushButton* compositeButton;
+    QPushButton* pasteButton;
     QLabel* typedMessage;
+    std::function<QString()> typedSaying;
     // The entry the pages show, and which showing each of the step, composite and coordinates
     // pages is laid out for.
     int shownEntry = -1;

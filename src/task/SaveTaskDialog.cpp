@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -31,21 +32,17 @@ namespace {
 
 constexpr QLatin1String taskExtension(".ktask");
 
-// The kinds a task may allow, each with the letter its box's mnemonic takes from its caption.
+// The kinds a task may allow, each by its panel's caption with a mnemonic of its own.
 struct KindBox {
     StepKind kind;
-    QChar mnemonic;
+    const char* caption;
 };
-constexpr KindBox kindBoxes[] = {{StepKind::Translate, u'v'},
-                                 {StepKind::Scale, u'k'},
-                                 {StepKind::Rotate, u'e'},
-                                 {StepKind::RotateLine, u'r'},
-                                 {StepKind::Matrix, u'a'}};
-
-QString captionWithMnemonic(const KindBox& box) {
-    QString caption = QString::fromStdString(std::string(kindRow(box.kind).caption));
-    return caption.insert(caption.indexOf(box.mnemonic), QLatin1Char('&'));
-}
+constexpr KindBox kindBoxes[] = {
+    {StepKind::Translate, QT_TRANSLATE_NOOP("SaveTaskDialog", "Posú&vanie")},
+    {StepKind::Scale, QT_TRANSLATE_NOOP("SaveTaskDialog", "Š&kálovanie")},
+    {StepKind::Rotate, QT_TRANSLATE_NOOP("SaveTaskDialog", "Otoč&enie")},
+    {StepKind::RotateLine, QT_TRANSLATE_NOOP("SaveTaskDialog", "Otočenie okolo p&riamky")},
+    {StepKind::Matrix, QT_TRANSLATE_NOOP("SaveTaskDialog", "M&atica")}};
 
 // The prompt's lines as the task file holds them: blanks at their ends and blank lines before and
 // after the text left out.
@@ -68,9 +65,14 @@ QString displayed(const std::string& path) {
 }
 
 QString solutionText(const QString& source, std::size_t steps) {
-    const QString done = steps == 1 ? QStringLiteral("the step done since")
-                                    : QStringLiteral("the %1 steps done since").arg(steps);
-    return QStringLiteral("The model as opened from %1, and %2 as the solution.").arg(source, done);
+    if (steps == 1)
+        return SaveTaskDialog::tr("The model as opened from %1, and the step done since as the "
+                                  "solution.")
+            .arg(source);
+    return SaveTaskDialog::tr("The model as opened from %1, and the %n steps done since as the "
+                              "solution.",
+                              nullptr, static_cast<int>(steps))
+        .arg(source);
 }
 
 // Beside the model's file and named after it; nothing offered beside a task, whose own name
@@ -91,10 +93,10 @@ std::optional<QByteArray> checkedText(const Task& task) {
     try {
         return QByteArray::fromStdString(checkedTaskText(task));
     } catch (const ETaskFileError& error) {
-        refuse(QStringLiteral("The task does not read back: %1; no task was saved.")
+        refuse(SaveTaskDialog::tr("The task does not read back: %1; no task was saved.")
                    .arg(QString::fromUtf8(error.what())));
     } catch (const EInvalidOp& error) {
-        refuse(QStringLiteral("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
+        refuse(SaveTaskDialog::tr("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
     }
     return std::nullopt;
 }
@@ -103,11 +105,10 @@ std::optional<QByteArray> checkedText(const Task& task) {
 
 SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size_t steps,
                                int presetPoint)
-    : QDialog(parent) {
+    : QDialog(parent), source(source), steps(steps) {
     setObjectName(QStringLiteral("saveTaskDialog"));
-    setWindowTitle(QStringLiteral("Save as Task"));
 
-    auto* solution = new QLabel(solutionText(source, steps), this);
+    solution = new QLabel(this);
     solution->setObjectName(QStringLiteral("taskSolution"));
     solution->setTextFormat(Qt::PlainText);
     solution->setWordWrap(true);
@@ -117,7 +118,6 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     prompt = new QPlainTextEdit(this);
     prompt->setObjectName(QStringLiteral("taskPrompt"));
     prompt->setTabChangesFocus(true);
-    prompt->setPlaceholderText(QStringLiteral("What the learner is to do, one line or more"));
     prompt->setFixedHeight(prompt->fontMetrics().lineSpacing() * 5 +
                            2 * static_cast<int>(prompt->document()->documentMargin()) +
                            2 * prompt->frameWidth());
@@ -125,20 +125,16 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     auto* goal = new QWidget(this);
     auto* goalRow = new QHBoxLayout(goal);
     goalRow->setContentsMargins(0, 0, 0, 0);
-    pose = new QRadioButton(QStringLiteral("Po&se"), goal);
+    pose = new QRadioButton(goal);
     pose->setObjectName(QStringLiteral("goalPose"));
-    pose->setToolTip(QStringLiteral("The learner moves the model onto the target"));
-    matrix = new QRadioButton(QStringLiteral("&Matrix"), goal);
+    matrix = new QRadioButton(goal);
     matrix->setObjectName(QStringLiteral("goalMatrix"));
-    matrix->setToolTip(QStringLiteral("The learner types the 4×4 matrix of the steps"));
-    point = new QRadioButton(QStringLiteral("Poi&nt"), goal);
+    point = new QRadioButton(goal);
     point->setObjectName(QStringLiteral("goalPoint"));
-    point->setToolTip(QStringLiteral("The learner types where the point ends up after the steps"));
     pointNumber = new QSpinBox(goal);
     pointNumber->setObjectName(QStringLiteral("goalPointNumber"));
     pointNumber->setRange(1, Zobraz::POINTS_PER_MODEL);
     pointNumber->setValue(std::max(presetPoint, 1));
-    pointNumber->setAccessibleName(QStringLiteral("Point number"));
     pointNumber->setEnabled(false);
     pose->setChecked(true);
     connect(point, &QRadioButton::toggled, pointNumber, &QSpinBox::setEnabled);
@@ -150,7 +146,7 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     auto* allowedGrid = new QGridLayout(allowed);
     allowedGrid->setContentsMargins(0, 0, 0, 0);
     for (const KindBox& box : kindBoxes) {
-        auto* check = new QCheckBox(captionWithMnemonic(box), allowed);
+        auto* check = new QCheckBox(allowed);
         check->setObjectName(
             QStringLiteral("allow-%1")
                 .arg(QString::fromStdString(std::string(kindRow(box.kind).keyword))));
@@ -164,23 +160,22 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     limit = new QSpinBox(this);
     limit->setObjectName(QStringLiteral("taskLimit"));
     limit->setRange(0, 999);
-    limit->setSpecialValueText(QStringLiteral("None"));
-    limit->setToolTip(QStringLiteral("The most steps a solution may take"));
 
-    openAfter = new QCheckBox(QStringLiteral("Open the task a&fter saving"), this);
+    openAfter = new QCheckBox(this);
     openAfter->setObjectName(QStringLiteral("openAfterSaving"));
 
     auto* form = new QFormLayout;
-    const auto labelled = [&](const QString& text, QWidget* field) {
-        auto* label = new QLabel(text, this);
+    const auto labelled = [&](QWidget* field) {
+        auto* label = new QLabel(this);
         label->setBuddy(field);
         form->addRow(label, field);
+        return label;
     };
-    labelled(QStringLiteral("&Title:"), title);
-    labelled(QStringLiteral("&Prompt:"), prompt);
-    form->addRow(QStringLiteral("Goal:"), goal);
-    form->addRow(QStringLiteral("Steps allowed:"), allowed);
-    labelled(QStringLiteral("Step &limit:"), limit);
+    titleLabel = labelled(title);
+    promptLabel = labelled(prompt);
+    goalLabel = labelled(goal);
+    allowedLabel = labelled(allowed);
+    limitLabel = labelled(limit);
     form->addRow(QString(), openAfter);
 
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -192,8 +187,38 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     layout->addWidget(solution);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    retranslate();
     updateOk();
     title->setFocus();
+}
+
+void SaveTaskDialog::retranslate() {
+    setWindowTitle(tr("Save as Task"));
+    solution->setText(solutionText(source, steps));
+    prompt->setPlaceholderText(tr("What the learner is to do, one line or more"));
+    pose->setText(tr("Po&se"));
+    pose->setToolTip(tr("The learner moves the model onto the target"));
+    matrix->setText(tr("&Matrix"));
+    matrix->setToolTip(tr("The learner types the 4×4 matrix of the steps"));
+    point->setText(tr("Poi&nt"));
+    point->setToolTip(tr("The learner types where the point ends up after the steps"));
+    pointNumber->setAccessibleName(tr("Point number"));
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        kinds[i]->setText(tr(kindBoxes[i].caption));
+    limit->setSpecialValueText(tr("None"));
+    limit->setToolTip(tr("The most steps a solution may take"));
+    openAfter->setText(tr("Open the task a&fter saving"));
+    titleLabel->setText(tr("&Title:"));
+    promptLabel->setText(tr("&Prompt:"));
+    goalLabel->setText(tr("Goal:"));
+    allowedLabel->setText(tr("Steps allowed:"));
+    limitLabel->setText(tr("Step &limit:"));
+}
+
+void SaveTaskDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void SaveTaskDialog::updateOk() {
@@ -229,7 +254,7 @@ std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, i
     try {
         task = lesson.workAsTask();
     } catch (const EInvalidOp& error) {
-        refuse(QStringLiteral("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
+        refuse(SaveTaskDialog::tr("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
         return std::nullopt;
     }
     const std::string source = lesson.openedFrom();
@@ -245,7 +270,7 @@ std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, i
     if (path.isEmpty())
         return std::nullopt;
     if (!path.endsWith(taskExtension, Qt::CaseInsensitive)) {
-        refuse(QStringLiteral("%1: the task is a .ktask file; nothing was saved.").arg(path));
+        refuse(SaveTaskDialog::tr("%1: the task is a .ktask file; nothing was saved.").arg(path));
         return std::nullopt;
     }
     try {

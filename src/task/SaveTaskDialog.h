@@ -13,6 +13,7 @@
 class Lesson;
 class QCheckBox;
 class QDialogButtonBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -31,10 +32,23 @@ public:
     void fillIn(Task& task) const;
     bool opensAfterSaving() const;
 
+protected:
+    // A language applied: every text of the dialog is said anew.
+    void changeEvent(QEvent* event) override;
+
 private:
     // OK needs a title and at least one kind of step.
     void updateOk();
+    void retranslate();
 
+    QString source;
+    std::size_t steps;
+    QLabel* solution;
+    QLabel* titleLabel;
+    QLabel* promptLabel;
+    QLabel* goalLabel;
+    QLabel* allowedLabel;
+    QLabel* limitLabel;
     QLineEdit* title;
     QPlainTextEdit* prompt;
     QRadioButton* pose;

@@ -5,6 +5,7 @@
 #include "model/Task.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,17 @@ QString number(double value) {
     return text(readableText(value));
 }
 
+// The panels' captions, which name the kinds of step.
 QString kindCaption(StepKind kind) {
+    static constexpr std::pair<StepKind, const char*> captions[] = {
+        {StepKind::Translate, QT_TRANSLATE_NOOP("TaskPanel", "Posúvanie")},
+        {StepKind::Scale, QT_TRANSLATE_NOOP("TaskPanel", "Škálovanie")},
+        {StepKind::Rotate, QT_TRANSLATE_NOOP("TaskPanel", "Otočenie")},
+        {StepKind::RotateLine, QT_TRANSLATE_NOOP("TaskPanel", "Otočenie okolo priamky")},
+        {StepKind::Matrix, QT_TRANSLATE_NOOP("TaskPanel", "Matica")}};
+    for (const auto& [row, caption] : captions)
+        if (row == kind)
+            return TaskPanel::tr(caption);
     return text(std::string(kindRow(kind).caption));
 }
 
@@ -44,11 +55,11 @@ QString matrixRows(const Eigen::Matrix4d& m) {
 QString goalText(const Task& task) {
     switch (task.goal) {
     case TaskGoal::Pose:
-        return QStringLiteral("Goal: move the model onto the target drawn in light blue.");
+        return TaskPanel::tr("Goal: move the model onto the target drawn in light blue.");
     case TaskGoal::Matrix:
-        return QStringLiteral("Goal: type the 4×4 matrix of the steps, all 16 entries.");
+        return TaskPanel::tr("Goal: type the 4×4 matrix of the steps, all 16 entries.");
     case TaskGoal::Point:
-        return QStringLiteral("Goal: type the coordinates of point %1 after the steps.")
+        return TaskPanel::tr("Goal: type the coordinates of point %1 after the steps.")
             .arg(task.point);
     }
     return {};
@@ -58,15 +69,17 @@ QString limitsText(const Task& task) {
     QStringList kinds;
     for (const StepKind kind : task.allowed)
         kinds << kindCaption(kind);
-    QString limits = kinds.isEmpty() ? QStringLiteral("Any steps")
-                                     : QStringLiteral("Steps allowed: %1").arg(kinds.join(", "));
+    QString limits = kinds.isEmpty() ? TaskPanel::tr("Any steps")
+                                     : TaskPanel::tr("Steps allowed: %1").arg(kinds.join(", "));
     if (task.atMost)
-        limits += QStringLiteral("; at most %1").arg(*task.atMost);
-    return limits + QStringLiteral("; tolerance %1.").arg(number(task.tolerance));
+        limits += TaskPanel::tr("; at most %1").arg(*task.atMost);
+    return limits + TaskPanel::tr("; tolerance %1.").arg(number(task.tolerance));
 }
 
+// One hint in words of its own, as the designed text has it; any other count by the plural.
 QString hintsText(int used) {
-    return used == 1 ? QStringLiteral("1 hint used.") : QStringLiteral("%1 hints used.").arg(used);
+    return used == 1 ? TaskPanel::tr("1 hint used.")
+                     : TaskPanel::tr("%n hints used.", nullptr, used);
 }
 
 QLabel* wrappedLabel(const char* name, QWidget* parent) {
@@ -103,14 +116,12 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     answerGrid->setContentsMargins(0, 0, 0, 0);
     answerGrid->setSpacing(3);
 
-    checkButton = new QPushButton(QStringLiteral("Check"), this);
+    checkButton = new QPushButton(this);
     checkButton->setObjectName(QStringLiteral("checkButton"));
-    hintButton = new QPushButton(QStringLiteral("Hint"), this);
+    hintButton = new QPushButton(this);
     hintButton->setObjectName(QStringLiteral("hintButton"));
     connect(checkButton, &QPushButton::clicked, this, &TaskPanel::check);
     connect(hintButton, &QPushButton::clicked, this, &TaskPanel::hint);
-    checkButton->setToolTip(QStringLiteral("Check (Ctrl+Return)"));
-    hintButton->setToolTip(QStringLiteral("Hint (Ctrl+H)"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(checkButton);
     buttons->addWidget(hintButton);
@@ -128,8 +139,42 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     layout->addWidget(answer, 0, Qt::AlignTop);
     layout->addLayout(outcome, 3);
 
+    retranslate();
     if (const OpenTask* open = lesson.task())
         showTask(*open);
+}
+
+void TaskPanel::retranslate() {
+    checkButton->setText(tr("Check"));
+    hintButton->setText(tr("Hint"));
+    checkButton->setToolTip(tr("Check (Ctrl+Return)"));
+    hintButton->setToolTip(tr("Hint (Ctrl+H)"));
+    for (QLineEdit* field : fields)
+        if (!field->toolTip().isEmpty())
+            field->setToolTip(tr("Not right"));
+    if (const OpenTask* open = lesson.task()) {
+        showTitle(*open->task);
+        goal->setText(goalText(*open->task));
+        limits->setText(limitsText(*open->task));
+    }
+    result->setText(resultSaying ? resultSaying() : QString());
+}
+
+void TaskPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The window's title says solved too, where a glance at the desktop's task bar finds it.
+void TaskPanel::showTitle(const Task& task) {
+    setWindowTitle(solved ? tr("Task: %1 (solved)").arg(text(task.title))
+                          : tr("Task: %1").arg(text(task.title)));
+}
+
+void TaskPanel::say(std::function<QString()> saying) {
+    resultSaying = std::move(saying);
+    result->setText(resultSaying ? resultSaying() : QString());
 }
 
 TaskPanel::~TaskPanel() {
@@ -145,7 +190,8 @@ void TaskPanel::lessonChanged(LessonChange change) {
 
 void TaskPanel::showTask(const OpenTask& open) {
     const Task& task = *open.task;
-    setWindowTitle(QStringLiteral("Task: %1").arg(text(task.title)));
+    solved = false;
+    showTitle(task);
     title->setText(text(task.title));
     QStringList lines;
     for (const std::string& line : task.prompt)
@@ -160,7 +206,10 @@ void TaskPanel::showTask(const OpenTask& open) {
     else if (task.goal == TaskGoal::Point)
         makePointFields();
     answer->setVisible(!fields.empty());
-    result->setText(task.goal == TaskGoal::Pose ? QStringLiteral("Not tried yet.") : QString());
+    if (task.goal == TaskGoal::Pose)
+        say([] { return tr("Not tried yet."); });
+    else
+        say({});
 }
 
 void TaskPanel::clearAnswerFields() {
@@ -202,38 +251,35 @@ void TaskPanel::makePointFields() {
     }
 }
 
-void TaskPanel::showResult(const QString& text) {
-    result->setText(text + QLatin1Char(' ') + hintsText(lesson.task()->hintsUsed));
-}
-
-// The window's title says solved too, where a glance at the desktop's task bar finds it.
 void TaskPanel::check() {
     const OpenTask* open = lesson.task();
     if (!open)
         return;
-    QString said;
+    Checked checked;
     switch (open->task->goal) {
     case TaskGoal::Pose:
-        said = checkPoseText(*open);
+        checked = checkPoseAnswer(*open);
         break;
     case TaskGoal::Matrix:
-        said = checkMatrixText(*open);
+        checked = checkMatrixAnswer(*open);
         break;
     case TaskGoal::Point:
-        said = checkPointText(*open);
+        checked = checkPointAnswer(*open);
         break;
     }
-    showResult(said);
-    const QString title = QStringLiteral("Task: %1").arg(text(open->task->title));
-    setWindowTitle(said.startsWith(QLatin1String("Solved")) ? title + QStringLiteral(" (solved)")
-                                                            : title);
+    solved = checked.solved;
+    showTitle(*open->task);
+    say([said = checked.said, used = open->hintsUsed] {
+        return said() + QLatin1Char(' ') + hintsText(used);
+    });
 }
 
-QString TaskPanel::checkPoseText(const OpenTask& open) const {
-    return text(poseVerdictText(checkPose(*open.task, lesson.store().points, lesson.taskSteps())));
+TaskPanel::Checked TaskPanel::checkPoseAnswer(const OpenTask& open) const {
+    const PoseVerdict verdict = checkPose(*open.task, lesson.store().points, lesson.taskSteps());
+    return {isSolved(verdict), [verdict] { return text(poseVerdictText(verdict)); }};
 }
 
-QString TaskPanel::checkMatrixText(const OpenTask& open) {
+TaskPanel::Checked TaskPanel::checkMatrixAnswer(const OpenTask& open) {
     std::array<double, 16> typed{};
     std::array<bool, 16> read{};
     for (std::size_t i = 0; i < 16; ++i) {
@@ -248,26 +294,31 @@ QString TaskPanel::checkMatrixText(const OpenTask& open) {
         right += isRight ? 1 : 0;
         fields[i]->setStyleSheet(isRight ? QString()
                                          : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
-        fields[i]->setToolTip(isRight ? QString() : QStringLiteral("Not right"));
+        fields[i]->setToolTip(isRight ? QString() : tr("Not right"));
     }
     MatrixVerdict shown = verdict;
     shown.rightCount = right;
-    QString said = text(matrixVerdictText(shown));
-    if (right < 16)
-        said += QStringLiteral(" The wrong ones are marked.");
-    return said;
+    return {right == 16, [shown] {
+                QString said = text(matrixVerdictText(shown));
+                if (shown.rightCount < 16)
+                    said += tr(" The wrong ones are marked.");
+                return said;
+            }};
 }
 
-QString TaskPanel::checkPointText(const OpenTask& open) {
+TaskPanel::Checked TaskPanel::checkPointAnswer(const OpenTask& open) {
     Point3D typed{};
     float* coordinates[] = {&typed.x, &typed.y, &typed.z};
     for (std::size_t i = 0; i < 3; ++i) {
         const std::optional<double> value = typedDouble(fields[i]->text().toStdString());
         if (!value)
-            return QStringLiteral("Not right: %1 is no number.").arg(QStringLiteral("xyz").at(i));
+            return {false, [i] {
+                        return tr("Not right: %1 is no number.").arg(QStringLiteral("xyz").at(i));
+                    }};
         *coordinates[i] = static_cast<float>(*value);
     }
-    return text(pointVerdictText(checkPoint(*open.task, typed)));
+    const PointVerdict verdict = checkPoint(*open.task, typed);
+    return {verdict.right, [verdict] { return text(pointVerdictText(verdict)); }};
 }
 
 void TaskPanel::hint() {
@@ -275,15 +326,15 @@ void TaskPanel::hint() {
         return;
     const Hint given = lesson.hint();
     const OpenTask& open = *lesson.task();
-    const QString said =
-        open.task->goal == TaskGoal::Pose
-            ? text(hintText(given))
-            : QStringLiteral("The first step's matrix:\n%1").arg(matrixRows(given.map));
-    result->setText(QStringLiteral("Hint %1. %2").arg(open.hintsUsed).arg(said));
+    say([given, pose = open.task->goal == TaskGoal::Pose, number = open.hintsUsed] {
+        const QString said = pose ? text(hintText(given))
+                                  : tr("The first step's matrix:\n%1").arg(matrixRows(given.map));
+        return tr("Hint %1. %2").arg(number).arg(said);
+    });
 }
 
 void TaskPanel::showSaved(const QString& path) {
-    result->setText(QStringLiteral("Saved the answer as %1.").arg(path));
+    say([path] { return tr("Saved the answer as %1.").arg(path); });
 }
 
 void TaskPanel::placeBelow(QWidget& main) {

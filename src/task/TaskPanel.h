@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGridLayout;
@@ -39,19 +40,31 @@ signals:
     void closed();
 
 protected:
+    // A language applied: the task's texts and the result are said anew.
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A check's outcome: whether it solves the task, and the result's words in the language
+    // applied.
+    struct Checked {
+        bool solved = false;
+        std::function<QString()> said;
+    };
+
     void lessonChanged(LessonChange change) override;
+    void retranslate();
+    void showTitle(const Task& task);
+    // The result line says what saying gives, again in each language applied; none clears it.
+    void say(std::function<QString()> saying);
     // Lays out the open task: its texts and the fields of its goal.
     void showTask(const OpenTask& task);
     void makeMatrixFields();
     void makePointFields();
     void clearAnswerFields();
-    void showResult(const QString& text);
-    QString checkPoseText(const OpenTask& task) const;
-    QString checkMatrixText(const OpenTask& task);
-    QString checkPointText(const OpenTask& task);
+    Checked checkPoseAnswer(const OpenTask& task) const;
+    Checked checkMatrixAnswer(const OpenTask& task);
+    Checked checkPointAnswer(const OpenTask& task);
 
     Lesson& lesson;
     QLabel* title;
@@ -63,6 +76,9 @@ private:
     QPushButton* checkButton;
     QPushButton* hintButton;
     QLabel* result;
+    std::function<QString()> resultSaying;
+    // Whether the last check solved the open task.
+    bool solved = false;
     // The typed answer: 16 entries row by row, or the point's x, y and z.
     std::vector<QLineEdit*> fields;
 };

@@ -312,7 +312,7 @@ private slots:
     }
 
     // File comes first and holds its three items; Edit beside it holds Undo and Redo; View the
-    // Steps window's check item; Task the task's three items; Help, last, holds About.
+    // Steps window's check item; Task the task's three items; Help, last, holds About and the Language menu.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
@@ -359,8 +359,10 @@ private slots:
         QMenu* help = bar->actions().last()->menu();
         QVERIFY(help);
         QCOMPARE(help->title(), QStringLiteral("&Help"));
-        QCOMPARE(help->actions().size(), 1);
+        QCOMPARE(help->actions().size(), 2);
         QCOMPARE(help->actions().first()->text(), QStringLiteral("&About Kvadrilon"));
+        QVERIFY(help->actions()[1]->menu());
+        QCOMPARE(help->actions()[1]->menu()->objectName(), QStringLiteral("LanguageMenu"));
     }
 
     void windowIsFixedAndTitled() {
