@@ -247,8 +247,11 @@ void TForm1::changeEvent(QEvent* event) {
     ui->retranslateUi(this);
     fitLabelsToCaptions();
     updateLanguageMenu();
-    if (OpenDialog1)
-        OpenDialog1->setNameFilter(modelFilter());
+    // Qt's dialog says its own texts anew only in part: the next File > Open makes it afresh.
+    if (OpenDialog1 && !OpenDialog1->isVisible()) {
+        OpenDialog1->deleteLater();
+        OpenDialog1 = nullptr;
+    }
 }
 
 void TForm1::connectFieldsToButtons() {

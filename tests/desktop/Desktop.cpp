@@ -80,6 +80,8 @@ bool Desktop::fail(const QString& reason) {
 bool Desktop::start() {
     if (!runtimeDir.isValid())
         return fail(QStringLiteral("no temporary folder: ") + runtimeDir.errorString());
+    if (!configHome.isValid())
+        return fail(QStringLiteral("no temporary folder: ") + configHome.errorString());
     // The server writes its display number to the given descriptor once it takes connections.
     server.setStandardErrorFile(QProcess::nullDevice());
     server.start(QStringLiteral("Xvfb"),
@@ -119,6 +121,7 @@ bool Desktop::startProgram(const QString& path, const QStringList& arguments,
                            const QString& folder) {
     QProcessEnvironment programEnvironment = environment;
     programEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    programEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome.path());
     program.setProcessEnvironment(programEnvironment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setWorkingDirectory(folder);

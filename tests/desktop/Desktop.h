@@ -105,6 +105,8 @@ private:
 
     QSize screen;
     QTemporaryDir runtimeDir;
+    // The program's settings, a language chosen among them: a user's own never reach a test.
+    QTemporaryDir configHome;
     QProcessEnvironment environment;
     QProcess server;
     QProcess windowManager;

@@ -312,7 +312,8 @@ private slots:
     }
 
     // File comes first and holds its three items; Edit beside it holds Undo and Redo; View the
-    // Steps window's check item; Task the task's three items; Help, last, holds About and the Language menu.
+    // Steps window's check item; Task the task's three items; Help, last, holds About and the
+    // Language menu.
     void menuHoldsOpenCloseAndExit() {
         FormFixture fixture;
         QMenuBar* bar = fixture.form().menuBar();
