@@ -40,11 +40,6 @@
 
 namespace {
 
-// The lines of the work without a window, for the catalog.
-struct Batch {
-    Q_DECLARE_TR_FUNCTIONS(Batch)
-};
-
 // A translated pattern with its places filled by values in their bytes: a path keeps the bytes
 // it was given.
 std::string filledIn(const QString& pattern, std::initializer_list<std::string> values) {
@@ -66,7 +61,8 @@ Failure fileError(const QString& pattern, std::initializer_list<std::string> val
 }
 
 Failure notAvailable(const QByteArray& path) {
-    return fileError(Batch::tr("%1 is not available"), {path.toStdString()});
+    return fileError(QCoreApplication::translate("Batch", "%1 is not available"),
+                     {path.toStdString()});
 }
 
 // Qt's own messages (a runtime folder it would like, a font it lacks) are not the program's; a
@@ -236,13 +232,15 @@ std::string csvRow(std::initializer_list<std::string> fields) {
 // FILE: RESULT (steps: S, hints: H), the steps for a pose answer only.
 std::string answerLine(const QByteArray& path, const AnswerVerdict& verdict) {
     const std::string hints =
-        verdict.hints ? std::to_string(*verdict.hints) : Batch::tr("not recorded").toStdString();
+        verdict.hints ? std::to_string(*verdict.hints)
+                      : QCoreApplication::translate("Batch", "not recorded").toStdString();
     if (verdict.steps)
         return filledIn(
-                   Batch::tr("%1: %2 (steps: %3, hints: %4)"),
+                   QCoreApplication::translate("Batch", "%1: %2 (steps: %3, hints: %4)"),
                    {path.toStdString(), verdict.result, std::to_string(*verdict.steps), hints}) +
                "\n";
-    return filledIn(Batch::tr("%1: %2 (hints: %3)"), {path.toStdString(), verdict.result, hints}) +
+    return filledIn(QCoreApplication::translate("Batch", "%1: %2 (hints: %3)"),
+                    {path.toStdString(), verdict.result, hints}) +
            "\n";
 }
 
@@ -274,13 +272,16 @@ public:
         if (header)
             verdict.hints = header->hints;
         if (!header)
-            return refused(verdict, Batch::tr("the answer names no task").toStdString());
+            return refused(
+                verdict,
+                QCoreApplication::translate("Batch", "the answer names no task").toStdString());
         const std::string& name = header->taskFileName;
         if (name.empty() || name == "." || name == ".." ||
             name.find_first_of(std::string("/\0", 2)) != std::string::npos)
             return refused(
-                verdict,
-                filledIn(Batch::tr("the task name \"%1\" names no file of the folder"), {name}));
+                verdict, filledIn(QCoreApplication::translate(
+                                      "Batch", "the task name \"%1\" names no file of the folder"),
+                                  {name}));
         const std::string taskPath = path.toStdString() + "/" + name;
         auto read = tasks.find(name);
         if (read == tasks.end())
@@ -298,7 +299,7 @@ private:
 
     static std::nullopt_t refused(AnswerVerdict& verdict, const std::string& why) {
         verdict.refused = true;
-        verdict.result = filledIn(Batch::tr("refused: %1"), {why});
+        verdict.result = filledIn(QCoreApplication::translate("Batch", "refused: %1"), {why});
         return std::nullopt;
     }
 
@@ -306,7 +307,8 @@ private:
         const QByteArray bytes = QByteArray::fromStdString(taskPath);
         struct stat file {};
         if (::stat(bytes.constData(), &file) != 0 || !S_ISREG(file.st_mode))
-            return {std::nullopt, filledIn(Batch::tr("no task %1"), {taskPath})};
+            return {std::nullopt,
+                    filledIn(QCoreApplication::translate("Batch", "no task %1"), {taskPath})};
         try {
             return {taskOf(bytes), {}};
         } catch (const Failure& failure) {
@@ -326,7 +328,8 @@ void writeText(const std::filesystem::path& path, const std::string& text) {
     file << text;
     file.close();
     if (!file)
-        throw EWriteError(filledIn(Batch::tr("%1 cannot be written"), {path.string()}));
+        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be written"),
+                                   {path.string()}));
 }
 
 std::string twoDigits(std::size_t number) {
@@ -363,7 +366,8 @@ void checkOut(const std::filesystem::path& out) {
         return;
     if (status.type() != std::filesystem::file_type::directory ||
         !std::filesystem::is_empty(out, error) || error)
-        throw fileError(Batch::tr("%1 is not empty: give a new folder or an empty one"),
+        throw fileError(QCoreApplication::translate(
+                            "Batch", "%1 is not empty: give a new folder or an empty one"),
                         {out.string()});
 }
 
@@ -372,7 +376,8 @@ std::filesystem::path stagingBeside(const std::filesystem::path& out) {
     const std::filesystem::path parent = out.parent_path().empty() ? "." : out.parent_path();
     std::string pattern = (parent / ("." + out.filename().string() + ".making-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-        throw fileError(Batch::tr("%1 cannot be made: %2"), {out.string(), std::strerror(errno)});
+        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
+                        {out.string(), std::strerror(errno)});
     // mkdtemp keeps the folder to its owner; the made one is as any new folder of the user's.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -385,7 +390,8 @@ void moveIntoPlace(const std::filesystem::path& staging, const std::filesystem::
     std::error_code error;
     std::filesystem::rename(staging, out, error);
     if (error)
-        throw fileError(Batch::tr("%1 cannot be made: %2"), {out.string(), error.message()});
+        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
+                        {out.string(), error.message()});
 }
 
 } // namespace
@@ -430,7 +436,8 @@ int runCheck(const char* program, const CheckRequest& request, Language language
                 }
             } catch (const Failure&) {
                 verdict.refused = true;
-                verdict.result = Batch::tr("refused: not available").toStdString();
+                verdict.result =
+                    QCoreApplication::translate("Batch", "refused: not available").toStdString();
             }
             allSolved = allSolved && verdict.solved;
             const std::string hints = verdict.hints ? std::to_string(*verdict.hints) : "";
@@ -452,7 +459,8 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
     const std::filesystem::path solutions = folder / "solutions";
     std::error_code error;
     if (!std::filesystem::create_directory(solutions, error) || error)
-        throw EWriteError(filledIn(Batch::tr("%1 cannot be made"), {solutions.string()}));
+        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be made"),
+                                   {solutions.string()}));
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const std::string name = "task-" + twoDigits(i + 1) + ".ktask";
         writeText(folder / name, taskFileText(learnerTask(tasks[i])));

@@ -200,6 +200,15 @@ std::string absolutePath(const QByteArray& argument) {
     return std::filesystem::absolute(localPath(argument).toStdString()).lexically_normal().string();
 }
 
+// The parser's own mistakes, in Qt's words and context, which Qt's catalogs leave untranslated in
+// some languages: the program's catalog carries them.
+[[maybe_unused]] constexpr std::array parserMistakes{
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 // what in the bytes of the arguments it names.
 CommandLine usageError(const QString& what, const QString& usage) {
     print(stderr, "kvadrilon: " + argumentBytes(what) + '\n' + usage.toUtf8());

@@ -85,6 +85,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("usageError");
+        QTest::addColumn<QString>("unknownOption");
         QTest::addColumn<QString>("replayError");
         QTest::addColumn<QString>("checkLine");
         QTest::addColumn<QString>("makeError");
@@ -96,12 +97,14 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("--lang %1 speaks the English sources")
                                          .arg(QLatin1String(language))))
                 << language << englishHelp << "kvadrilon: give one model file"
+                << "kvadrilon: Unknown option 'bogus'."
                 << "kvadrilon: missing.ksteps is not available"
                 << "answer.ksteps: refused: the answer names no task (hints: not recorded)"
                 << "kvadrilon: full is not empty: give a new folder or an empty one" << english
                 << "Page 1 of ";
         QTest::newRow("--lang sk speaks Slovak")
             << "sk" << slovakHelp << "kvadrilon: zadajte jeden súbor modelu"
+            << "kvadrilon: Neznáma voľba „bogus“."
             << "kvadrilon: missing.ksteps nie je dostupný"
             << "answer.ksteps: odmietnutá: odpoveď neuvádza žiadnu úlohu (nápovedy: nezaznamenané)"
             << "kvadrilon: full nie je prázdny: zadajte nový alebo prázdny priečinok"
@@ -113,6 +116,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, help);
         QFETCH(QString, usageError);
+        QFETCH(QString, unknownOption);
         QFETCH(QString, replayError);
         QFETCH(QString, checkLine);
         QFETCH(QString, makeError);
@@ -132,6 +136,9 @@ private slots:
         const Run mistaken = runProgram(folder.path(), lang + QStringList{"--picture", "a.png"});
         QCOMPARE(mistaken.status, 2);
         QCOMPARE(firstLine(mistaken.errors), usageError);
+        const Run unknown = runProgram(folder.path(), lang + QStringList{"--bogus"});
+        QCOMPARE(unknown.status, 2);
+        QCOMPARE(firstLine(unknown.errors), unknownOption);
 
         const Run replayed =
             runProgram(folder.path(), lang + QStringList{"--replay", "missing.ksteps", "--picture",
