@@ -18,15 +18,18 @@ struct Run {
     QString errors;
 };
 
-// A run with no display, its settings in settings (an empty folder unless a test writes there).
+// A run with no display unless one is named, its settings in settings (an empty folder unless a
+// test writes there).
 Run runProgram(const QString& folder, const QStringList& arguments,
-               const QString& settings = QString()) {
+               const QString& settings = QString(), const QString& display = QString()) {
     QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     if (!settings.isEmpty())
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings);
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(folder);
@@ -80,12 +83,15 @@ class LanguageTest : public QObject {
 
 private slots:
     // Each kind of run in the language asked for: the help and the mistakes read while the command
-    // line is, the lines of --replay, --check and --make-tasks, the worksheet's words.
+    // line is, the window that cannot open, the lines of --replay, --check and --make-tasks, the
+    // worksheet's words.
     void everyRunSpeaksTheLanguageAsked_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("usageError");
         QTest::addColumn<QString>("unknownOption");
+        QTest::addColumn<QString>("noDisplay");
+        QTest::addColumn<QString>("unansweredDisplay");
         QTest::addColumn<QString>("replayError");
         QTest::addColumn<QString>("checkLine");
         QTest::addColumn<QString>("makeError");
@@ -98,6 +104,8 @@ private slots:
                                          .arg(QLatin1String(language))))
                 << language << englishHelp << "kvadrilon: give one model file"
                 << "kvadrilon: Unknown option 'bogus'."
+                << "kvadrilon: cannot open the window: DISPLAY is not set\n"
+                << "kvadrilon: cannot open the window: could not connect to display :9876\n"
                 << "kvadrilon: missing.ksteps is not available"
                 << "answer.ksteps: refused: the answer names no task (hints: not recorded)"
                 << "kvadrilon: full is not empty: give a new folder or an empty one" << english
@@ -105,6 +113,8 @@ private slots:
         QTest::newRow("--lang sk speaks Slovak")
             << "sk" << slovakHelp << "kvadrilon: zadajte jeden súbor modelu"
             << "kvadrilon: Neznáma voľba „bogus“."
+            << "kvadrilon: okno sa nedá otvoriť: DISPLAY nie je nastavené\n"
+            << "kvadrilon: okno sa nedá otvoriť: could not connect to display :9876\n"
             << "kvadrilon: missing.ksteps nie je dostupný"
             << "answer.ksteps: odmietnutá: odpoveď neuvádza žiadnu úlohu (nápovedy: nezaznamenané)"
             << "kvadrilon: full nie je prázdny: zadajte nový alebo prázdny priečinok"
@@ -117,6 +127,8 @@ private slots:
         QFETCH(QString, help);
         QFETCH(QString, usageError);
         QFETCH(QString, unknownOption);
+        QFETCH(QString, noDisplay);
+        QFETCH(QString, unansweredDisplay);
         QFETCH(QString, replayError);
         QFETCH(QString, checkLine);
         QFETCH(QString, makeError);
@@ -139,6 +151,13 @@ private slots:
         const Run unknown = runProgram(folder.path(), lang + QStringList{"--bogus"});
         QCOMPARE(unknown.status, 2);
         QCOMPARE(firstLine(unknown.errors), unknownOption);
+
+        const Run noWindow = runProgram(folder.path(), lang);
+        QCOMPARE(noWindow.status, 1);
+        QCOMPARE(noWindow.errors, noDisplay);
+        const Run unanswered = runProgram(folder.path(), lang, {}, QStringLiteral(":9876"));
+        QCOMPARE(unanswered.status, 1);
+        QCOMPARE(unanswered.errors, unansweredDisplay);
 
         const Run replayed =
             runProgram(folder.path(), lang + QStringList{"--replay", "missing.ksteps", "--picture",
