@@ -75,8 +75,8 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& te
 }
 
 // A Qt application for fonts and colours, on the offscreen platform, which needs no display. It
-// gets no argument of the command line, which it might take for one of its own. It speaks
-// language.
+// gets no argument of the command line, which it might take for one of its own. It installs the
+// catalogs of the run's language.
 class OffscreenApplication {
 public:
     OffscreenApplication(const char* program, Language language)
@@ -95,7 +95,8 @@ private:
     QGuiApplication application;
 };
 
-// The application the catalogs of language need, where no font or colour is: no display at all.
+// The application the catalogs of the run's language need, where no font or colour is needed:
+// no display at all.
 class TextApplication {
 public:
     TextApplication(const char* program, Language language)

@@ -19,7 +19,6 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QUrl>
-#include <QtCore/qcoreapplication.h>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -82,79 +81,71 @@ QString makeUsage() {
                            "[--kinds KIND,...] [--steps K] --out DIR MODEL\n");
 }
 
-// One text a part of the help, for the catalog's sake.
+// The help in paragraphs, one text each for the catalog.
+const char* const synopsisHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Usage: kvadrilon [FILE]\n"
+    "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
+    "       kvadrilon --check TASK [--csv] ANSWER...\n"
+    "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]\n"
+    "                 [--steps K] --out DIR MODEL\n"
+    "       kvadrilon --help | --version\n"
+    "Learning 3D affine transformations on a wireframe model.\n");
+const char* const windowOptionsHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "  FILE                       The model file to open at start-up.\n"
+                   "  -h, --help                 Displays help on commandline options.\n"
+                   "  -v, --version              Displays version information.\n");
+const char* const languageOptionHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "  --lang sk|en|designed      The language of this run: Slovak, English, or as\n"
+                   "                             designed (the window's labels Slovak, the rest\n"
+                   "                             English); without it, the one chosen last in the\n"
+                   "                             window.\n");
+const char* const batchOptionsHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "Without a window, needing no display (give --picture, --worksheet or both):\n"
+                   "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
+                   "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
+                   "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
+                   "  MODEL                      The model file to load.\n"
+                   "An output is a new file or a regular one, and none of the files read.\n");
+const char* const checkOptionsHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Checking answers to a task, without a window:\n"
+    "  --check TASK               Checks each ANSWER against the task file TASK: a steps\n"
+    "                             file, or the 16 entries (goal matrix) or 3 coordinates\n"
+    "                             (goal point); one line an answer. Exit status 0 when\n"
+    "                             every answer is solved, 1 when any is not.\n"
+    "  --check DIR                Checks each ANSWER against the task of the folder DIR\n"
+    "                             that its first comment line names, as Save Answer\n"
+    "                             writes it; an answer naming none is refused.\n"
+    "  --csv                      One CSV row an answer instead, after a header row.\n");
+const char* const makeOptionsHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "Making tasks for a class, without a window:\n"
+    "  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.\n"
+    "  --seed S                   The seed (0 to 18446744073709551615): one seed makes the\n"
+    "                             same tasks on any machine.\n"
+    "  --goal pose|matrix|point   The tasks' goal; without it, half poses, a quarter each\n"
+    "                             matrices and points.\n"
+    "  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,\n"
+    "                             rotate-line and matrix; a pose task allows only these.\n"
+    "                             Without it: all but matrix, and a pose allows every kind.\n"
+    "  --steps K                  The steps of each task, 1 to 9; 2 without it.\n"
+    "  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...\n"
+    "                             for the learners (a pose shows its target, not its\n"
+    "                             steps), DIR/solutions/task-01.ktask ... whole, and\n"
+    "                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).\n");
+const char* const endOptionsHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "  --                         Ends the options: every argument after it is a file.\n"
+    "A file may be given as a file:// URL.\n");
+
 QString helpText() {
-    return CommandLine::tr(
-               "Usage: kvadrilon [FILE]\n"
-               "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet "
-               "OUT.pdf] MODEL\n"
-               "       kvadrilon --check TASK [--csv] ANSWER...\n"
-               "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds "
-               "KIND,...]\n"
-               "                 [--steps K] --out DIR MODEL\n"
-               "       kvadrilon --help | --version\n"
-               "Learning 3D affine transformations on a wireframe model.\n") +
-           QLatin1Char('\n') +
-           CommandLine::tr("  FILE                       The model file to open at start-up.\n"
-                           "  -h, --help                 Displays help on commandline options.\n"
-                           "  -v, --version              Displays version information.\n") +
-           CommandLine::tr(
-               "  --lang sk|en|designed      The language of this run: Slovak, English, or as\n"
-               "                             designed (the window's labels Slovak, the rest\n"
-               "                             English); without it, the one chosen last in the\n"
-               "                             window.\n") +
-           QLatin1Char('\n') +
-           CommandLine::tr(
-               "Without a window, needing no display (give --picture, --worksheet or both):\n"
-               "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
-               "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
-               "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
-               "  MODEL                      The model file to load.\n"
-               "An output is a new file or a regular one, and none of the files read.\n") +
-           QLatin1Char('\n') +
-           CommandLine::tr(
-               "Checking answers to a task, without a window:\n"
-               "  --check TASK               Checks each ANSWER against the task file TASK: a "
-               "steps\n"
-               "                             file, or the 16 entries (goal matrix) or 3 "
-               "coordinates\n"
-               "                             (goal point); one line an answer. Exit status 0 "
-               "when\n"
-               "                             every answer is solved, 1 when any is not.\n"
-               "  --check DIR                Checks each ANSWER against the task of the folder "
-               "DIR\n"
-               "                             that its first comment line names, as Save Answer\n"
-               "                             writes it; an answer naming none is refused.\n"
-               "  --csv                      One CSV row an answer instead, after a header "
-               "row.\n") +
-           QLatin1Char('\n') +
-           CommandLine::tr(
-               "Making tasks for a class, without a window:\n"
-               "  --make-tasks N             Makes N different tasks (1 to 99) from the model "
-               "MODEL.\n"
-               "  --seed S                   The seed (0 to 18446744073709551615): one seed makes "
-               "the\n"
-               "                             same tasks on any machine.\n"
-               "  --goal pose|matrix|point   The tasks' goal; without it, half poses, a quarter "
-               "each\n"
-               "                             matrices and points.\n"
-               "  --kinds KIND,...           The kinds of step drawn, of translate, scale, "
-               "rotate,\n"
-               "                             rotate-line and matrix; a pose task allows only "
-               "these.\n"
-               "                             Without it: all but matrix, and a pose allows every "
-               "kind.\n"
-               "  --steps K                  The steps of each task, 1 to 9; 2 without it.\n"
-               "  --out DIR                  The new or empty folder to write: DIR/task-01.ktask "
-               "...\n"
-               "                             for the learners (a pose shows its target, not its\n"
-               "                             steps), DIR/solutions/task-01.ktask ... whole, and\n"
-               "                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the "
-               "key).\n") +
-           QLatin1Char('\n') +
-           CommandLine::tr("  --                         Ends the options: every argument after "
-                           "it is a file.\n"
-                           "A file may be given as a file:// URL.\n");
+    const auto translated = [](const char* paragraph) { return CommandLine::tr(paragraph); };
+    const QChar gap = QLatin1Char('\n');
+    return translated(synopsisHelp) + gap + translated(windowOptionsHelp) +
+           translated(languageOptionHelp) + gap + translated(batchOptionsHelp) + gap +
+           translated(checkOptionsHelp) + gap + translated(makeOptionsHelp) + gap +
+           translated(endOptionsHelp);
 }
 
 // An argument as text for the parser, losing no byte: one that is not UTF-8 keeps each byte
