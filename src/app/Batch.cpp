@@ -17,7 +17,9 @@
 #include "platform/Lines.h"
 #include "platform/Messages.h"
 #include "platform/RegularFileStream.h"
+#include "platform/Translation.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QGuiApplication>
 #include <QLocale>
@@ -38,6 +40,12 @@
 
 namespace {
 
+// A translated pattern with its places filled by values in their bytes: a path keeps the bytes
+// it was given.
+std::string filledIn(const QString& pattern, std::initializer_list<std::string> values) {
+    return filled(pattern.toStdString(), values);
+}
+
 // A problem that ends the run: its one line, the file names in their bytes.
 struct Failure {
     QByteArray line;
@@ -45,6 +53,16 @@ struct Failure {
 
 Failure fileError(const QByteArray& what) {
     return {"kvadrilon: " + what + '\n'};
+}
+
+// The failure whose line is pattern filled with values.
+Failure fileError(const QString& pattern, std::initializer_list<std::string> values) {
+    return fileError(QByteArray::fromStdString(filledIn(pattern, values)));
+}
+
+Failure notAvailable(const QByteArray& path) {
+    return fileError(QCoreApplication::translate("Batch", "%1 is not available"),
+                     {path.toStdString()});
 }
 
 // Qt's own messages (a runtime folder it would like, a font it lacks) are not the program's; a
@@ -57,11 +75,14 @@ void dropQtMessages(QtMsgType type, const QMessageLogContext&, const QString& te
 }
 
 // A Qt application for fonts and colours, on the offscreen platform, which needs no display. It
-// gets no argument of the command line, which it might take for one of its own.
+// gets no argument of the command line, which it might take for one of its own. It installs the
+// catalogs of the run's language.
 class OffscreenApplication {
 public:
-    explicit OffscreenApplication(const char* program)
-        : argv{const_cast<char*>(program), nullptr}, application(offscreen(argc), argv.data()) {}
+    OffscreenApplication(const char* program, Language language)
+        : argv{const_cast<char*>(program), nullptr}, application(offscreen(argc), argv.data()) {
+        applyLanguage(language);
+    }
 
 private:
     static int& offscreen(int& count) {
@@ -72,6 +93,21 @@ private:
     int argc = 1;
     std::array<char*, 2> argv;
     QGuiApplication application;
+};
+
+// The application the catalogs of the run's language need, where no font or colour is needed:
+// no display at all.
+class TextApplication {
+public:
+    TextApplication(const char* program, Language language)
+        : argv{const_cast<char*>(program), nullptr}, application(argc, argv.data()) {
+        applyLanguage(language);
+    }
+
+private:
+    int argc = 1;
+    std::array<char*, 2> argv;
+    QCoreApplication application;
 };
 
 std::vector<QByteArray> outputsOf(const BatchRequest& request) {
@@ -117,7 +153,7 @@ void replay(Lesson& lesson, const QByteArray& path) {
     } catch (const EStepsFileError& error) {
         throw fileError(path + ": " + error.what());
     } catch (const EStreamError&) {
-        throw fileError(path + " is not available");
+        throw notAvailable(path);
     }
 }
 
@@ -160,7 +196,7 @@ std::string textOf(const QByteArray& path) {
             throw EReadError("Read error");
         return text;
     } catch (const EStreamError&) {
-        throw fileError(path + " is not available");
+        throw notAvailable(path);
     }
 }
 
@@ -196,11 +232,17 @@ std::string csvRow(std::initializer_list<std::string> fields) {
 
 // FILE: RESULT (steps: S, hints: H), the steps for a pose answer only.
 std::string answerLine(const QByteArray& path, const AnswerVerdict& verdict) {
-    std::string line = path.toStdString() + ": " + verdict.result + " (";
+    const std::string hints =
+        verdict.hints ? std::to_string(*verdict.hints)
+                      : QCoreApplication::translate("Batch", "not recorded").toStdString();
     if (verdict.steps)
-        line += "steps: " + std::to_string(*verdict.steps) + ", ";
-    line += "hints: " + (verdict.hints ? std::to_string(*verdict.hints) : "not recorded") + ")\n";
-    return line;
+        return filledIn(
+                   QCoreApplication::translate("Batch", "%1: %2 (steps: %3, hints: %4)"),
+                   {path.toStdString(), verdict.result, std::to_string(*verdict.steps), hints}) +
+               "\n";
+    return filledIn(QCoreApplication::translate("Batch", "%1: %2 (hints: %3)"),
+                    {path.toStdString(), verdict.result, hints}) +
+           "\n";
 }
 
 void print(const std::string& text) {
@@ -231,11 +273,16 @@ public:
         if (header)
             verdict.hints = header->hints;
         if (!header)
-            return refused(verdict, "the answer names no task");
+            return refused(
+                verdict,
+                QCoreApplication::translate("Batch", "the answer names no task").toStdString());
         const std::string& name = header->taskFileName;
         if (name.empty() || name == "." || name == ".." ||
             name.find_first_of(std::string("/\0", 2)) != std::string::npos)
-            return refused(verdict, "the task name \"" + name + "\" names no file of the folder");
+            return refused(
+                verdict, filledIn(QCoreApplication::translate(
+                                      "Batch", "the task name \"%1\" names no file of the folder"),
+                                  {name}));
         const std::string taskPath = path.toStdString() + "/" + name;
         auto read = tasks.find(name);
         if (read == tasks.end())
@@ -253,7 +300,7 @@ private:
 
     static std::nullopt_t refused(AnswerVerdict& verdict, const std::string& why) {
         verdict.refused = true;
-        verdict.result = "refused: " + why;
+        verdict.result = filledIn(QCoreApplication::translate("Batch", "refused: %1"), {why});
         return std::nullopt;
     }
 
@@ -261,7 +308,8 @@ private:
         const QByteArray bytes = QByteArray::fromStdString(taskPath);
         struct stat file {};
         if (::stat(bytes.constData(), &file) != 0 || !S_ISREG(file.st_mode))
-            return {std::nullopt, "no task " + taskPath};
+            return {std::nullopt,
+                    filledIn(QCoreApplication::translate("Batch", "no task %1"), {taskPath})};
         try {
             return {taskOf(bytes), {}};
         } catch (const Failure& failure) {
@@ -281,7 +329,8 @@ void writeText(const std::filesystem::path& path, const std::string& text) {
     file << text;
     file.close();
     if (!file)
-        throw EWriteError(path.string() + " cannot be written");
+        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be written"),
+                                   {path.string()}));
 }
 
 std::string twoDigits(std::size_t number) {
@@ -318,8 +367,9 @@ void checkOut(const std::filesystem::path& out) {
         return;
     if (status.type() != std::filesystem::file_type::directory ||
         !std::filesystem::is_empty(out, error) || error)
-        throw fileError(QByteArray::fromStdString(out.string()) +
-                        " is not empty: give a new folder or an empty one");
+        throw fileError(QCoreApplication::translate(
+                            "Batch", "%1 is not empty: give a new folder or an empty one"),
+                        {out.string()});
 }
 
 // A new folder beside out, hidden, for the files to be made in.
@@ -327,8 +377,8 @@ std::filesystem::path stagingBeside(const std::filesystem::path& out) {
     const std::filesystem::path parent = out.parent_path().empty() ? "." : out.parent_path();
     std::string pattern = (parent / ("." + out.filename().string() + ".making-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-        throw fileError(QByteArray::fromStdString(out.string()) +
-                        " cannot be made: " + std::strerror(errno));
+        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
+                        {out.string(), std::strerror(errno)});
     // mkdtemp keeps the folder to its owner; the made one is as any new folder of the user's.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -341,15 +391,15 @@ void moveIntoPlace(const std::filesystem::path& staging, const std::filesystem::
     std::error_code error;
     std::filesystem::rename(staging, out, error);
     if (error)
-        throw fileError(QByteArray::fromStdString(out.string()) +
-                        " cannot be made: " + QByteArray::fromStdString(error.message()));
+        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
+                        {out.string(), error.message()});
 }
 
 } // namespace
 
-int runBatch(const char* program, const BatchRequest& request) {
+int runBatch(const char* program, const BatchRequest& request, Language language) {
     qInstallMessageHandler(dropQtMessages);
-    const OffscreenApplication application(program);
+    const OffscreenApplication application(program, language);
     // Numbers in the worksheet as the window shows them: with the locale's decimal separator.
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
@@ -367,8 +417,9 @@ int runBatch(const char* program, const BatchRequest& request) {
     return 0;
 }
 
-int runCheck(const CheckRequest& request) {
+int runCheck(const char* program, const CheckRequest& request, Language language) {
     qInstallMessageHandler(dropQtMessages);
+    const TextApplication application(program, language);
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
         TaskSource source(request.task);
@@ -386,7 +437,8 @@ int runCheck(const CheckRequest& request) {
                 }
             } catch (const Failure&) {
                 verdict.refused = true;
-                verdict.result = "refused: not available";
+                verdict.result =
+                    QCoreApplication::translate("Batch", "refused: not available").toStdString();
             }
             allSolved = allSolved && verdict.solved;
             const std::string hints = verdict.hints ? std::to_string(*verdict.hints) : "";
@@ -408,7 +460,8 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
     const std::filesystem::path solutions = folder / "solutions";
     std::error_code error;
     if (!std::filesystem::create_directory(solutions, error) || error)
-        throw EWriteError(solutions.string() + " cannot be made");
+        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be made"),
+                                   {solutions.string()}));
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const std::string name = "task-" + twoDigits(i + 1) + ".ktask";
         writeText(folder / name, taskFileText(learnerTask(tasks[i])));
@@ -425,9 +478,9 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
     saveAnswerKey(document("key.pdf"), tasks, source, QDate::currentDate());
 }
 
-int runMakeTasks(const char* program, const MakeTasksRequest& request) {
+int runMakeTasks(const char* program, const MakeTasksRequest& request, Language language) {
     qInstallMessageHandler(dropQtMessages);
-    const OffscreenApplication application(program);
+    const OffscreenApplication application(program, language);
     const std::filesystem::path out = request.out.toStdString();
     std::optional<std::filesystem::path> staging;
     try {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/TaskMaker.h"
+#include "platform/qt/Language.h"
 
 #include <QByteArray>
 #include <filesystem>
@@ -25,8 +26,8 @@ struct BatchRequest {
 // display; standard error holds the program's own lines only. Returns the exit status: 0 when
 // everything asked for is written, 1 when a file is not available, not valid or cannot be written
 // (an output that is an input, or is no regular file): one line on standard error, nothing
-// written.
-int runBatch(const char* program, const BatchRequest& request);
+// written. Every line and the worksheet in language.
+int runBatch(const char* program, const BatchRequest& request, Language language);
 
 // kvadrilon --check TASK [--csv] ANSWER...: the task (a task file, or a folder of them as
 // --make-tasks writes it) and the answers, each path the bytes given.
@@ -41,8 +42,9 @@ struct CheckRequest {
 // is checked against the task its header names in that folder; one without a header, or naming a
 // task the folder does not hold or a name that is no file name of its own, is refused. Needs no
 // display. Returns 0 when every answer is solved, 1 when any is not, was refused or the task was
-// (its one line on standard error).
-int runCheck(const CheckRequest& request);
+// (its one line on standard error). Every line in language, the CSV's header and its solved
+// column as the format has them.
+int runCheck(const char* program, const CheckRequest& request, Language language);
 
 // kvadrilon --make-tasks N --seed S [--goal G] [--kinds KIND,...] [--steps K] --out DIR MODEL:
 // making.model is filled from the model file, the model's path absolute, out the bytes given.
@@ -58,8 +60,8 @@ struct MakeTasksRequest {
 // folder beside DIR and moved into place at the end, so that a failure leaves nothing; DIR is new
 // or an empty folder. Needs no display. Returns 0 when written, 1 when the model is not available
 // or valid, DIR is not new or empty, the tasks cannot be made or not written (one line on
-// standard error).
-int runMakeTasks(const char* program, const MakeTasksRequest& request);
+// standard error). The line and the documents in language.
+int runMakeTasks(const char* program, const MakeTasksRequest& request, Language language);
 
 // Every file of a made folder, written into folder (the staging folder, moved into place once
 // this returns): the tasks whole, as made from the model file modelFileName. EWriteError when one

@@ -3,9 +3,15 @@
 
 #include "model/StepText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
+
+// The words between a step's matrices, for the catalog.
+struct MatrixLines {
+    Q_DECLARE_TR_FUNCTIONS(MatrixLines)
+};
 
 QString text(const std::string& text) {
     return QString::fromStdString(text);
@@ -54,7 +60,7 @@ void typesetStep(Typesetter& page, const QString& prefix, const Step& step) {
     productLines(page, factors);
     typesetProduct(page, factors, stepMatrix(step));
     if (const std::vector<Factor> axisAngle = axisAngleFactors(step); !axisAngle.empty()) {
-        page.paragraph(QStringLiteral("The same rotation about the line's direction:"),
+        page.paragraph(MatrixLines::tr("The same rotation about the line's direction:"),
                        TextStyle::Body, true);
         productLines(page, axisAngle);
         typesetProduct(page, axisAngle, stepMatrix(step));

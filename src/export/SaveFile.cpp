@@ -3,7 +3,9 @@
 #include "export/SaveFile.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <array>
@@ -16,9 +18,15 @@
 
 namespace {
 
+// The refusals' words, for the catalog.
+struct SaveFile {
+    Q_DECLARE_TR_FUNCTIONS(SaveFile)
+};
+
 // The message names the file by its bytes, as given; the window shows it as UTF-8.
 [[noreturn]] void refuse(const FilePath& path, const QByteArray& reason) {
-    throw EWriteError((path.bytes() + " cannot be written: " + reason).toStdString());
+    throw EWriteError(filled(SaveFile::tr("%1 cannot be written: %2").toStdString(),
+                             {path.bytes().toStdString(), reason.toStdString()}));
 }
 
 QByteArray systemReason(int error) {
@@ -67,7 +75,7 @@ FilePath FilePath::fromBytes(const QByteArray& bytes) {
 void refuseNonRegularTarget(const FilePath& path) {
     struct stat target {};
     if (::stat(path.bytes().constData(), &target) == 0 && !S_ISREG(target.st_mode))
-        refuse(path, "it is not a regular file");
+        refuse(path, SaveFile::tr("it is not a regular file").toUtf8());
 }
 
 void refuseOutputOverInput(const FilePath& output, const std::vector<FilePath>& inputs) {
@@ -78,7 +86,9 @@ void refuseOutputOverInput(const FilePath& output, const std::vector<FilePath>& 
         struct stat read {};
         if (::stat(input.bytes().constData(), &read) == 0 && read.st_dev == written.st_dev &&
             read.st_ino == written.st_ino)
-            refuse(output, "it is the input file " + input.bytes());
+            refuse(output, QByteArray::fromStdString(
+                               filled(SaveFile::tr("it is the input file %1").toStdString(),
+                                      {input.bytes().toStdString()})));
     }
 }
 
@@ -105,7 +115,7 @@ void saveFile(const FilePath& path, const std::function<bool(QIODevice& file)>& 
     }
     if (!write(file)) {
         fail(file.error() == QFileDevice::NoError
-                 ? QByteArrayLiteral("the contents could not be made")
+                 ? SaveFile::tr("the contents could not be made").toUtf8()
                  : file.errorString().toUtf8());
     }
     if (!file.flush())

@@ -7,9 +7,15 @@
 #include "model/StepText.h"
 #include "platform/Lines.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
+
+// The question sheet's and the answer key's words, for the catalog.
+struct TaskDocuments {
+    Q_DECLARE_TR_FUNCTIONS(TaskDocuments)
+};
 
 using Points = ModelHistory::Points;
 
@@ -49,13 +55,13 @@ void typesetQuestion(Typesetter& page, const Task& task) {
         page.paragraph(text(line), TextStyle::Body, true);
     const Box start =
         page.above(page.picture(linesOf(task, startPoints(task)), page.width() * 0.48),
-                   page.text(QStringLiteral("Start"), TextStyle::Small));
+                   page.text(TaskDocuments::tr("Start"), TextStyle::Small));
     if (task.goal == TaskGoal::Pose) {
         const Box target =
             page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
-                       page.text(QStringLiteral("Target"), TextStyle::Small));
+                       page.text(TaskDocuments::tr("Target"), TextStyle::Small));
         page.block(page.beside({start, target}, page.width() * 0.04), true);
-        page.paragraph(QStringLiteral("Your steps:"), TextStyle::Body, true);
+        page.paragraph(TaskDocuments::tr("Your steps:"), TextStyle::Body, true);
         page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
         return;
     }
@@ -65,7 +71,7 @@ void typesetQuestion(Typesetter& page, const Task& task) {
         return;
     }
     const QString blank = QStringLiteral("________________");
-    page.paragraph(QStringLiteral("Point %1 after the steps:").arg(task.point), TextStyle::Body,
+    page.paragraph(TaskDocuments::tr("Point %1 after the steps:").arg(task.point), TextStyle::Body,
                    true);
     page.paragraph(QStringLiteral("x = %1    y = %1    z = %1").arg(blank));
 }
@@ -79,31 +85,31 @@ void typesetAnswer(Typesetter& page, const Task& task) {
         typesetStep(page, QStringLiteral("%1. ").arg(++number), step);
         names.prepend(QStringLiteral("M%1").arg(number));
     }
-    page.heading(QStringLiteral("Composite"));
+    page.heading(TaskDocuments::tr("Composite"));
     page.paragraph(QStringLiteral("M = %1").arg(names.join(QStringLiteral(" · "))), TextStyle::Body,
                    true);
     page.flow({page.text(QStringLiteral("M =")), page.matrix(taskMatrix(task))}, 0);
     switch (task.goal) {
     case TaskGoal::Pose: {
-        page.heading(QStringLiteral("The target's coordinates"));
+        page.heading(TaskDocuments::tr("The target's coordinates"));
         const Points target = targetPoints(task);
         std::vector<QStringList> rows;
         for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
             rows.push_back({QString::number(i + 1), text(readableText(target[i].x)),
                             text(readableText(target[i].y)), text(readableText(target[i].z))});
-        page.table({QStringLiteral("Point"), QStringLiteral("x"), QStringLiteral("y"),
+        page.table({TaskDocuments::tr("Point"), QStringLiteral("x"), QStringLiteral("y"),
                     QStringLiteral("z")},
                    rows);
         break;
     }
     case TaskGoal::Matrix:
-        page.heading(QStringLiteral("Answer"));
+        page.heading(TaskDocuments::tr("Answer"));
         page.flow({page.text(QStringLiteral("M =")), page.matrix(taskMatrix(task))}, 0);
         break;
     case TaskGoal::Point:
-        page.heading(QStringLiteral("Answer"));
+        page.heading(TaskDocuments::tr("Answer"));
         page.paragraph(
-            QStringLiteral("Point %1 = %2").arg(task.point).arg(pointText(taskPoint(task))));
+            TaskDocuments::tr("Point %1 = %2").arg(task.point).arg(pointText(taskPoint(task))));
         break;
     }
 }
@@ -112,19 +118,20 @@ void typesetAnswer(Typesetter& page, const Task& task) {
 
 void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const QString& source,
                        const QDate& date) {
-    typesetPdf(path, QStringLiteral("Tasks — %1").arg(source), source, date, [&](Typesetter& page) {
-        page.paragraph(QStringLiteral("Tasks"), TextStyle::Title);
-        page.paragraph(QStringLiteral("Name: ") + QString(40, QLatin1Char('_')));
-        for (const Task& task : tasks)
-            typesetQuestion(page, task);
-    });
+    typesetPdf(path, TaskDocuments::tr("Tasks — %1").arg(source), source, date,
+               [&](Typesetter& page) {
+                   page.paragraph(TaskDocuments::tr("Tasks"), TextStyle::Title);
+                   page.paragraph(TaskDocuments::tr("Name: %1").arg(QString(40, QLatin1Char('_'))));
+                   for (const Task& task : tasks)
+                       typesetQuestion(page, task);
+               });
 }
 
 void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QString& source,
                    const QDate& date) {
-    typesetPdf(path, QStringLiteral("Answer key — %1").arg(source), source, date,
+    typesetPdf(path, TaskDocuments::tr("Answer key — %1").arg(source), source, date,
                [&](Typesetter& page) {
-                   page.paragraph(QStringLiteral("Answer key"), TextStyle::Title);
+                   page.paragraph(TaskDocuments::tr("Answer key"), TextStyle::Title);
                    for (const Task& task : tasks)
                        typesetAnswer(page, task);
                });

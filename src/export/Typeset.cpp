@@ -536,7 +536,7 @@ void Typesetter::paintFrame() {
     const double rule = metrics.height() + points(3);
     painter->drawLine(QPointF(0, rule), QPointF(page.width(), rule));
     painter->setPen(furnitureColor());
-    const QString number = QStringLiteral("Page %1 of %2").arg(pageNumber).arg(pageCount);
+    const QString number = tr("Page %1 of %2").arg(pageNumber).arg(pageCount);
     painter->drawText(QPointF((page.width() - metrics.horizontalAdvance(number)) / 2,
                               page.height() - metrics.descent()),
                       number);

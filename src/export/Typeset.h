@@ -8,6 +8,7 @@
 #include "model/Picture.h"
 
 #include <Eigen/Core>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QPageSize>
@@ -36,6 +37,8 @@ struct Box {
 enum class TextStyle { Title, Section, Heading, Body, Small };
 
 class Typesetter {
+    Q_DECLARE_TR_FUNCTIONS(Typesetter)
+
 public:
     // painter null: the pages are only counted. pageCount: the pages counted before, for the
     // footers.

@@ -8,10 +8,16 @@
 #include "model/Composite.h"
 #include "model/StepText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
+
+// The worksheet's words, for the catalog.
+struct Worksheet {
+    Q_DECLARE_TR_FUNCTIONS(Worksheet)
+};
 
 using Points = ModelHistory::Points;
 
@@ -39,7 +45,7 @@ QString modelName(const std::deque<ModelHistory::Entry>& entries, std::size_t la
     const Composite composite = compositeUpTo(entries, last);
     const std::size_t open = composite.first > 0 ? composite.first - 1 : 0;
     if (entries[open].step.kind != StepKind::Open)
-        return QStringLiteral("(the model's file is no longer in the history)");
+        return Worksheet::tr("(the model's file is no longer in the history)");
     return QFileInfo(QString::fromStdString(entries[open].step.fileName)).fileName();
 }
 
@@ -51,7 +57,7 @@ void typesetWorksheet(Typesetter& page, const QString& title,
     page.block(page.picture(picture, page.width() * 0.7));
 
     const Composite composite = compositeUpTo(entries, last);
-    page.heading(QStringLiteral("Steps"), TextStyle::Section);
+    page.heading(Worksheet::tr("Steps"), TextStyle::Section);
     QStringList names;
     for (std::size_t i = composite.first; i <= last && composite.first <= last; ++i) {
         const int number = static_cast<int>(i - composite.first + 1);
@@ -59,21 +65,21 @@ void typesetWorksheet(Typesetter& page, const QString& title,
         names.prepend(QStringLiteral("M%1").arg(number));
     }
     if (names.isEmpty())
-        page.paragraph(QStringLiteral("No step has been done since the model was loaded."));
+        page.paragraph(Worksheet::tr("No step has been done since the model was loaded."));
 
-    page.heading(QStringLiteral("Composite"), TextStyle::Section);
+    page.heading(Worksheet::tr("Composite"), TextStyle::Section);
     page.paragraph(QStringLiteral("M = %1").arg(
                        names.isEmpty() ? QStringLiteral("I") : names.join(QStringLiteral(" · "))),
                    TextStyle::Body, true);
     page.flow({page.text(QStringLiteral("M =")), page.matrix(composite.matrix)}, 0);
-    page.paragraph(QStringLiteral("Largest difference from the points: %1")
+    page.paragraph(Worksheet::tr("Largest difference from the points: %1")
                        .arg(text(readableText(composite.largestDifference))));
 
     const Points& before = composite.first <= last ? entries[composite.first].before.points
                                                    : entries[last].after.points;
-    page.heading(QStringLiteral("Coordinates before the first and after the last step"),
+    page.heading(Worksheet::tr("Coordinates before the first and after the last step"),
                  TextStyle::Section);
-    page.table({QStringLiteral("Point"), QStringLiteral("x"), QStringLiteral("y"),
+    page.table({Worksheet::tr("Point"), QStringLiteral("x"), QStringLiteral("y"),
                 QStringLiteral("z"), QStringLiteral("x′"), QStringLiteral("y′"),
                 QStringLiteral("z′")},
                coordinateRows(before, entries[last].after.points));

@@ -1,6 +1,8 @@
 // The real program's --check: answers to each kind of task checked without a display, one line
 // or CSV row an answer with its steps and the hints its header records, and the exit status
 // saying whether every answer is solved; a task or a command line that is not one is refused.
+#include "program/ProgramEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -37,7 +39,7 @@ struct Run {
 };
 
 Run runCheck(const QString& folder, const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));

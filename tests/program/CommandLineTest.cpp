@@ -1,5 +1,6 @@
 // The real program's command line: what --help and --version print, how a mistake ends, what a
 // missing display does, and which file a FILE argument opens.
+#include "program/ProgramEnvironment.h"
 #include "support/QtExamplePath.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ namespace {
 enum class Display { Offscreen, None, Unanswered };
 
 QProcessEnvironment environmentFor(Display display, const QTemporaryDir& runtime) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));

@@ -3,6 +3,7 @@
 // solutions saved as answers check as solved through --check DIR, and a make that fails or a
 // command line that is not one writes nothing.
 #include "model/Task.h"
+#include "program/ProgramEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +24,7 @@ struct Run {
 
 Run runProgram(const QString& folder, const QStringList& arguments,
                const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), locale);

@@ -5,6 +5,7 @@
 #include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
+#include "program/ProgramEnvironment.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
@@ -42,7 +43,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 // The environment of a run: no display, since the work needs none, and none of what Qt would
 // like to find (a runtime folder), as under cron or ssh.
 QProcessEnvironment batchEnvironment(const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
     for (const char* name :
          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "LC_NUMERIC", "LANG"})
         environment.remove(QString::fromLatin1(name));
