@@ -78,7 +78,7 @@ const QString slovakHelp = QStringLiteral("Použitie: kvadrilon [SÚBOR]");
 
 } // namespace
 
-class LanguageTest : public QObject {
+class CommandLineLanguageTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -286,5 +286,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LanguageTest)
-#include "LanguageTest.moc"
+QTEST_GUILESS_MAIN(CommandLineLanguageTest)
+#include "CommandLineLanguageTest.moc"
