@@ -191,12 +191,12 @@ Task Lesson::workAsTask() const {
     if (!open || steps.entries().empty())
         throw EInvalidOp(translate("Lesson", "No model is open."));
     const std::optional<std::size_t> entry = openEntry();
+    const int kept = static_cast<int>(steps.stepLimit());
     if (!entry)
-        throw EInvalidOp(
-            translate("Lesson",
-                      "The history no longer holds the opening of the model: it keeps the last %n "
-                      "steps.",
-                      nullptr, static_cast<int>(steps.stepLimit())));
+        throw EInvalidOp(translate("Lesson",
+                                   "The history no longer holds the opening of the model: it keeps "
+                                   "the last %n steps.",
+                                   nullptr, kept));
     Task task;
     task.model = digitsOf(steps.entries()[*entry].after.points);
     for (std::size_t i = *entry + 1; i < steps.doneCount(); ++i)

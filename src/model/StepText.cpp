@@ -165,8 +165,9 @@ std::string countFault(std::size_t count) {
     if (count == 1)
         return translate("PastedMatrix",
                          "The pasted text holds 1 number; the matrix takes 12 or 16.");
+    const int n = static_cast<int>(count);
     return translate("PastedMatrix", "The pasted text holds %n numbers; the matrix takes 12 or 16.",
-                     nullptr, static_cast<int>(count));
+                     nullptr, n);
 }
 
 // A whole matrix' last row as an affine map has it, but for the rounding a spreadsheet's

@@ -100,10 +100,11 @@ Step stepOfWords(std::span<const std::string_view> words, int line) {
         throw EStepsFileError(line, filled(translate("StepsFile", "unknown kind of step %1"),
                                            {quotedPiece(words.front())}));
     const std::size_t count = words.size() - 1;
+    const int taken = static_cast<int>(row->forms.size());
     if (count != row->forms.size())
-        throw EStepsFileError(line, filled(translate("StepsFile", "%1 takes %n values, not %2",
-                                                     nullptr, static_cast<int>(row->forms.size())),
-                                           {std::string(row->keyword), std::to_string(count)}));
+        throw EStepsFileError(
+            line, filled(translate("StepsFile", "%1 takes %n values, not %2", nullptr, taken),
+                         {std::string(row->keyword), std::to_string(count)}));
     Step step;
     step.kind = row->kind;
     for (std::size_t i = 0; i < count; ++i)

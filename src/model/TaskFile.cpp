@@ -595,10 +595,10 @@ std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) 
             numbers.push_back(*number);
         }
     }
+    const int read = static_cast<int>(numbers.size());
     if (numbers.size() != count)
         throw EAnswerFileError(static_cast<int>(std::max<std::size_t>(lines.size(), 1)),
-                               filled(translate("TaskFile", "%n numbers, not %1", nullptr,
-                                                static_cast<int>(numbers.size())),
+                               filled(translate("TaskFile", "%n numbers, not %1", nullptr, read),
                                       {std::to_string(count)}));
     return numbers;
 }

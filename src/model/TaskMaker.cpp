@@ -380,8 +380,9 @@ std::string kindsText(std::span<const StepKind> kinds) {
 }
 
 std::string stepsCountText(std::size_t count) {
-    return count == 1 ? translate("TaskMaker", "1 step")
-                      : translate("TaskMaker", "%n steps", nullptr, static_cast<int>(count));
+    const int n = static_cast<int>(count);
+    return n == 1 ? translate("TaskMaker", "1 step")
+                  : translate("TaskMaker", "%n steps", nullptr, n);
 }
 
 TaskGoal goalOf(const TaskMaking& making, int index) {
