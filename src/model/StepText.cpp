@@ -200,7 +200,7 @@ std::string listSeparator() {
     return decimalSeparator() == "," ? "; " : ", ";
 }
 
-std::string kindCaption(StepKind kind) {
+std::string kindCaptionText(StepKind kind) {
     return translate("Steps", kindRow(kind).caption.data());
 }
 

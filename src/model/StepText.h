@@ -23,7 +23,7 @@ std::string exactText(double value);
 std::string listSeparator();
 
 // The kind's caption in the language of the run, e.g. "Posúvanie".
-std::string kindCaption(StepKind kind);
+std::string kindCaptionText(StepKind kind);
 // The kind's name pattern in the language of the run, %1 ... its values.
 std::string namePattern(StepKind kind);
 // pattern with %1 ... %9 filled by values in order, as many as there are.

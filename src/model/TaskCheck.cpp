@@ -42,7 +42,7 @@ std::string limitsText(const PoseVerdict& verdict) {
     for (const StepBreach& breach : verdict.notAllowed)
         text +=
             afterSentence(filled(translate("Task", "Step %1 is %2, which the task does not allow."),
-                                 {std::to_string(breach.number), kindCaption(breach.kind)}));
+                                 {std::to_string(breach.number), kindCaptionText(breach.kind)}));
     if (verdict.tooManySteps && verdict.atMost)
         text += afterSentence(
             *verdict.atMost == 1

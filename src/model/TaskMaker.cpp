@@ -375,7 +375,7 @@ std::string stepText(const Step& step) {
 std::string kindsText(std::span<const StepKind> kinds) {
     std::string text;
     for (StepKind kind : kinds)
-        text += (text.empty() ? "" : ", ") + kindCaption(kind);
+        text += (text.empty() ? "" : ", ") + kindCaptionText(kind);
     return text;
 }
 
