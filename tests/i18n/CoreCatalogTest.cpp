@@ -3,6 +3,7 @@
 // and as designed without them.
 #include "model/StepText.h"
 #include "model/Task.h"
+#include "model/TaskMaker.h"
 #include "platform/qt/Language.h"
 
 #include <QTest>
@@ -14,6 +15,16 @@ PoseVerdict solvedIn(std::size_t steps) {
     verdict.kind = PoseVerdict::Kind::Solved;
     verdict.steps = steps;
     return verdict;
+}
+
+// The digits of the cube of the examples.
+std::array<int, 72> cubeDigits() {
+    const std::string digits = "000100100110110010010000001101101111111011011001"
+                               "000001100101110111010011";
+    std::array<int, 72> model{};
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = digits[i] - '0';
+    return model;
 }
 
 } // namespace
@@ -62,6 +73,40 @@ private slots:
         QCOMPARE(shown(poseVerdictText(solvedIn(1))), oneStep);
         QCOMPARE(shown(poseVerdictText(solvedIn(3))), threeSteps);
         QCOMPARE(shown(poseVerdictText(solvedIn(5))), fiveSteps);
+    }
+
+    // The maker's words are the language's, and what it words reads back as a task.
+    void madeTasksAreWordedInTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstStep");
+        QTest::newRow("as_designed")
+            << Language::Designed << QStringLiteral("Task 1: the matrix of the steps")
+            << QStringLiteral("1. Move by (70, 100, 0).");
+        QTest::newRow("slovak") << Language::Slovak << QStringLiteral("Úloha 1: matica krokov")
+                                << QStringLiteral("1. Posuňte o (70, 100, 0).");
+        QTest::newRow("english") << Language::English
+                                 << QStringLiteral("Task 1: the matrix of the steps")
+                                 << QStringLiteral("1. Move by (70, 100, 0).");
+    }
+
+    void madeTasksAreWordedInTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, firstStep);
+        applyLanguage(language);
+        const Task made = makeTasks({
+                                        cubeDigits(),
+                                        1,
+                                        1,
+                                        TaskGoal::Matrix,
+                                        {},
+                                        4,
+                                    })
+                              .front();
+        QCOMPARE(QString::fromStdString(made.title), title);
+        QCOMPARE(QString::fromStdString(made.prompt.at(1)), firstStep);
+        QCOMPARE(readTaskText(taskFileText(made)).prompt, made.prompt);
     }
 };
 
