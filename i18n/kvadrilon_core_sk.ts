@@ -101,7 +101,7 @@
     <name>ModelReader</name>
     <message>
         <source>%1 is not aviable !</source>
-        <translation>%1 nie je k dispozícii!</translation>
+        <translation>%1 nie je dostupný!</translation>
     </message>
     <message>
         <source>%1 is not valid 3D data file!</source>
@@ -256,18 +256,18 @@
     <name>Task</name>
     <message>
         <source>Step %1 is %2, which the task does not allow.</source>
-        <translation>Krok %1 je %2, čo úloha nedovoľuje.</translation>
+        <translation>Krok %1 je %2, čo úloha nepovoľuje.</translation>
     </message>
     <message>
         <source>The task allows at most 1 step.</source>
-        <translation>Úloha dovoľuje najviac 1 krok.</translation>
+        <translation>Úloha povoľuje najviac 1 krok.</translation>
     </message>
     <message numerus="yes">
         <source>The task allows at most %n steps.</source>
         <translation>
-            <numerusform>Úloha dovoľuje najviac %n krok.</numerusform>
-            <numerusform>Úloha dovoľuje najviac %n kroky.</numerusform>
-            <numerusform>Úloha dovoľuje najviac %n krokov.</numerusform>
+            <numerusform>Úloha povoľuje najviac %n krok.</numerusform>
+            <numerusform>Úloha povoľuje najviac %n kroky.</numerusform>
+            <numerusform>Úloha povoľuje najviac %n krokov.</numerusform>
         </translation>
     </message>
     <message>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>refused: %1</source>
-        <translation>odmietnuté: %1</translation>
+        <translation>odmietnutá: %1</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@
     </message>
     <message>
         <source>Steps allowed: %1.</source>
-        <translation>Dovolené kroky: %1.</translation>
+        <translation>Povolené kroky: %1.</translation>
     </message>
     <message>
         <source>The teacher&apos;s solution takes %1; any steps that land on the ghost count.</source>
