@@ -4,6 +4,7 @@
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
+#include "platform/Translation.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ Step rotateModelAboutLine(Zobraz& model, Point3D a, Point3D b, float angle) {
     if (turn == 0)
         return step;
     if (line.a.x == line.b.x && line.a.y == line.b.y && line.a.z == line.b.z)
-        throw EInvalidOp("A line through two equal points has no direction");
+        throw EInvalidOp(translate("Commands", "A line through two equal points has no direction"));
     // Named, not a structured binding: clang 14, which builds the fuzzers, cannot capture one.
     const LineAngles angles = lineAngles(line);
     const double heading = angles.heading;

@@ -2,6 +2,7 @@
 #include "model/EditedText.h"
 
 #include "model/StepText.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 
@@ -50,13 +51,14 @@ std::string_view trimmed(std::string_view text) {
 
 std::optional<std::string> headerFault(std::span<const std::string_view> lines,
                                        std::string_view header) {
-    const std::string expected = "\"" + std::string(header) + "\"";
+    const std::string expected = filled(translate("Files", "\"%1\""), {std::string(header)});
     if (lines.empty())
-        return "the file is empty";
+        return translate("Files", "the file is empty");
     const std::string_view first = trimmed(lines.front());
     if (first.empty())
-        return "the first line is blank, not " + expected;
+        return filled(translate("Files", "the first line is blank, not %1"), {expected});
     if (first.size() > longestLine || wordsOf(first) != wordsOf(header))
-        return "the first line is " + quotedPiece(first) + ", not " + expected;
+        return filled(translate("Files", "the first line is %1, not %2"),
+                      {quotedPiece(first), expected});
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "model/StepMotion.h"
 #include "model/Task.h"
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 
@@ -43,7 +44,8 @@ std::array<int, 72> digitsOf(const ModelHistory::Points& fitted) {
             digits.points.begin(), digits.points.begin() + 10,
             [&](const Point3D& p) { return coordinate(p) == coordinate(fitted[i / 3]); });
         if (found == digits.points.begin() + 10)
-            throw EInvalidOp("The model in use is not a model as a file holds it.");
+            throw EInvalidOp(
+                translate("Lesson", "The model in use is not a model as a file holds it."));
         read[i] = static_cast<int>(found - digits.points.begin());
     }
     return read;
@@ -164,7 +166,7 @@ std::vector<Step> Lesson::taskSteps() const {
 
 Hint Lesson::hint() {
     if (!shownTask)
-        throw EInvalidOp("no task is open");
+        throw EInvalidOp(translate("Lesson", "no task is open"));
     Hint hint = shownTask->target
                     ? hintToward(model.points, *shownTask->target, shownTask->task->tolerance)
                     : firstStepHint(*shownTask->task);
@@ -187,18 +189,20 @@ std::string Lesson::openedFrom() const {
 // The opening's own state holds the points as read: a later change of the file changes nothing.
 Task Lesson::workAsTask() const {
     if (!open || steps.entries().empty())
-        throw EInvalidOp("No model is open.");
+        throw EInvalidOp(translate("Lesson", "No model is open."));
     const std::optional<std::size_t> entry = openEntry();
+    const int kept = static_cast<int>(steps.stepLimit());
     if (!entry)
-        throw EInvalidOp(
-            "The history no longer holds the opening of the model: it keeps the last " +
-            std::to_string(steps.stepLimit()) + " steps.");
+        throw EInvalidOp(translate("Lesson",
+                                   "The history no longer holds the opening of the model: it keeps "
+                                   "the last %n steps.",
+                                   nullptr, kept));
     Task task;
     task.model = digitsOf(steps.entries()[*entry].after.points);
     for (std::size_t i = *entry + 1; i < steps.doneCount(); ++i)
         task.steps.push_back({static_cast<int>(task.steps.size() + 1), steps.entries()[i].step});
     if (task.steps.empty())
-        throw EInvalidOp("No step has been done since the model was opened.");
+        throw EInvalidOp(translate("Lesson", "No step has been done since the model was opened."));
     return task;
 }
 
@@ -208,8 +212,9 @@ std::string checkedTaskText(const Task& task) {
     if (read.goal == TaskGoal::Pose &&
         matchSegments(startPoints(read), targetPoints(read), read.tolerance).onTarget ==
             Zobraz::SEGMENTS_PER_MODEL)
-        throw EInvalidOp("The steps leave the model where it was opened: a pose task would be "
-                         "solved before it is tried.");
+        throw EInvalidOp(translate("Lesson",
+                                   "The steps leave the model where it was opened: a pose "
+                                   "task would be solved before it is tried."));
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include "model/ModelHistory.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <cstring>
 
@@ -19,13 +20,13 @@ void ModelHistory::record(const State& before, const State& after, const Step& s
 
 const ModelHistory::State& ModelHistory::undo() {
     if (!canUndo())
-        throw ERangeError("Nothing to undo");
+        throw ERangeError(translate("Lesson", "Nothing to undo"));
     return steps[--done].before;
 }
 
 const ModelHistory::State& ModelHistory::redo() {
     if (!canRedo())
-        throw ERangeError("Nothing to redo");
+        throw ERangeError(translate("Lesson", "Nothing to redo"));
     return steps[done++].after;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 #include "platform/RegularFileStream.h"
+#include "platform/Translation.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ float readCoordinate(std::istream& file) {
     while (isWhitespace(c))
         c = file.get();
     if (file.bad())
-        throw EReadError("Read error");
+        throw EReadError(translate("Files", "Read error"));
     if (c == std::istream::traits_type::eof())
         throw EConvertError("the model ends before its last coordinate");
     return static_cast<float>(StrToInt(std::string(1, static_cast<char>(c))));
@@ -33,6 +34,15 @@ std::array<Point3D, Zobraz::POINTS_PER_MODEL> readModel(std::istream& file) {
         p.z = readCoordinate(file);
     }
     return read;
+}
+
+// The reader's messages, outside Zobraz, whose translate moves points.
+std::string notAvailable(const std::string& path) {
+    return filled(translate("ModelReader", "%1 is not aviable !"), {path});
+}
+
+std::string notValid(const std::string& path) {
+    return filled(translate("ModelReader", "%1 is not valid 3D data file!"), {path});
 }
 
 } // namespace
@@ -50,8 +60,8 @@ void Zobraz::load(const std::string& path) {
         std::copy(read.begin(), read.end(), points.begin());
         fitToScreen();
     } catch (const EStreamError&) {
-        ShowMessage(path + " is not aviable !");
+        ShowMessage(notAvailable(path));
     } catch (const EConvertError&) {
-        ShowMessage(path + " is not valid 3D data file!");
+        ShowMessage(notValid(path));
     }
 }

@@ -4,8 +4,10 @@
 
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -44,23 +46,13 @@ std::string valueText(ValueForm form, double value) {
     return {};
 }
 
-// The name's pattern filled in: each # takes the next value, each ", " the list's separator.
-std::string filledPattern(const StepKindRow& row, const Step& step) {
-    std::string text;
-    std::size_t next = 0;
-    const std::string_view pattern = row.namePattern;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '#') {
-            text += valueText(row.forms[next], step.values[next]);
-            ++next;
-        } else if (pattern.substr(i, 2) == ", ") {
-            text += listSeparator();
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
+// Each ", " of a pattern as the list's separator.
+std::string withListSeparator(std::string pattern) {
+    const std::string separator = listSeparator();
+    for (auto mark = pattern.find(", "); mark != std::string::npos;
+         mark = pattern.find(", ", mark + separator.size()))
+        pattern.replace(mark, 2, separator);
+    return pattern;
 }
 
 std::string baseName(const std::string& path) {
@@ -155,17 +147,27 @@ double pastedNumber(std::string_view piece) {
             return piece.find(mark) != std::string_view::npos &&
                    decimalSeparator() != std::string(1, mark);
         });
+        if (otherMark)
+            throw EConvertError(filled(
+                translate("PastedMatrix", "%1 is not a number: the decimal separator is \"%2\"."),
+                {quotedPiece(piece), decimalSeparator()}));
         throw EConvertError(
-            quotedPiece(piece) + " is not a number" +
-            (otherMark ? ": the decimal separator is \"" + decimalSeparator() + "\"" : "") + ".");
+            filled(translate("PastedMatrix", "%1 is not a number."), {quotedPiece(piece)}));
     }
-    throw EConvertError(quotedPiece(piece) + " is beyond the double range.");
+    throw EConvertError(
+        filled(translate("PastedMatrix", "%1 is beyond the double range."), {quotedPiece(piece)}));
 }
 
-std::string countText(std::size_t count) {
+std::string countFault(std::size_t count) {
     if (count == 0)
-        return "no numbers";
-    return std::to_string(count) + (count == 1 ? " number" : " numbers");
+        return translate("PastedMatrix",
+                         "The pasted text holds no numbers; the matrix takes 12 or 16.");
+    if (count == 1)
+        return translate("PastedMatrix",
+                         "The pasted text holds 1 number; the matrix takes 12 or 16.");
+    const int n = static_cast<int>(count);
+    return translate("PastedMatrix", "The pasted text holds %n numbers; the matrix takes 12 or 16.",
+                     nullptr, n);
 }
 
 // A whole matrix' last row as an affine map has it, but for the rounding a spreadsheet's
@@ -198,13 +200,31 @@ std::string listSeparator() {
     return decimalSeparator() == "," ? "; " : ", ";
 }
 
+std::string kindCaptionText(StepKind kind) {
+    return translate("Steps", kindRow(kind).caption.data());
+}
+
+std::string namePattern(StepKind kind) {
+    return translate("Steps", kindRow(kind).namePattern.data());
+}
+
+std::string filledName(const std::string& pattern, std::span<const std::string> values) {
+    std::array<std::string, 9> places;
+    std::copy_n(values.begin(), std::min(values.size(), places.size()), places.begin());
+    return filled(pattern, {places[0], places[1], places[2], places[3], places[4], places[5],
+                            places[6], places[7], places[8]});
+}
+
 std::string stepName(const Step& step) {
     const StepKindRow& row = kindRow(step.kind);
-    std::string name(row.caption);
     if (step.kind == StepKind::Open)
-        return name + " " + baseName(step.fileName);
-    const std::string values = filledPattern(row, step);
-    return values.empty() ? name : name + " " + values;
+        return filled(namePattern(step.kind), {baseName(step.fileName)});
+    if (step.kind == StepKind::Matrix)
+        return namePattern(step.kind);
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < row.forms.size(); ++i)
+        values.push_back(valueText(row.forms[i], step.values[i]));
+    return filledName(withListSeparator(namePattern(step.kind)), values);
 }
 
 std::string matrixPlainText(const Eigen::Matrix4d& m) {
@@ -259,10 +279,9 @@ AffineEntries readPastedMatrix(std::string_view text) {
     for (const std::string_view piece : piecesOf(text))
         numbers.push_back(pastedNumber(piece));
     if (numbers.size() != 12 && numbers.size() != 16)
-        throw EConvertError("The pasted text holds " + countText(numbers.size()) +
-                            "; the matrix takes 12 or 16.");
+        throw EConvertError(countFault(numbers.size()));
     if (numbers.size() == 16 && !isAffineLastRow({numbers.data() + 12, 4}))
-        throw EConvertError("The last row is not 0 0 0 1.");
+        throw EConvertError(translate("PastedMatrix", "The last row is not 0 0 0 1."));
     AffineEntries entries;
     std::copy_n(numbers.begin(), entries.size(), entries.begin());
     return entries;
@@ -270,7 +289,7 @@ AffineEntries readPastedMatrix(std::string_view text) {
 
 std::string quotedPiece(std::string_view text) {
     constexpr int longest = 40;
-    std::string shown = "\"";
+    std::string shown;
     for (int characters = 0; !text.empty() && characters < longest; ++characters) {
         const std::size_t length = sequenceLength(text);
         const std::string_view character = text.substr(0, std::max<std::size_t>(length, 1));
@@ -282,5 +301,7 @@ std::string quotedPiece(std::string_view text) {
             shown += character;
         text.remove_prefix(character.size());
     }
-    return shown + (text.empty() ? "\"" : "...\"");
+    if (text.empty())
+        return filled(translate("Files", "\"%1\""), {shown});
+    return filled(translate("Files", "\"%1...\""), {shown});
 }

@@ -6,6 +6,7 @@
 #include "model/Steps.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,15 @@ std::string exactText(double value);
 // a comma.
 std::string listSeparator();
 
+// The kind's caption in the language of the run, e.g. "Posúvanie".
+std::string kindCaptionText(StepKind kind);
+// The kind's name pattern in the language of the run, %1 ... its values.
+std::string namePattern(StepKind kind);
+// pattern with %1 ... %9 filled by values in order, as many as there are.
+std::string filledName(const std::string& pattern, std::span<const std::string> values);
+
 // The step's name: its panel's caption with the values it acted with, e.g. "Posúvanie (10, 0,
-// 0)" or "Open cube.asc".
+// 0)" or "Open cube.asc", in the language of the run.
 std::string stepName(const Step& step);
 
 // The heading and elevation of a rotation about a line in degrees, e.g. "h = 144.462°, e =

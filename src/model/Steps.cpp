@@ -6,6 +6,7 @@
 #include "model/EigenNames.h"
 #include "model/StepText.h"
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,14 +119,24 @@ constexpr ValueForm matrixForms[] = {Double, Double, Double, Double, Double, Dou
                                      Double, Double, Double, Double, Double, Double};
 
 const StepKindRow kinds[] = {
-    {StepKind::Open, "Open", "open", {}, "", openFactors},
-    {StepKind::Translate, "Posúvanie", "translate", translateForms, "(#, #, #)", translateFactors},
-    {StepKind::Scale, "Škálovanie", "scale", scaleForms, "(#, #, #) about (#, #, #)", scaleFactors},
-    {StepKind::Rotate, "Otočenie", "rotate", rotateForms, "(#°, #°, #°) about (#, #, #)",
-     rotateFactors},
-    {StepKind::RotateLine, "Otočenie okolo priamky", "rotate-line", rotateLineForms,
-     "#° about (#, #, #)→(#, #, #)", rotateLineFactors},
-    {StepKind::Matrix, "Matica", "matrix", matrixForms, "", matrixFactors},
+    {StepKind::Open,
+     KV_TRANSLATE_NOOP("Steps", "Open"),
+     "open",
+     {},
+     KV_TRANSLATE_NOOP("Steps", "Open %1"),
+     openFactors},
+    {StepKind::Translate, KV_TRANSLATE_NOOP("Steps", "Posúvanie"), "translate", translateForms,
+     KV_TRANSLATE_NOOP("Steps", "Posúvanie (%1, %2, %3)"), translateFactors},
+    {StepKind::Scale, KV_TRANSLATE_NOOP("Steps", "Škálovanie"), "scale", scaleForms,
+     KV_TRANSLATE_NOOP("Steps", "Škálovanie (%1, %2, %3) about (%4, %5, %6)"), scaleFactors},
+    {StepKind::Rotate, KV_TRANSLATE_NOOP("Steps", "Otočenie"), "rotate", rotateForms,
+     KV_TRANSLATE_NOOP("Steps", "Otočenie (%1°, %2°, %3°) about (%4, %5, %6)"), rotateFactors},
+    {StepKind::RotateLine, KV_TRANSLATE_NOOP("Steps", "Otočenie okolo priamky"), "rotate-line",
+     rotateLineForms,
+     KV_TRANSLATE_NOOP("Steps", "Otočenie okolo priamky %1° about (%2, %3, %4)→(%5, %6, %7)"),
+     rotateLineFactors},
+    {StepKind::Matrix, KV_TRANSLATE_NOOP("Steps", "Matica"), "matrix", matrixForms,
+     KV_TRANSLATE_NOOP("Steps", "Matica"), matrixFactors},
 };
 
 template <typename... Values> Step stepOf(StepKind kind, Values... values) {

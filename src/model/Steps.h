@@ -39,13 +39,15 @@ using AffineEntries = std::array<double, 12>;
 
 struct StepKindRow {
     StepKind kind;
-    // The panel's caption, which names the step.
+    // The panel's caption, which names the step: the source of the catalogs' "Steps" text,
+    // shown through kindCaption.
     std::string_view caption;
     // The word the steps file uses.
     std::string_view keyword;
     // One form a value, in the order the command takes them.
     std::span<const ValueForm> forms;
-    // What follows the caption in the step's name: each # is the next value.
+    // The step's name, the caption with %1, %2 ... the values in order (File > Open: %1 the
+    // file's name); a "Steps" text, translated where shown.
     std::string_view namePattern;
     // The factors in the order they multiply, the first to act rightmost.
     std::vector<Factor> (*factors)(const Step& step);

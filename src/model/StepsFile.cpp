@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
 #include "platform/RegularFileStream.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,15 +43,19 @@ std::string valueText(ValueForm form, double value) {
     return {};
 }
 
+// A number outside its form's range: outside, its pattern with %1 the text.
+[[noreturn]] void outsideRange(const std::string& outside, std::string_view text, int line) {
+    throw EStepsFileError(line, filled(outside, {quotedPiece(text)}));
+}
+
 // The value of a whole text as form, or nullopt when it does not parse; a value outside the
-// form's range raises.
+// form's range raises the error outside says.
 template <typename Number>
-std::optional<Number> parsed(std::string_view text, int line, std::string_view what) {
+std::optional<Number> parsed(std::string_view text, int line, const std::string& outside) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range)
-        throw EStepsFileError(line, std::string(what) + " " + quotedPiece(text) +
-                                        " is outside its range");
+        outsideRange(outside, text, line);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return value;
@@ -58,23 +63,27 @@ std::optional<Number> parsed(std::string_view text, int line, std::string_view w
 
 // A finite number of the form, or the line's error.
 template <typename Number> double finiteNumber(std::string_view text, int line) {
-    const auto value = parsed<Number>(text, line, "the number");
+    const std::string outside = translate("StepsFile", "the number %1 is outside its range");
+    const auto value = parsed<Number>(text, line, outside);
     if (!value)
-        throw EStepsFileError(line, quotedPiece(text) + " is not a number");
+        throw EStepsFileError(
+            line, filled(translate("StepsFile", "%1 is not a number"), {quotedPiece(text)}));
     if (!std::isfinite(*value))
-        throw EStepsFileError(line, "the number " + quotedPiece(text) + " is outside its range");
+        outsideRange(outside, text, line);
     return *value;
 }
 
 double valueOf(ValueForm form, std::string_view text, int line) {
     switch (form) {
     case ValueForm::Whole: {
-        const auto value = parsed<long long>(text, line, "the whole number");
+        const std::string outside =
+            translate("StepsFile", "the whole number %1 is outside its range");
+        const auto value = parsed<long long>(text, line, outside);
         if (!value)
-            throw EStepsFileError(line, quotedPiece(text) + " is not a whole number");
+            throw EStepsFileError(line, filled(translate("StepsFile", "%1 is not a whole number"),
+                                               {quotedPiece(text)}));
         if (*value < INT_MIN || *value > INT_MAX)
-            throw EStepsFileError(line, "the whole number " + quotedPiece(text) +
-                                            " is outside its range");
+            outsideRange(outside, text, line);
         return static_cast<double>(*value);
     }
     case ValueForm::Single:
@@ -88,12 +97,14 @@ double valueOf(ValueForm form, std::string_view text, int line) {
 Step stepOfWords(std::span<const std::string_view> words, int line) {
     const StepKindRow* row = kindOfKeyword(words.front());
     if (!row)
-        throw EStepsFileError(line, "unknown kind of step " + quotedPiece(words.front()));
+        throw EStepsFileError(line, filled(translate("StepsFile", "unknown kind of step %1"),
+                                           {quotedPiece(words.front())}));
     const std::size_t count = words.size() - 1;
+    const int taken = static_cast<int>(row->forms.size());
     if (count != row->forms.size())
-        throw EStepsFileError(line, std::string(row->keyword) + " takes " +
-                                        std::to_string(row->forms.size()) + " values, not " +
-                                        std::to_string(count));
+        throw EStepsFileError(
+            line, filled(translate("StepsFile", "%1 takes %n values, not %2", nullptr, taken),
+                         {std::string(row->keyword), std::to_string(count)}));
     Step step;
     step.kind = row->kind;
     for (std::size_t i = 0; i < count; ++i)
@@ -139,8 +150,9 @@ std::vector<FileStep> readStepsText(std::string_view text) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int line = static_cast<int>(i + 1);
         if (lines[i].size() > longestLine)
-            throw EStepsFileError(line, "the line is longer than " + std::to_string(longestLine) +
-                                            " characters");
+            throw EStepsFileError(line, filled(translate("Files", "the line is longer than %1 "
+                                                                  "characters"),
+                                               {std::to_string(longestLine)}));
         const std::vector<std::string_view> words = wordsOf(lines[i]);
         if (words.empty() || words.front().starts_with('#'))
             continue;
@@ -152,7 +164,7 @@ std::vector<FileStep> readStepsText(std::string_view text) {
 Step stepOfLine(std::string_view text, int line) {
     const std::vector<std::string_view> words = wordsOf(text);
     if (words.empty())
-        throw EStepsFileError(line, "the line is blank");
+        throw EStepsFileError(line, translate("StepsFile", "the line is blank"));
     return stepOfWords(words, line);
 }
 
@@ -160,7 +172,7 @@ std::vector<FileStep> readStepsFile(const std::string& path) {
     RegularFileStream file(path);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
-        throw EReadError("Read error");
+        throw EReadError(translate("Files", "Read error"));
     return readStepsText(text);
 }
 
@@ -170,10 +182,12 @@ void checkReplay(const Zobraz& model, std::span<const FileStep> steps) {
     for (const FileStep& step : steps) {
         try {
             if (!sameStep(replayStep(trial, step.step, trace), step.step))
-                throw Exception("its command acts with other values than these");
+                throw Exception(
+                    translate("StepsFile", "its command acts with other values than these"));
         } catch (const Exception& error) {
-            throw EStepsFileError(step.line,
-                                  std::string("the step cannot be done: ") + error.what());
+            throw EStepsFileError(
+                step.line,
+                filled(translate("StepsFile", "the step cannot be done: %1"), {error.what()}));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,33 +32,31 @@ bool samePoints(const Points& a, const Points& b) {
     return std::memcmp(a.data(), b.data(), sizeof(Point3D) * Zobraz::POINTS_PER_MODEL) == 0;
 }
 
-std::string stepsText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " step" : " steps");
+// A sentence after the one before it.
+std::string afterSentence(const std::string& sentence) {
+    return " " + sentence;
 }
 
 std::string limitsText(const PoseVerdict& verdict) {
     std::string text;
     for (const StepBreach& breach : verdict.notAllowed)
-        text += " Step " + std::to_string(breach.number) + " is " +
-                std::string(kindRow(breach.kind).caption) + ", which the task does not allow.";
+        text +=
+            afterSentence(filled(translate("Task", "Step %1 is %2, which the task does not allow."),
+                                 {std::to_string(breach.number), kindCaptionText(breach.kind)}));
     if (verdict.tooManySteps && verdict.atMost)
-        text += " The task allows at most " + stepsText(static_cast<std::size_t>(*verdict.atMost)) +
-                ".";
+        text += afterSentence(
+            *verdict.atMost == 1
+                ? translate("Task", "The task allows at most 1 step.")
+                : translate("Task", "The task allows at most %n steps.", nullptr, *verdict.atMost));
     return text;
 }
 
 // The step's values in its name's pattern, each for reading.
 std::string valuedName(const Step& step) {
-    const StepKindRow& row = kindRow(step.kind);
-    std::string text = std::string(row.caption) + " ";
-    std::size_t value = 0;
-    for (char c : row.namePattern) {
-        if (c == '#')
-            text += readableText(step.values[value++]);
-        else
-            text += c;
-    }
-    return text;
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < kindRow(step.kind).forms.size(); ++i)
+        values.push_back(readableText(step.values[i]));
+    return filledName(namePattern(step.kind), values);
 }
 
 std::string matrixRowsText(const Step& step) {
@@ -139,47 +138,63 @@ PointVerdict checkPoint(const Task& task, Point3D typed) {
     return verdict;
 }
 
+// The verdict of a pose on the target, by how many steps it took.
+std::string onTargetText(const PoseVerdict& verdict) {
+    const int steps = static_cast<int>(verdict.steps);
+    const std::string teacher = std::to_string(verdict.teacherSteps);
+    if (isSolved(verdict) && verdict.teacherSteps == 0)
+        return steps == 1 ? translate("Task", "Solved in 1 step.")
+                          : translate("Task", "Solved in %n steps.", nullptr, steps);
+    if (isSolved(verdict))
+        return filled(
+            steps == 1 ? translate("Task", "Solved in 1 step; the teacher's solution takes %1.")
+                       : translate("Task", "Solved in %n steps; the teacher's solution takes %1.",
+                                   nullptr, steps),
+            {teacher});
+    return (steps == 1 ? translate("Task", "On the target in 1 step, but not within the limits.")
+                       : translate("Task", "On the target in %n steps, but not within the limits.",
+                                   nullptr, steps)) +
+           limitsText(verdict);
+}
+
 std::string poseVerdictText(const PoseVerdict& verdict) {
     switch (verdict.kind) {
     case PoseVerdict::Kind::NotTried:
-        return "Not tried yet: the model has not moved since the task opened.";
+        return translate("Task", "Not tried yet: the model has not moved since the task opened.");
     case PoseVerdict::Kind::Solved:
-        if (isSolved(verdict) && verdict.teacherSteps == 0)
-            return "Solved in " + stepsText(verdict.steps) + ".";
-        if (isSolved(verdict))
-            return "Solved in " + stepsText(verdict.steps) + "; the teacher's solution takes " +
-                   std::to_string(verdict.teacherSteps) + ".";
-        return "On the target in " + stepsText(verdict.steps) + ", but not within the limits." +
-               limitsText(verdict);
+        return onTargetText(verdict);
     case PoseVerdict::Kind::Missed:
         break;
     }
-    return std::to_string(verdict.segmentsOnTarget) + " of 12 segments lie on the target; " +
-           "the farthest point is " + readableText(verdict.farthest) + " away." +
+    return filled(translate("Task",
+                            "%n of 12 segments lie on the target; the farthest point is %1 away.",
+                            nullptr, verdict.segmentsOnTarget),
+                  {readableText(verdict.farthest)}) +
            limitsText(verdict);
 }
 
 std::string matrixVerdictText(const MatrixVerdict& verdict) {
     if (verdict.rightCount == 16)
-        return "Solved: all 16 entries are right.";
-    return std::to_string(verdict.rightCount) + " of 16 entries are right.";
+        return translate("Task", "Solved: all 16 entries are right.");
+    return translate("Task", "%n of 16 entries are right.", nullptr, verdict.rightCount);
 }
 
 std::string pointVerdictText(const PointVerdict& verdict) {
     if (verdict.right)
-        return "Solved: the point is right.";
-    return "Not right: the point is " + readableText(verdict.distance) + " away.";
+        return translate("Task", "Solved: the point is right.");
+    return filled(translate("Task", "Not right: the point is %1 away."),
+                  {readableText(verdict.distance)});
 }
 
 std::string hintText(const Hint& hint) {
     if (hint.none)
-        return "Nothing is missing: the model lies on the target.";
+        return translate("Task", "Nothing is missing: the model lies on the target.");
     if (!hint.reaches)
-        return "No step reaches the target from here: the model has lost a dimension the "
-               "target has. Undo the step that flattened it.";
+        return translate("Task", "No step reaches the target from here: the model has lost a "
+                                 "dimension the target has. Undo the step that flattened it.");
     if (hint.step.kind == StepKind::Matrix)
-        return "Missing: Matica " + matrixRowsText(hint.step);
-    return "Missing: " + valuedName(hint.step);
+        return filled(translate("Task", "Missing: Matica %1"), {matrixRowsText(hint.step)});
+    return filled(translate("Task", "Missing: %1"), {valuedName(hint.step)});
 }
 
 AnswerVerdict checkAnswerText(const Task& task, std::string_view text) {
@@ -223,10 +238,10 @@ AnswerVerdict checkAnswerText(const Task& task, std::string_view text) {
         }
     } catch (const EStepsFileError& error) {
         verdict.refused = true;
-        verdict.result = std::string("refused: ") + error.what();
+        verdict.result = filled(translate("Task", "refused: %1"), {error.what()});
     } catch (const EAnswerFileError& error) {
         verdict.refused = true;
-        verdict.result = std::string("refused: ") + error.what();
+        verdict.result = filled(translate("Task", "refused: %1"), {error.what()});
     }
     return verdict;
 }

@@ -8,6 +8,7 @@
 #include "platform/FloatRules.h"
 #include "platform/Lines.h"
 #include "platform/RegularFileStream.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -61,11 +62,24 @@ int wholeIn(std::string_view text, int lowest, int highest, int line, const std:
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::invalid_argument || end != text.data() + text.size())
-        throw ETaskFileError(line, what + " " + quotedPiece(text) + " is not a whole number");
+        throw ETaskFileError(line, filled(translate("TaskFile", "%1 %2 is not a whole number"),
+                                          {what, quotedPiece(text)}));
     if (error == std::errc::result_out_of_range || value < lowest || value > highest)
-        throw ETaskFileError(line, what + " " + quotedPiece(text) + " is not from " +
-                                       std::to_string(lowest) + " to " + std::to_string(highest));
+        throw ETaskFileError(line, filled(translate("TaskFile", "%1 %2 is not from %3 to %4"),
+                                          {what, quotedPiece(text), std::to_string(lowest),
+                                           std::to_string(highest)}));
     return static_cast<int>(value);
+}
+
+// A line's keyword that takes one whole number and was given otherwise.
+[[noreturn]] void takesOneWholeNumber(std::string_view keyword, int line) {
+    throw ETaskFileError(
+        line, filled(translate("TaskFile", "%1 takes one whole number"), {std::string(keyword)}));
+}
+
+[[noreturn]] void secondLine(std::string_view keyword, int line) {
+    throw ETaskFileError(line,
+                         filled(translate("TaskFile", "a second %1 line"), {std::string(keyword)}));
 }
 
 std::optional<double> numberOf(std::string_view text) {
@@ -101,7 +115,7 @@ struct Reading {
 
 void once(bool& seen, std::string_view keyword, int line) {
     if (seen)
-        throw ETaskFileError(line, "a second " + std::string(keyword) + " line");
+        secondLine(keyword, line);
     seen = true;
 }
 
@@ -110,8 +124,9 @@ std::string restOf(std::string_view line, std::string_view keyword, int number) 
     const std::string_view text = trimmed(line);
     const std::string_view rest = trimmed(text.substr(keyword.size()));
     if (!isText(rest))
-        throw ETaskFileError(number, "the " + std::string(keyword) +
-                                         " holds a character that is no UTF-8 text");
+        throw ETaskFileError(
+            number, filled(translate("TaskFile", "the %1 holds a character that is no UTF-8 text"),
+                           {std::string(keyword)}));
     return std::string(rest);
 }
 
@@ -120,14 +135,18 @@ void readModelLine(Reading& reading, std::span<const std::string_view> values, i
     for (std::string_view word : values)
         for (char c : word) {
             if (c < '0' || c > '9')
-                throw ETaskFileError(line, "the model's " + quotedPiece(word) +
-                                               " is not a run of digits 0 to 9");
+                throw ETaskFileError(
+                    line,
+                    filled(translate("TaskFile", "the model's %1 is not a run of digits 0 to 9"),
+                           {quotedPiece(word)}));
             if (count < modelDigits)
                 reading.task.model[count] = c - '0';
             ++count;
         }
     if (count != modelDigits)
-        throw ETaskFileError(line, "the model takes 72 digits, not " + std::to_string(count));
+        throw ETaskFileError(line,
+                             filled(translate("TaskFile", "the model takes 72 digits, not %1"),
+                                    {std::to_string(count)}));
 }
 
 void readGoal(Reading& reading, std::span<const std::string_view> values, int line) {
@@ -141,42 +160,53 @@ void readGoal(Reading& reading, std::span<const std::string_view> values, int li
     else if (kind == "point")
         task.goal = TaskGoal::Point;
     else
-        throw ETaskFileError(line, "the goal is pose, matrix or point N");
+        throw ETaskFileError(line, translate("TaskFile", "the goal is pose, matrix or point N"));
     if (values.size() != expected)
-        throw ETaskFileError(line, expected == 2 ? "goal point takes the point's number"
-                                                 : "goal " + std::string(kind) + " takes no value");
+        throw ETaskFileError(
+            line, expected == 2 ? translate("TaskFile", "goal point takes the point's number")
+                                : filled(translate("TaskFile", "goal %1 takes no value"),
+                                         {std::string(kind)}));
     if (task.goal == TaskGoal::Point)
-        task.point = wholeIn(values[1], 1, Zobraz::POINTS_PER_MODEL, line, "the point");
+        task.point = wholeIn(values[1], 1, Zobraz::POINTS_PER_MODEL, line,
+                             translate("TaskFile", "the point"));
 }
 
 void readAllow(Reading& reading, std::span<const std::string_view> values, int line) {
     if (values.empty())
-        throw ETaskFileError(line, "allow takes the kinds of step: " + kindNames());
+        throw ETaskFileError(
+            line,
+            filled(translate("TaskFile", "allow takes the kinds of step: %1"), {kindNames()}));
     for (std::string_view word : values) {
         const StepKindRow* row = kindOfKeyword(word);
         if (!row)
-            throw ETaskFileError(line, quotedPiece(word) + " is no kind of step: " + kindNames());
+            throw ETaskFileError(line, filled(translate("TaskFile", "%1 is no kind of step: %2"),
+                                              {quotedPiece(word), kindNames()}));
         if (std::ranges::find(reading.task.allowed, row->kind) != reading.task.allowed.end())
-            throw ETaskFileError(line, std::string(row->keyword) + " is listed twice");
+            throw ETaskFileError(line, filled(translate("TaskFile", "%1 is listed twice"),
+                                              {std::string(row->keyword)}));
         reading.task.allowed.push_back(row->kind);
     }
 }
 
 void readTarget(Reading& reading, std::span<const std::string_view> values, int line) {
     if (reading.targetLine != 0)
-        throw ETaskFileError(line, "a second target line");
+        secondLine("target", line);
     reading.targetLine = line;
     if (values.size() != 3 * Zobraz::POINTS_PER_MODEL)
-        throw ETaskFileError(line, "the target takes 72 numbers, x, y and z of 24 points, not " +
-                                       std::to_string(values.size()));
+        throw ETaskFileError(
+            line, filled(translate("TaskFile",
+                                   "the target takes 72 numbers, x, y and z of 24 points, not %1"),
+                         {std::to_string(values.size())}));
     std::array<Point3D, Zobraz::POINTS_PER_MODEL> target;
     for (std::size_t i = 0; i < values.size(); ++i) {
         float value = 0;
         const std::string_view text = values[i];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-            throw ETaskFileError(line, "the target's " + quotedPiece(text) +
-                                           " is not a number with a full stop");
+            throw ETaskFileError(
+                line, filled(translate("TaskFile", "the target's %1 is not a number with a full "
+                                                   "stop"),
+                             {quotedPiece(text)}));
         Point3D& point = target[i / 3];
         (i % 3 == 0 ? point.x : i % 3 == 1 ? point.y : point.z) = value;
     }
@@ -185,11 +215,13 @@ void readTarget(Reading& reading, std::span<const std::string_view> values, int 
 
 void readTolerance(Reading& reading, std::span<const std::string_view> values, int line) {
     if (values.size() != 1)
-        throw ETaskFileError(line, "tolerance takes one number");
+        throw ETaskFileError(line, translate("TaskFile", "tolerance takes one number"));
     const std::optional<double> value = numberOf(values.front());
     if (!value || *value < 0)
-        throw ETaskFileError(line, "the tolerance " + quotedPiece(values.front()) +
-                                       " is not a number 0 or above, with a full stop");
+        throw ETaskFileError(
+            line, filled(translate("TaskFile",
+                                   "the tolerance %1 is not a number 0 or above, with a full stop"),
+                         {quotedPiece(values.front())}));
     reading.task.tolerance = *value;
 }
 
@@ -203,7 +235,7 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         once(reading.title, keyword, line);
         task.title = restOf(text, keyword, line);
         if (task.title.empty())
-            throw ETaskFileError(line, "the title is empty");
+            throw ETaskFileError(line, translate("TaskFile", "the title is empty"));
     } else if (keyword == "prompt") {
         task.prompt.push_back(restOf(text, keyword, line));
     } else if (keyword == "model") {
@@ -217,16 +249,16 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         readAllow(reading, values, line);
     } else if (keyword == "at-most") {
         if (task.atMost)
-            throw ETaskFileError(line, "a second at-most line");
+            secondLine(keyword, line);
         if (values.size() != 1)
-            throw ETaskFileError(line, "at-most takes one whole number");
+            takesOneWholeNumber(keyword, line);
         task.atMost = wholeIn(values.front(), 1, INT32_MAX, line, "at-most");
     } else if (keyword == "teacher-steps") {
         if (reading.teacherStepsLine != 0)
-            throw ETaskFileError(line, "a second teacher-steps line");
+            secondLine(keyword, line);
         reading.teacherStepsLine = line;
         if (values.size() != 1)
-            throw ETaskFileError(line, "teacher-steps takes one whole number");
+            takesOneWholeNumber(keyword, line);
         task.teacherSteps = wholeIn(values.front(), 1, INT32_MAX, line, "teacher-steps");
     } else if (keyword == "target") {
         readTarget(reading, values, line);
@@ -235,13 +267,15 @@ void readTaskLine(Reading& reading, std::string_view text, int line) {
         readTolerance(reading, values, line);
     } else if (keyword == "steps") {
         if (!values.empty())
-            throw ETaskFileError(line, "the steps line takes no value: the steps follow it");
+            throw ETaskFileError(
+                line, translate("TaskFile", "the steps line takes no value: the steps follow it"));
         reading.steps = true;
         reading.stepsLine = line;
     } else if (kindOfKeyword(keyword)) {
-        throw ETaskFileError(line, "a step before the steps line");
+        throw ETaskFileError(line, translate("TaskFile", "a step before the steps line"));
     } else {
-        throw ETaskFileError(line, "unknown line " + quotedPiece(keyword));
+        throw ETaskFileError(
+            line, filled(translate("TaskFile", "unknown line %1"), {quotedPiece(keyword)}));
     }
 }
 
@@ -249,12 +283,6 @@ bool isTaskKeyword(std::string_view word) {
     constexpr std::array keywords{"title",   "prompt",    "model", "goal",   "allow",
                                   "at-most", "tolerance", "steps", "target", "teacher-steps"};
     return std::ranges::find(keywords, word) != keywords.end();
-}
-
-// What a steps-file error says is wrong, without its line.
-std::string reasonOf(const EStepsFileError& error) {
-    const std::string prefix = "line " + std::to_string(error.line) + ": ";
-    return std::string(error.what()).substr(prefix.size());
 }
 
 void checkHeader(std::span<const std::string_view> lines) {
@@ -265,7 +293,8 @@ void checkHeader(std::span<const std::string_view> lines) {
 void checkComplete(const Reading& reading, int lastLine) {
     const auto missing = [&](bool seen, const char* what) {
         if (!seen)
-            throw ETaskFileError(lastLine, std::string("the task has no ") + what + " line");
+            throw ETaskFileError(lastLine,
+                                 filled(translate("TaskFile", "the task has no %1 line"), {what}));
     };
     missing(reading.title, "title");
     missing(reading.model, "model");
@@ -273,25 +302,32 @@ void checkComplete(const Reading& reading, int lastLine) {
     const Task& task = reading.task;
     const bool pose = task.goal == TaskGoal::Pose;
     if (!pose && reading.targetLine != 0)
-        throw ETaskFileError(reading.targetLine,
-                             "a target is for goal pose; goal matrix and point ask about steps");
+        throw ETaskFileError(
+            reading.targetLine,
+            translate("TaskFile",
+                      "a target is for goal pose; goal matrix and point ask about steps"));
     if (!pose && reading.teacherStepsLine != 0)
-        throw ETaskFileError(reading.teacherStepsLine, "teacher-steps is for goal pose");
+        throw ETaskFileError(reading.teacherStepsLine,
+                             translate("TaskFile", "teacher-steps is for goal pose"));
     if (reading.targetLine != 0 && reading.steps)
-        throw ETaskFileError(std::max(reading.targetLine, reading.stepsLine),
-                             "a pose task has its steps or its target, not both");
+        throw ETaskFileError(
+            std::max(reading.targetLine, reading.stepsLine),
+            translate("TaskFile", "a pose task has its steps or its target, not both"));
     if (reading.targetLine != 0)
         return;
     if (!reading.steps)
-        throw ETaskFileError(lastLine, pose ? "the task has no steps or target line"
-                                            : "the task has no steps line");
+        throw ETaskFileError(
+            lastLine, pose ? translate("TaskFile", "the task has no steps or target line")
+                           : filled(translate("TaskFile", "the task has no %1 line"), {"steps"}));
     if (task.steps.empty())
-        throw ETaskFileError(lastLine, "the steps line has no step after it");
+        throw ETaskFileError(lastLine,
+                             translate("TaskFile", "the steps line has no step after it"));
     if (task.teacherSteps && static_cast<std::size_t>(*task.teacherSteps) != task.steps.size())
-        throw ETaskFileError(reading.teacherStepsLine,
-                             "teacher-steps " + std::to_string(*task.teacherSteps) +
-                                 " is not the count of the task's steps, " +
-                                 std::to_string(task.steps.size()));
+        throw ETaskFileError(
+            reading.teacherStepsLine,
+            filled(
+                translate("TaskFile", "teacher-steps %1 is not the count of the task's steps, %2"),
+                {std::to_string(*task.teacherSteps), std::to_string(task.steps.size())}));
 }
 
 // The steps from the start model through their commands, refused at the first that cannot be
@@ -300,7 +336,7 @@ void checkSteps(const Task& task) {
     try {
         checkReplay(startModel(task), task.steps);
     } catch (const EStepsFileError& error) {
-        throw ETaskFileError(error.line, reasonOf(error));
+        throw ETaskFileError(error.line, error.reason);
     }
 }
 
@@ -397,8 +433,9 @@ Task readTaskText(std::string_view text) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int line = static_cast<int>(i + 1);
         if (lines[i].size() > longestLine)
-            throw ETaskFileError(line, "the line is longer than " + std::to_string(longestLine) +
-                                           " characters");
+            throw ETaskFileError(line, filled(translate("Files", "the line is longer than %1 "
+                                                                 "characters"),
+                                              {std::to_string(longestLine)}));
         if (isSkipped(lines[i]))
             continue;
         if (!reading.steps) {
@@ -407,12 +444,13 @@ Task readTaskText(std::string_view text) {
         }
         const std::string_view keyword = wordsOf(lines[i]).front();
         if (isTaskKeyword(keyword))
-            throw ETaskFileError(line, "the steps come last: " + quotedPiece(keyword) +
-                                           " after the steps line");
+            throw ETaskFileError(
+                line, filled(translate("TaskFile", "the steps come last: %1 after the steps line"),
+                             {quotedPiece(keyword)}));
         try {
             reading.task.steps.push_back({line, stepOfLine(lines[i], line)});
         } catch (const EStepsFileError& error) {
-            throw ETaskFileError(line, reasonOf(error));
+            throw ETaskFileError(line, error.reason);
         }
     }
     checkComplete(reading, static_cast<int>(lines.size()));
@@ -424,7 +462,7 @@ Task readTaskFile(const std::string& path) {
     RegularFileStream file(path);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad())
-        throw EReadError("Read error");
+        throw EReadError(translate("Files", "Read error"));
     return readTaskText(text);
 }
 
@@ -540,24 +578,28 @@ std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i + 1);
         if (lines[i].size() > longestLine)
-            throw EAnswerFileError(line, "the line is longer than " + std::to_string(longestLine) +
-                                             " characters");
+            throw EAnswerFileError(line, filled(translate("Files", "the line is longer than %1 "
+                                                                   "characters"),
+                                                {std::to_string(longestLine)}));
         if (isSkipped(lines[i]))
             continue;
         for (std::string_view word : wordsOf(lines[i])) {
             const std::optional<double> number = numberOf(word);
             if (!number)
-                throw EAnswerFileError(line,
-                                       quotedPiece(word) + " is not a number with a full stop");
+                throw EAnswerFileError(
+                    line, filled(translate("TaskFile", "%1 is not a number with a full stop"),
+                                 {quotedPiece(word)}));
             if (numbers.size() == count)
-                throw EAnswerFileError(line, "more than " + std::to_string(count) + " numbers");
+                throw EAnswerFileError(line, filled(translate("TaskFile", "more than %1 numbers"),
+                                                    {std::to_string(count)}));
             numbers.push_back(*number);
         }
     }
+    const int read = static_cast<int>(numbers.size());
     if (numbers.size() != count)
         throw EAnswerFileError(static_cast<int>(std::max<std::size_t>(lines.size(), 1)),
-                               std::to_string(numbers.size()) + " numbers, not " +
-                                   std::to_string(count));
+                               filled(translate("TaskFile", "%n numbers, not %1", nullptr, read),
+                                      {std::to_string(count)}));
     return numbers;
 }
 

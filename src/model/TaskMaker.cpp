@@ -3,9 +3,11 @@
 // their commands; and the texts of the titles and prompts, in one table.
 #include "model/TaskMaker.h"
 
+#include "model/StepText.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -40,8 +42,6 @@ enum class Text {
     Rotate,
     RotateLine,
     Matrix,
-    OneStep,
-    ManySteps,
 };
 
 struct TextRow {
@@ -50,46 +50,51 @@ struct TextRow {
 };
 
 constexpr std::array texts{
-    TextRow{Text::PoseTitle, "Task %1: onto the ghost"},
-    TextRow{Text::MatrixTitle, "Task %1: the matrix of the steps"},
-    TextRow{Text::PointTitle, "Task %1: where point %2 ends up"},
-    TextRow{Text::PoseGoal, "Move the model onto the ghost, which shows where it must end up."},
-    TextRow{Text::PoseKinds, "Steps allowed: %1."},
-    TextRow{Text::PoseSteps, "The teacher's solution takes %1; any steps that land on the ghost "
-                             "count."},
-    TextRow{Text::MatrixIntro, "The model goes through these steps, in this order (angles in "
-                               "degrees, right-handed):"},
-    TextRow{Text::MatrixAsk, "Type the 4x4 matrix of all the steps together."},
-    TextRow{Text::PointIntro, "Point %1 starts at (%2, %3, %4). The model goes through these "
-                              "steps, in this order (angles in degrees, right-handed):"},
-    TextRow{Text::PointAsk, "Type the three coordinates at which point %1 ends up."},
-    TextRow{Text::StepLine, "%1. %2"},
-    TextRow{Text::Translate, "Move by (%1, %2, %3)."},
-    TextRow{Text::Scale, "Scale by %1 about (%2, %3, %4)."},
-    TextRow{Text::ScaleAlong, "Scale by %1 along %2 about (%3, %4, %5)."},
-    TextRow{Text::Rotate, "Turn by %1° about the %2 axis through (%3, %4, %5)."},
-    TextRow{Text::RotateLine, "Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7)."},
-    TextRow{Text::Matrix, "Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and "
-                          "(%9)."},
-    TextRow{Text::OneStep, "1 step"},
-    TextRow{Text::ManySteps, "%1 steps"},
+    TextRow{Text::PoseTitle, KV_TRANSLATE_NOOP("TaskMaker", "Task %1: onto the ghost")},
+    TextRow{Text::MatrixTitle, KV_TRANSLATE_NOOP("TaskMaker", "Task %1: the matrix of the steps")},
+    TextRow{Text::PointTitle, KV_TRANSLATE_NOOP("TaskMaker", "Task %1: where point %2 ends up")},
+    TextRow{Text::PoseGoal,
+            KV_TRANSLATE_NOOP("TaskMaker",
+                              "Move the model onto the ghost, which shows where it must end up.")},
+    TextRow{Text::PoseKinds, KV_TRANSLATE_NOOP("TaskMaker", "Steps allowed: %1.")},
+    TextRow{Text::PoseSteps,
+            KV_TRANSLATE_NOOP("TaskMaker",
+                              "The teacher's solution takes %1; any steps that land on the ghost "
+                              "count.")},
+    TextRow{Text::MatrixIntro,
+            KV_TRANSLATE_NOOP("TaskMaker",
+                              "The model goes through these steps, in this order (angles in "
+                              "degrees, right-handed):")},
+    TextRow{Text::MatrixAsk,
+            KV_TRANSLATE_NOOP("TaskMaker", "Type the 4x4 matrix of all the steps together.")},
+    TextRow{Text::PointIntro,
+            KV_TRANSLATE_NOOP("TaskMaker",
+                              "Point %1 starts at (%2, %3, %4). The model goes through these "
+                              "steps, in this order (angles in degrees, right-handed):")},
+    TextRow{
+        Text::PointAsk,
+        KV_TRANSLATE_NOOP("TaskMaker", "Type the three coordinates at which point %1 ends up.")},
+    TextRow{Text::StepLine, KV_TRANSLATE_NOOP("TaskMaker", "%1. %2")},
+    TextRow{Text::Translate, KV_TRANSLATE_NOOP("TaskMaker", "Move by (%1, %2, %3).")},
+    TextRow{Text::Scale, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 about (%2, %3, %4).")},
+    TextRow{Text::ScaleAlong,
+            KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 along %2 about (%3, %4, %5).")},
+    TextRow{Text::Rotate,
+            KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the %2 axis through (%3, %4, %5).")},
+    TextRow{Text::RotateLine,
+            KV_TRANSLATE_NOOP("TaskMaker",
+                              "Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7).")},
+    TextRow{
+        Text::Matrix,
+        KV_TRANSLATE_NOOP("TaskMaker",
+                          "Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and "
+                          "(%9).")},
 };
 
-// The text with %1, %2 ... replaced by values, in order.
+// The text in the language of the run with %1, %2 ... replaced by values, in order.
 std::string textOf(Text id, std::initializer_list<std::string> values = {}) {
     const auto row = std::ranges::find(texts, id, &TextRow::id);
-    std::string text;
-    const std::string_view pattern = row->text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const bool mark = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-                          pattern[i + 1] <= '9';
-        if (!mark) {
-            text += pattern[i];
-            continue;
-        }
-        text += std::data(values)[pattern[++i] - '1'];
-    }
-    return text;
+    return filled(translate("TaskMaker", row->text.data()), values);
 }
 
 std::string numberText(double value) {
@@ -370,12 +375,14 @@ std::string stepText(const Step& step) {
 std::string kindsText(std::span<const StepKind> kinds) {
     std::string text;
     for (StepKind kind : kinds)
-        text += (text.empty() ? "" : ", ") + std::string(kindRow(kind).caption);
+        text += (text.empty() ? "" : ", ") + kindCaptionText(kind);
     return text;
 }
 
 std::string stepsCountText(std::size_t count) {
-    return count == 1 ? textOf(Text::OneStep) : textOf(Text::ManySteps, {std::to_string(count)});
+    const int n = static_cast<int>(count);
+    return n == 1 ? translate("TaskMaker", "1 step")
+                  : translate("TaskMaker", "%n steps", nullptr, n);
 }
 
 TaskGoal goalOf(const TaskMaking& making, int index) {
@@ -468,9 +475,10 @@ std::vector<Task> makeTasks(const TaskMaking& making) {
         for (int tries = 0; !task && tries < triesPerTask; ++tries)
             task = taskOfDraw(draw, making, index, made);
         if (!task)
-            throw ETaskMakeError("the model gives no " + std::to_string(making.count) +
-                                 " different tasks of " + stepsCountText(making.steps) +
-                                 " with these kinds");
+            throw ETaskMakeError(filled(
+                translate("TaskMaker", "the model gives no %1 different tasks of %2 with these "
+                                       "kinds"),
+                {std::to_string(making.count), stepsCountText(making.steps)}));
         made.push_back(*task);
     }
     return made;

@@ -2,6 +2,7 @@
 #include "platform/Conversions.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -32,11 +33,12 @@ int hexValue(char c) {
 }
 
 [[noreturn]] void notAnInteger(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError(filled(translate("Numbers", "'%1' is not a valid integer value"), {text}));
 }
 
 [[noreturn]] void notAFloat(const std::string& text) {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError(
+        filled(translate("Numbers", "'%1' is not a valid floating point value"), {text}));
 }
 
 int parseHex(std::string_view digits, const std::string& text) {

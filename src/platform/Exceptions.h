@@ -2,6 +2,8 @@
 // Exception.
 #pragma once
 
+#include "platform/Translation.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -53,20 +55,27 @@ public:
     using EStreamError::EStreamError;
 };
 
+// What is wrong at a line of a file, as a person reads it.
+inline std::string atLine(int line, const std::string& what) {
+    return filled(translate("Files", "line %1: %2"), {std::to_string(line), what});
+}
+
 // A steps file that is not one: the line it fails at and what is wrong there.
 class EStepsFileError : public Exception {
 public:
     EStepsFileError(int line, const std::string& what)
-        : Exception("line " + std::to_string(line) + ": " + what), line(line) {}
+        : Exception(atLine(line, what)), line(line), reason(what) {}
 
     int line;
+    // What is wrong, without the line.
+    std::string reason;
 };
 
 // A task file that is not one: the line it fails at and what is wrong there.
 class ETaskFileError : public Exception {
 public:
     ETaskFileError(int line, const std::string& what)
-        : Exception("line " + std::to_string(line) + ": " + what), line(line), reason(what) {}
+        : Exception(atLine(line, what)), line(line), reason(what) {}
 
     int line;
     // What is wrong, without the line.
@@ -77,7 +86,7 @@ public:
 class EAnswerFileError : public Exception {
 public:
     EAnswerFileError(int line, const std::string& what)
-        : Exception("line " + std::to_string(line) + ": " + what), line(line) {}
+        : Exception(atLine(line, what)), line(line) {}
 
     int line;
 };

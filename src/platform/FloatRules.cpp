@@ -2,6 +2,7 @@
 #include "platform/FloatRules.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
@@ -15,7 +16,7 @@ float roundToSingle(long double value) {
     const auto single = static_cast<float>(value);
     // A NaN cannot come from the finite operands of the point operations.
     if (!std::isfinite(single))
-        throw EOverflow("Floating point overflow");
+        throw EOverflow(translate("Numbers", "Floating point overflow"));
     return single;
 }
 
@@ -25,7 +26,7 @@ bool fitsInt32(long double value) {
 
 std::int32_t truncToInt32(long double value) {
     if (!fitsInt32(value))
-        throw ERangeError("Range check error");
+        throw ERangeError(translate("Numbers", "Range check error"));
     return static_cast<std::int32_t>(value);
 }
 
@@ -41,7 +42,7 @@ struct Dyadic {
 
 Dyadic dyadicOf(double value) {
     if (!std::isfinite(value))
-        throw EOverflow("Floating point overflow");
+        throw EOverflow(translate("Numbers", "Floating point overflow"));
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent);
     return {cpp_int(static_cast<std::int64_t>(std::ldexp(fraction, 53))), exponent - 53};

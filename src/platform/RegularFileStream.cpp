@@ -2,6 +2,7 @@
 #include "platform/RegularFileStream.h"
 
 #include "platform/Exceptions.h"
+#include "platform/Translation.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,11 +17,12 @@ RegularFileStream::RegularFileStream(const std::string& path)
 RegularFileStream::Buffer::Buffer(const std::string& path)
     : descriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     if (descriptor < 0)
-        throw EFOpenError("Cannot open file " + path);
+        throw EFOpenError(filled(translate("Files", "Cannot open file %1"), {path}));
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        throw EFOpenError("Cannot open file " + path + ": not a regular file");
+        throw EFOpenError(
+            filled(translate("Files", "Cannot open file %1: not a regular file"), {path}));
     }
 }
 
@@ -34,7 +36,7 @@ RegularFileStream::Buffer::int_type RegularFileStream::Buffer::underflow() {
         count = ::read(descriptor, bytes.data(), bytes.size());
     while (count < 0 && errno == EINTR);
     if (count < 0)
-        throw EReadError("Read error");
+        throw EReadError(translate("Files", "Read error"));
     if (count == 0)
         return traits_type::eof();
     setg(bytes.data(), bytes.data(), bytes.data() + count);

@@ -111,7 +111,7 @@ QMargins knownFrameMargins() {
 } // namespace
 
 MessageBox::MessageBox(const QString& title, const QString& text, bool isError) : message(text) {
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
