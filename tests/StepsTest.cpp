@@ -161,8 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StepsTest, EveryKindsNameTakesItsValues) {
     for (const StepKindRow& row : stepKinds()) {
         SCOPED_TRACE(std::string(row.keyword));
-        const auto placeholders = std::count(row.namePattern.begin(), row.namePattern.end(), '#');
-        EXPECT_TRUE(placeholders == 0 || placeholders == static_cast<long>(row.forms.size()));
+        // A name that shows the step's values shows each in a numbered place of its own (Open is
+        // named by its file, a typed matrix by its kind alone).
+        const std::string_view pattern = row.namePattern;
+        const auto hasPlace = [&](std::size_t i) {
+            return pattern.find("%" + std::to_string(i)) != std::string_view::npos;
+        };
+        std::size_t places = 0;
+        while (hasPlace(places + 1))
+            ++places;
+        if (row.kind != StepKind::Open)
+            EXPECT_TRUE(places == 0 || places == row.forms.size()) << places;
         EXPECT_EQ(&kindRow(row.kind), &row);
     }
 }
