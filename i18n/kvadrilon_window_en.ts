@@ -632,26 +632,6 @@ The program&apos;s single-precision point: %2</translation>
 <context>
     <name>TaskPanel</name>
     <message>
-        <source>Posúvanie</source>
-        <translation>Translation</translation>
-    </message>
-    <message>
-        <source>Škálovanie</source>
-        <translation>Scaling</translation>
-    </message>
-    <message>
-        <source>Otočenie</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>Otočenie okolo priamky</source>
-        <translation>Rotation about a line</translation>
-    </message>
-    <message>
-        <source>Matica</source>
-        <translation>Matrix</translation>
-    </message>
-    <message>
         <source>Goal: move the model onto the target drawn in light blue.</source>
         <translation>Goal: move the model onto the target drawn in light blue.</translation>
     </message>

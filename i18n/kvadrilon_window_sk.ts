@@ -636,26 +636,6 @@ Bod programu v jednoduchej presnosti: %2</translation>
 <context>
     <name>TaskPanel</name>
     <message>
-        <source>Posúvanie</source>
-        <translation>Posúvanie</translation>
-    </message>
-    <message>
-        <source>Škálovanie</source>
-        <translation>Škálovanie</translation>
-    </message>
-    <message>
-        <source>Otočenie</source>
-        <translation>Otočenie</translation>
-    </message>
-    <message>
-        <source>Otočenie okolo priamky</source>
-        <translation>Otočenie okolo priamky</translation>
-    </message>
-    <message>
-        <source>Matica</source>
-        <translation>Matica</translation>
-    </message>
-    <message>
         <source>Goal: move the model onto the target drawn in light blue.</source>
         <translation>Cieľ: presuňte model na cieľ nakreslený svetlomodrou.</translation>
     </message>

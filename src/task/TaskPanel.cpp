@@ -32,20 +32,6 @@ QString number(double value) {
     return text(readableText(value));
 }
 
-// The panels' captions, which name the kinds of step.
-QString kindCaption(StepKind kind) {
-    static constexpr std::pair<StepKind, const char*> captions[] = {
-        {StepKind::Translate, QT_TRANSLATE_NOOP("TaskPanel", "Posúvanie")},
-        {StepKind::Scale, QT_TRANSLATE_NOOP("TaskPanel", "Škálovanie")},
-        {StepKind::Rotate, QT_TRANSLATE_NOOP("TaskPanel", "Otočenie")},
-        {StepKind::RotateLine, QT_TRANSLATE_NOOP("TaskPanel", "Otočenie okolo priamky")},
-        {StepKind::Matrix, QT_TRANSLATE_NOOP("TaskPanel", "Matica")}};
-    for (const auto& [row, caption] : captions)
-        if (row == kind)
-            return TaskPanel::tr(caption);
-    return text(std::string(kindRow(kind).caption));
-}
-
 // A matrix as lines of four entries, each the shortest text that reads back as the same double,
 // as the Typed Matrix takes a pasted block.
 QString matrixRows(const Eigen::Matrix4d& m) {
@@ -68,7 +54,7 @@ QString goalText(const Task& task) {
 QString limitsText(const Task& task) {
     QStringList kinds;
     for (const StepKind kind : task.allowed)
-        kinds << kindCaption(kind);
+        kinds << text(kindCaptionText(kind));
     QString limits = kinds.isEmpty() ? TaskPanel::tr("Any steps")
                                      : TaskPanel::tr("Steps allowed: %1").arg(kinds.join(", "));
     if (task.atMost)
