@@ -230,8 +230,19 @@ private slots:
                  (QStringList{"Kroky a matice", "Krok", "— súčasný stav; vrátené kroky nižšie —",
                               "Nový model: žiadna matica.", "Porovnať poradie", "Použiť maticu",
                               "Riadok 1, stĺpec 1 nie je číslo."}));
+        // The undone step's name: the core's words follow too.
+        const auto undoneStep = [] {
+            return part<QListView>("stepList")->model()->index(2, 0).data().toString();
+        };
+        QVERIFY2(undoneStep().endsWith(QStringLiteral("Posúvanie (10, 0, 0)")),
+                 qPrintable(undoneStep()));
+        chooseLanguage(fixture, "LanguageEnglish1");
+        QVERIFY2(undoneStep().endsWith(QStringLiteral("Translation (10, 0, 0)")),
+                 qPrintable(undoneStep()));
         chooseLanguage(fixture, "LanguageDesigned1");
         QCOMPARE(shown(), designed);
+        QVERIFY2(undoneStep().endsWith(QStringLiteral("Posúvanie (10, 0, 0)")),
+                 qPrintable(undoneStep()));
     }
 
     // The task's window: its buttons, its limits with the kinds' names, its result and the
