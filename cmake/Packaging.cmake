@@ -35,5 +35,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # The dependencies are what dpkg-shlibdeps finds the program linked against; Qt's xcb platform
 # plugin ships in libqt6gui6, which that already names.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own dialogs and buttons in Slovak when the program speaks Slovak; the program's own
+# catalogs are built into it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

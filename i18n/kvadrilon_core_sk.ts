@@ -502,7 +502,7 @@
     <name>TaskMaker</name>
     <message>
         <source>Task %1: onto the ghost</source>
-        <translation>Úloha %1: na ducha</translation>
+        <translation>Úloha %1: na cieľ</translation>
     </message>
     <message>
         <source>Task %1: the matrix of the steps</source>
@@ -514,7 +514,7 @@
     </message>
     <message>
         <source>Move the model onto the ghost, which shows where it must end up.</source>
-        <translation>Presuňte model na ducha, ktorý ukazuje, kde má skončiť.</translation>
+        <translation>Presuňte model na svetlomodrý cieľ, ktorý ukazuje, kde má skončiť.</translation>
     </message>
     <message>
         <source>Steps allowed: %1.</source>
@@ -522,7 +522,7 @@
     </message>
     <message>
         <source>The teacher&apos;s solution takes %1; any steps that land on the ghost count.</source>
-        <translation>Riešenie učiteľa má %1; platia akékoľvek kroky, ktoré dovedú model na ducha.</translation>
+        <translation>Riešenie učiteľa má %1; platia akékoľvek kroky, ktoré dovedú model na cieľ.</translation>
     </message>
     <message>
         <source>The model goes through these steps, in this order (angles in degrees, right-handed):</source>
