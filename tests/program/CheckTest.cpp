@@ -1,7 +1,7 @@
 // The real program's --check: answers to each kind of task checked without a display, one line
 // or CSV row an answer with its steps and the hints its header records, and the exit status
 // saying whether every answer is solved; a task or a command line that is not one is refused.
-#include "program/ProgramEnvironment.h"
+#include "program/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,29 +32,10 @@ const QByteArray notAllowed = "kvadrilon-steps 1\n"
 const QByteArray badStep = "kvadrilon-steps 1\n"
                            "translate 0 -100\n";
 
-struct Run {
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Run = ProgramRun;
 
 Run runCheck(const QString& folder, const QStringList& arguments) {
-    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished(10000);
-        return {};
-    }
-    if (program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    return runKvadrilon(folder, arguments);
 }
 
 using Files = QList<QPair<QString, QByteArray>>;

@@ -1,6 +1,6 @@
 // The real program's language: --lang sk|en|designed for one run, else the choice the settings
 // keep; the help, the mistakes, every work without a window and the worksheet speak it.
-#include "program/ProgramEnvironment.h"
+#include "program/ProgramRun.h"
 #include "support/QtExamplePath.h"
 
 #include <QDir>
@@ -22,27 +22,13 @@ struct Run {
 // test writes there).
 Run runProgram(const QString& folder, const QStringList& arguments,
                const QString& settings = QString(), const QString& display = QString()) {
-    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcessEnvironment environment = batchEnvironment();
     if (!settings.isEmpty())
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings);
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished(10000);
-        return {-1, {}, QStringLiteral("the program did not end")};
-    }
-    if (program.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, QStringLiteral("the program crashed")};
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-            QString::fromUtf8(program.readAllStandardError())};
+    const ProgramRun run = runKvadrilon(folder, arguments, environment);
+    return {run.status, QString::fromUtf8(run.output), QString::fromUtf8(run.errors)};
 }
 
 QString firstLine(const QString& text) {

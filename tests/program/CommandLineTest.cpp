@@ -1,6 +1,6 @@
 // The real program's command line: what --help and --version print, how a mistake ends, what a
 // missing display does, and which file a FILE argument opens.
-#include "program/ProgramEnvironment.h"
+#include "program/ProgramRun.h"
 #include "support/QtExamplePath.h"
 
 #include <QByteArray>

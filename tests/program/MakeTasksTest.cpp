@@ -3,7 +3,7 @@
 // solutions saved as answers check as solved through --check DIR, and a make that fails or a
 // command line that is not one writes nothing.
 #include "model/Task.h"
-#include "program/ProgramEnvironment.h"
+#include "program/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,30 +16,11 @@ namespace {
 
 const QString examples = QStringLiteral(KVADRILON_EXAMPLES_DIR);
 
-struct Run {
-    int status = -1;
-    QByteArray output;
-    QByteArray errors;
-};
+using Run = ProgramRun;
 
 Run runProgram(const QString& folder, const QStringList& arguments,
                const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished(10000);
-        return {};
-    }
-    if (program.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+    return runKvadrilon(folder, arguments, batchEnvironment(locale));
 }
 
 QStringList makeArguments(const QString& out, const QString& seed, const QStringList& more = {}) {

@@ -5,7 +5,7 @@
 #include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
-#include "program/ProgramEnvironment.h"
+#include "program/ProgramRun.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
@@ -42,15 +42,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // The environment of a run: no display, since the work needs none, and none of what Qt would
 // like to find (a runtime folder), as under cron or ssh.
-QProcessEnvironment batchEnvironment(const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcessEnvironment environment = withoutUserSettings(QProcessEnvironment::systemEnvironment());
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "LC_NUMERIC", "LANG"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    return environment;
-}
-
 struct Run {
     int status = -1;
     QString errors;
@@ -58,18 +49,8 @@ struct Run {
 
 Run runProgram(const QString& folder, const QStringList& arguments,
                const QProcessEnvironment& environment = batchEnvironment()) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
-    if (!program.waitForFinished(60000)) {
-        program.kill();
-        program.waitForFinished(10000);
-        return {-1, QStringLiteral("the program did not end")};
-    }
-    if (program.exitStatus() != QProcess::NormalExit)
-        return {-1, QStringLiteral("the program crashed")};
-    return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardError())};
+    const ProgramRun run = runKvadrilon(folder, arguments, environment);
+    return {run.status, QString::fromLocal8Bit(run.errors)};
 }
 
 // What each entry of a folder is: its kind and, for a regular file, its bytes. A pipe is never
