@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -294,6 +295,27 @@ private slots:
         QVERIFY2(taskPart<QLabel>("taskResult")->text().endsWith(hints),
                  qPrintable(taskPart<QLabel>("taskResult")->text()));
         item(fixture, "CloseTask1")->trigger();
+    }
+
+    // Qt's own buttons, as every dialog and message box of the program has them, speak the
+    // language too: Qt 6 asks for them in a context the system's catalogs of Qt do not have.
+    void qtsOwnButtonsFollow_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("as designed") << Language::Designed << QStringList{"OK", "Cancel", "&Yes"};
+        QTest::newRow("Slovak") << Language::Slovak << QStringList{"OK", "Zrušiť", "Án&o"};
+        QTest::newRow("English") << Language::English << QStringList{"OK", "Cancel", "&Yes"};
+    }
+    void qtsOwnButtonsFollow() {
+        QFETCH(Language, language);
+        QFETCH(QStringList, texts);
+        applyLanguage(language);
+        const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
+                                       QDialogButtonBox::Yes);
+        QCOMPARE((QStringList{buttons.button(QDialogButtonBox::Ok)->text(),
+                              buttons.button(QDialogButtonBox::Cancel)->text(),
+                              buttons.button(QDialogButtonBox::Yes)->text()}),
+                 texts);
     }
 
     // The choice made in the menu is the one the settings keep, in the settings' own folder.
