@@ -458,8 +458,11 @@ CommandLine workOf(const QCommandLineParser& parser, bool parsed, const Options&
 
 // Read before the application object of the run, so that no display is needed and every
 // argument keeps its bytes; its language, --lang's or else the one the settings keep, is applied
-// first, so that the help and the mistakes are said in it. Needs a QCoreApplication.
-CommandLine readCommandLine(int argc, char** argv) {
+// first, so that the help and the mistakes are said in it: for a language other than the
+// designed one, in reading, an application object that needs no display, made with count and
+// argv's first argument only, none it might take for one of its own.
+CommandLine readCommandLine(int argc, char** argv, std::optional<QCoreApplication>& reading,
+                            int& count) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << argumentText(QByteArray(argv[i]));
@@ -473,7 +476,12 @@ CommandLine readCommandLine(int argc, char** argv) {
     const std::optional<Language> asked = parser.values(options.lang).size() == 1
                                               ? languageOfCode(parser.value(options.lang))
                                               : std::nullopt;
-    applyLanguage(asked.value_or(savedLanguage()));
+    const Language language = asked.value_or(savedLanguage());
+    // The designed texts are the sources and need no catalog; start-up is quicker without the
+    // application object.
+    if (language != Language::Designed)
+        reading.emplace(count, argv);
+    applyLanguage(language);
     CommandLine commandLine = workOf(parser, parsed, options, arguments);
     commandLine.language = appliedLanguage();
     return commandLine;
@@ -530,10 +538,10 @@ int main(int argc, char* argv[]) {
     std::optional<QString> missing;
     {
         // The command line's texts are in the run's language, whose catalogs need an application
-        // object: one that needs no display, given no argument it might take for one of its own.
+        // object while they are read: made there when the language is not the designed one.
         int count = 1;
-        const QCoreApplication reading(count, argv);
-        commandLine = readCommandLine(argc, argv);
+        std::optional<QCoreApplication> reading;
+        commandLine = readCommandLine(argc, argv, reading, count);
         missing = missingDisplay();
         windowFailure = CommandLine::tr("cannot open the window: %1");
     }
