@@ -213,8 +213,9 @@ bool ProgramWindow::typePath(const QString& path) {
 bool ProgramWindow::typeCompletedPath(const QString& path) {
     if (!typePath(path))
         return false;
-    // Not every build lists completions; the list is waited for, never required.
-    const auto list = desktop.waitForWindow([](const XWindow& w) { return w.popup; }, 2s,
+    // Not every build lists completions; the list is waited for, never required. Under load it
+    // comes late, and a click on a button of the dialog while it shows only closes the list.
+    const auto list = desktop.waitForWindow([](const XWindow& w) { return w.popup; }, 5s,
                                             QStringLiteral("the name completion"));
     return !list || desktop.waitUntilStill(quickLimit);
 }
