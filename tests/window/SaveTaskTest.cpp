@@ -9,6 +9,7 @@
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -135,10 +137,13 @@ QPushButton* okOf(SaveTaskDialog& dialog) {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
 }
 
-// A mnemonic pressed in the dialog, a box's toggle let finish.
+// A mnemonic pressed in the dialog, the button's click let finish: a mnemonic presses the button
+// at once and lets it go, which clicks it, only a moment later.
 void alt(SaveTaskDialog& dialog, Qt::Key key) {
     QTest::keyClick(&dialog, key, Qt::AltModifier);
-    QTest::qWait(150);
+    const QList<QAbstractButton*> buttons = dialog.findChildren<QAbstractButton*>();
+    QTRY_VERIFY(std::none_of(buttons.begin(), buttons.end(),
+                             [](const QAbstractButton* button) { return button->isDown(); }));
 }
 
 // The title typed where the dialog starts, then the prompt's lines after a Tab.
