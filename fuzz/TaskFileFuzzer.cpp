@@ -1,5 +1,6 @@
-// libFuzzer target: readTaskText on arbitrary text - a whole task read, or one ETaskFileError
-// naming a line of the text; what it reads writes back to a task file that reads the same task.
+// libFuzzer target: readTaskText on arbitrary text - a whole task read (its steps or, for a pose,
+// its target), or one ETaskFileError naming a line of the text; what it reads writes back to a
+// task file that reads the same task.
 #include "model/Task.h"
 #include "platform/Exceptions.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -24,9 +26,13 @@ bool sameTask(const Task& a, const Task& b) {
                    [](const auto& x, const auto& y) {
                        return x.step.kind == y.step.kind && x.step.values == y.step.values;
                    });
-    return sameSteps && a.title == b.title && a.prompt == b.prompt && a.model == b.model &&
-           a.goal == b.goal && a.point == b.point && a.allowed == b.allowed &&
-           a.atMost == b.atMost && a.tolerance == b.tolerance;
+    // The target's numbers by their bits: a text that reads back the same gives the same bits.
+    const bool sameTarget =
+        a.target.has_value() == b.target.has_value() &&
+        (!a.target || std::memcmp(a.target->data(), b.target->data(), sizeof(*a.target)) == 0);
+    return sameSteps && sameTarget && a.title == b.title && a.prompt == b.prompt &&
+           a.model == b.model && a.goal == b.goal && a.point == b.point && a.allowed == b.allowed &&
+           a.atMost == b.atMost && a.tolerance == b.tolerance && a.teacherSteps == b.teacherSteps;
 }
 
 } // namespace
@@ -41,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(error.line >= 1 && error.line <= lineCount, "the refused line is not in the text");
         return 0;
     }
-    check(!task.steps.empty(), "a task without steps was read");
+    check(task.steps.empty() == task.target.has_value(),
+          "a task read has neither steps nor a target, or both");
     for (const FileStep& step : task.steps)
         check(step.line >= 2 && step.line <= lineCount, "a step's line is not in the text");
     check(sameTask(readTaskText(taskFileText(task)), task),
