@@ -5,6 +5,7 @@
 
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
+#include "support/CubeDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +19,6 @@
 namespace {
 
 using Points = ModelHistory::Points;
-
-// The digits of the cube of the examples.
-std::array<int, 72> cubeDigits() {
-    const std::string digits = "000100100110110010010000001101101111111011011001"
-                               "000001100101110111010011";
-    std::array<int, 72> model{};
-    for (std::size_t i = 0; i < model.size(); ++i)
-        model[i] = digits[i] - '0';
-    return model;
-}
 
 TaskMaking making(std::uint64_t seed, std::optional<TaskGoal> goal = std::nullopt,
                   std::vector<StepKind> kinds = {}, int steps = 2, int count = 12) {

@@ -10,6 +10,7 @@
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
+#include "support/CubeDigits.h"
 #include "support/MessageRecorder.h"
 #include "support/RowName.h"
 
@@ -101,15 +102,6 @@ template <typename Error> std::string errorOf(const std::function<void()>& actio
         return error.what();
     }
     return "no error";
-}
-
-std::array<int, 72> cubeDigits() {
-    const std::string digits = "000100100110110010010000001101101111111011011001"
-                               "000001100101110111010011";
-    std::array<int, 72> model{};
-    for (std::size_t i = 0; i < model.size(); ++i)
-        model[i] = digits[i] - '0';
-    return model;
 }
 
 PoseVerdict solvedIn(std::size_t steps) {

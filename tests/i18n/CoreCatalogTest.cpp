@@ -5,6 +5,7 @@
 #include "model/Task.h"
 #include "model/TaskMaker.h"
 #include "platform/qt/Language.h"
+#include "support/CubeDigits.h"
 
 #include <QTest>
 
@@ -15,16 +16,6 @@ PoseVerdict solvedIn(std::size_t steps) {
     verdict.kind = PoseVerdict::Kind::Solved;
     verdict.steps = steps;
     return verdict;
-}
-
-// The digits of the cube of the examples.
-std::array<int, 72> cubeDigits() {
-    const std::string digits = "000100100110110010010000001101101111111011011001"
-                               "000001100101110111010011";
-    std::array<int, 72> model{};
-    for (std::size_t i = 0; i < model.size(); ++i)
-        model[i] = digits[i] - '0';
-    return model;
 }
 
 } // namespace
