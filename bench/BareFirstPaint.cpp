@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+using namespace kv;
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QuitAfterFirstPaint quit;

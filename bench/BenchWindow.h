@@ -3,9 +3,9 @@
 // counted.
 #pragma once
 
-#include "Main.h"
 #include "platform/qt/TImage.h"
 #include "window/FormFixture.h"
+#include "windows/main/Main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -116,10 +116,11 @@ public:
     // What the command draws and the repaint that shows it, without the command itself.
     void bareDrawing(bool withLine) {
         const int before = paints.count;
-        TCanvas& canvas = control<TImage>("Image1")->Canvas();
+        kv::TCanvas& canvas = control<TImage>("Image1")->Canvas();
         clearPicture();
         if (withLine)
-            model->drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas, clRed);
+            model->drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas,
+                            kv::clRed);
         model->draw(canvas);
         waitForRepaint(before);
     }

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+using namespace kv;
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QuitAfterFirstPaint quit;

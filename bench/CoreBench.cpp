@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 constexpr std::uintmax_t oneGiB = 1ull << 30;

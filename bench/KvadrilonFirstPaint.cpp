@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+using namespace kv;
+
 namespace {
 
 // Runs as the entry makes its application object, before the window exists.

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 constexpr int warmUps = 2;

@@ -4,7 +4,7 @@
 #include "BenchTable.h"
 #include "BenchWindow.h"
 #include "platform/qt/TApplication.h"
-#include "steps/PictureShow.h"
+#include "windows/steps/PictureShow.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
@@ -15,6 +15,8 @@
 #include <ctime>
 #include <stdexcept>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

@@ -4,11 +4,11 @@
 // file as long as the history keeps, with each page of the window showing, against the same
 // replay with the window hidden: the window must follow the replay at once, not step by step.
 #include "BenchTable.h"
-#include "Main.h"
 #include "model/ModelHistory.h"
 #include "model/StepsFile.h"
 #include "platform/qt/TApplication.h"
 #include "window/FormFixture.h"
+#include "windows/main/Main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // A task's Check and Hint on a history filled to its capacity, the Steps window shown: each must
 // answer within one frame, beside the baseline of a rotation's click in the same run.
 #include "BenchTable.h"
-#include "Main.h"
 #include "model/ModelHistory.h"
 #include "platform/qt/TApplication.h"
 #include "support/TestFiles.h"
 #include "window/FormFixture.h"
+#include "windows/main/Main.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 constexpr int samplesPerRound = 200;

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+using namespace kv;
+
 namespace {
 
 void check(bool condition, const char* what, const std::string& text) {

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 // One in-memory file for the whole run, rewritten for every input and opened by its /proc name:

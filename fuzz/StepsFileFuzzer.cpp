@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace kv;
+
 namespace {
 
 void check(bool condition, const char* what) {

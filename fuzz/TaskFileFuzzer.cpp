@@ -1,8 +1,8 @@
 // libFuzzer target: readTaskText on arbitrary text - a whole task read (its steps or, for a pose,
 // its target), or one ETaskFileError naming a line of the text; what it reads writes back to a
 // task file that reads the same task.
-#include "model/Task.h"
 #include "platform/Exceptions.h"
+#include "task/Task.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+using namespace kv;
 
 namespace {
 

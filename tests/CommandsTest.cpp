@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace kv;
+
 namespace {
 
 using Points = decltype(Zobraz::points);

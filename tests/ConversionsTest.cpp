@@ -15,6 +15,8 @@
 #include <random>
 #include <string>
 
+using namespace kv;
+
 namespace {
 
 // Restores the full stop after a test that sets another separator.

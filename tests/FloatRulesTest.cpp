@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+using namespace kv;
+
 namespace {
 
 constexpr long double maxSingle = FLT_MAX;

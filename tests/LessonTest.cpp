@@ -1,11 +1,10 @@
 // Tests of the Lesson: each operation changes the store, the history and the shown line together
 // and tells every watcher once; a replay is all or nothing and undoes step by step; the scenes are
 // the pictures of the history's states.
-#include "model/Lesson.h"
+#include "session/Lesson.h"
 
 #include "model/Commands.h"
 #include "model/OrderComparison.h"
-#include "model/Task.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/MessageRecorder.h"
@@ -13,6 +12,7 @@
 #include "support/RowName.h"
 #include "support/TestFiles.h"
 #include "support/TraceLines.h"
+#include "task/Task.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include <ranges>
 #include <string>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include <set>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 using boost::multiprecision::cpp_int;

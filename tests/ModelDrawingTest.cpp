@@ -19,6 +19,8 @@
 #include <map>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 using boost::multiprecision::cpp_int;

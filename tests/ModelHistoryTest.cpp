@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 using Points = ModelHistory::Points;

@@ -19,6 +19,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kv;
+
 namespace {
 
 // The spread model after first then second, and its points had they been done the other way.

@@ -12,6 +12,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 // A line as a canvas draws it: its pen and its whole ends.

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace kv;
+
 namespace {
 
 constexpr int usedPoints = 2 * Zobraz::SEGMENTS_PER_MODEL;

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 bool sameBitsStep(const Step& a, const Step& b) {

@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+using namespace kv;
+
 namespace {
 
 using Points = ModelHistory::Points;

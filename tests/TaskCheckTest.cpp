@@ -1,11 +1,11 @@
 // Tests of the task verdicts and hints: poses reached by other routes and up to the cube's
 // symmetry count, near misses and breached limits do not, each missing step is named as its kind
 // with its values, and the matrix and point answers are judged entry by entry and by distance.
-#include "model/Task.h"
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
+#include "task/Task.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

@@ -1,15 +1,17 @@
 // Tests of the task file: every example reads and is solvable by its own steps, the writer's text
 // reads back the same task, a bad line refuses the file naming the line, and the answer files'
 // header and numbers read back as written.
-#include "model/Task.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
+#include "task/Task.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+
+using namespace kv;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tests of the task maker: one seed makes the same tasks every time and another seed others; every
 // task made, over goals, kinds, step counts and seeds, reads back, is solved by its own solution
 // through the learner's copy, differs from the others and keeps to values a learner works by hand.
-#include "model/TaskMaker.h"
+#include "task/TaskMaker.h"
 
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
@@ -15,6 +15,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

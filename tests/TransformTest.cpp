@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+using namespace kv;
+
 namespace {
 
 testing::AssertionResult samePoint(const Point3D& actual, const Point3D& expected) {

@@ -5,14 +5,14 @@
 
 #include "model/Commands.h"
 #include "model/StepText.h"
-#include "model/Task.h"
-#include "model/TaskMaker.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "support/CubeDigits.h"
 #include "support/MessageRecorder.h"
 #include "support/RowName.h"
+#include "task/Task.h"
+#include "task/TaskMaker.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

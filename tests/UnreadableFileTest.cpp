@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 TEST(UnreadableFileTest, IsNotAvailableAndKeepsTheEarlierModel) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <new>
 
+using namespace kv;
+
 namespace {
 
 TEST(ZobrazTest, NewStoreIsAllZeroWithNoSegments) {

@@ -8,9 +8,6 @@
 #include "export/SaveFile.h"
 #include "export/TaskDocuments.h"
 #include "export/Worksheet.h"
-#include "model/Lesson.h"
-#include "model/Task.h"
-#include "model/TaskMaker.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
@@ -18,6 +15,9 @@
 #include "platform/Messages.h"
 #include "platform/RegularFileStream.h"
 #include "platform/Translation.h"
+#include "session/Lesson.h"
+#include "task/Task.h"
+#include "task/TaskMaker.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -37,6 +37,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <vector>
+
+using namespace kv;
 
 namespace {
 

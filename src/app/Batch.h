@@ -4,8 +4,8 @@
 // dozen into a folder for a class.
 #pragma once
 
-#include "model/TaskMaker.h"
 #include "platform/qt/Language.h"
+#include "task/TaskMaker.h"
 
 #include <QByteArray>
 #include <filesystem>
@@ -51,7 +51,7 @@ int runCheck(const char* program, const CheckRequest& request, Language language
 struct MakeTasksRequest {
     QByteArray model;
     QByteArray out;
-    TaskMaking making;
+    kv::TaskMaking making;
 };
 
 // Writes DIR/task-01.ktask ... (the learners' files: a pose task with its target, never its
@@ -66,5 +66,5 @@ int runMakeTasks(const char* program, const MakeTasksRequest& request, Language 
 // Every file of a made folder, written into folder (the staging folder, moved into place once
 // this returns): the tasks whole, as made from the model file modelFileName. EWriteError when one
 // cannot be written.
-void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task>& tasks,
+void writeTaskFolder(const std::filesystem::path& folder, const std::vector<kv::Task>& tasks,
                      const std::string& modelFileName);

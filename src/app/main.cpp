@@ -1,6 +1,6 @@
 // The program entry: the command line, the application object, the main window and the message
 // loop.
-#include "Main.h"
+#include "windows/main/Main.h"
 
 #include "app/Batch.h"
 #include "platform/Exceptions.h"
@@ -29,6 +29,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+using namespace kv;
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+using namespace kv;
+
 namespace {
 
 // The words between a step's matrices, for the catalog.

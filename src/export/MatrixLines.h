@@ -8,7 +8,7 @@
 #include <QString>
 
 // prefix: what stands before the step's name, e.g. "3. ".
-void typesetStep(Typesetter& page, const QString& prefix, const Step& step);
+void typesetStep(Typesetter& page, const QString& prefix, const kv::Step& step);
 // M = factor · factor ... = the product, as matrices on lines that wrap.
-void typesetProduct(Typesetter& page, const std::vector<Factor>& factors,
+void typesetProduct(Typesetter& page, const std::vector<kv::Factor>& factors,
                     const Eigen::Matrix4d& product);

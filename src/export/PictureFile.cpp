@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
+using namespace kv;
+
 namespace {
 
 QColor colorOf(TColor color) {

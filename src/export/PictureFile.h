@@ -11,15 +11,17 @@
 #include <vector>
 
 class QPainter;
+namespace kv {
 class Zobraz;
+}
 
 // The scene drawn offscreen exactly as the window draws it, 615 x 495 pixels.
-QImage pictureImage(Scene& scene);
+QImage pictureImage(kv::Scene& scene);
 // The same of the model over its red line.
-QImage pictureImage(const Zobraz& model, const std::optional<WholeLine>& redLine);
+QImage pictureImage(const kv::Zobraz& model, const std::optional<kv::WholeLine>& redLine);
 
 // The background and the lines, in picture pixels, on painter.
-void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines);
+void paintVectorPicture(QPainter& painter, const std::vector<kv::PictureLine>& lines);
 
 // Whether path names an SVG file rather than a PNG one, by its extension.
 bool isSvgPath(const FilePath& path);
@@ -27,4 +29,4 @@ bool isSvgPath(const FilePath& path);
 // Saves image as PNG at path; EWriteError when it cannot be written.
 void savePng(const FilePath& path, const QImage& image);
 // Saves the lines as an SVG picture of 615 x 495 at path; EWriteError when it cannot be written.
-void saveSvg(const FilePath& path, const std::vector<PictureLine>& lines);
+void saveSvg(const FilePath& path, const std::vector<kv::PictureLine>& lines);

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 // The refusals' words, for the catalog.

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+using namespace kv;
+
 namespace {
 
 // The question sheet's and the answer key's words, for the catalog.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "export/SaveFile.h"
-#include "model/Task.h"
+#include "task/Task.h"
 
 #include <QDate>
 #include <QString>
@@ -12,7 +12,7 @@
 // tasks: the teacher's full tasks in order, each headed by its title (the maker's titles carry
 // the task's number); its prompt says the steps of a matrix or point task in words. source: the
 // model file's name shown on each page. EWriteError when the file cannot be written.
-void saveQuestionSheet(const FilePath& path, std::span<const Task> tasks, const QString& source,
+void saveQuestionSheet(const FilePath& path, std::span<const kv::Task> tasks, const QString& source,
                        const QDate& date);
-void saveAnswerKey(const FilePath& path, std::span<const Task> tasks, const QString& source,
+void saveAnswerKey(const FilePath& path, std::span<const kv::Task> tasks, const QString& source,
                    const QDate& date);

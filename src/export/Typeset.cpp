@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <numeric>
 
+using namespace kv;
+
 namespace {
 
 constexpr int resolution = 300;

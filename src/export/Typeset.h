@@ -58,7 +58,7 @@ public:
     // A bracketed 4x4 of blanks to write the entries in.
     Box blankMatrix() const;
     // The picture's lines at width, its height in the picture's proportions.
-    Box picture(const std::vector<PictureLine>& lines, double width) const;
+    Box picture(const std::vector<kv::PictureLine>& lines, double width) const;
     // Boxes one beside the other, centred on a line, gap apart.
     Box beside(const std::vector<Box>& boxes, double gap) const;
     // b under a, both centred.

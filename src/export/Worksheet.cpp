@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+using namespace kv;
+
 namespace {
 
 // The worksheet's words, for the catalog.

@@ -15,6 +15,6 @@
 
 // The done steps of entries up to doneCount, since the File > Open before them, with picture the
 // lines of the picture shown. EWriteError when the file cannot be written.
-void saveWorksheet(const FilePath& path, const std::deque<ModelHistory::Entry>& entries,
-                   std::size_t doneCount, const std::vector<PictureLine>& picture,
+void saveWorksheet(const FilePath& path, const std::deque<kv::ModelHistory::Entry>& entries,
+                   std::size_t doneCount, const std::vector<kv::PictureLine>& picture,
                    const QDate& date);

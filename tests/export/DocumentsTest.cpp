@@ -7,11 +7,11 @@
 #include "model/Commands.h"
 #include "model/StepText.h"
 #include "model/StepsFile.h"
-#include "model/Task.h"
 #include "model/Zobraz.h"
 #include "platform/Conversions.h"
 #include "platform/Lines.h"
 #include "support/ExamplePath.h"
+#include "task/Task.h"
 
 #include <QFile>
 #include <QProcess>
@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QThread>
 #include <functional>
+
+using namespace kv;
 
 namespace {
 

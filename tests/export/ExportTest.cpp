@@ -24,6 +24,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 using Points = ModelHistory::Points;

@@ -2,12 +2,14 @@
 // the core's texts then read in Slovak or in English, reordered and in the language's plural,
 // and as designed without them.
 #include "model/StepText.h"
-#include "model/Task.h"
-#include "model/TaskMaker.h"
 #include "platform/qt/Language.h"
 #include "support/CubeDigits.h"
+#include "task/Task.h"
+#include "task/TaskMaker.h"
 
 #include <QTest>
+
+using namespace kv;
 
 namespace {
 

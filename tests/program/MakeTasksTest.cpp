@@ -2,8 +2,8 @@
 // seed other tasks, the learners' pose files hold the target and never the steps, the teacher's
 // solutions saved as answers check as solved through --check DIR, and a make that fails or a
 // command line that is not one writes nothing.
-#include "model/Task.h"
 #include "program/ProgramRun.h"
+#include "task/Task.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace kv;
 
 namespace {
 

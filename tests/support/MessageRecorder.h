@@ -10,13 +10,14 @@
 class MessageRecorder {
 public:
     MessageRecorder()
-        : previous(setMessageHandler([this](const std::string& m) { messages.push_back(m); })) {}
-    ~MessageRecorder() { setMessageHandler(std::move(previous)); }
+        : previous(kv::setMessageHandler([this](const std::string& m) { messages.push_back(m); })) {
+    }
+    ~MessageRecorder() { kv::setMessageHandler(std::move(previous)); }
     MessageRecorder(const MessageRecorder&) = delete;
     MessageRecorder& operator=(const MessageRecorder&) = delete;
 
     std::vector<std::string> messages;
 
 private:
-    MessageHandler previous;
+    kv::MessageHandler previous;
 };

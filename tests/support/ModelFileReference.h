@@ -10,9 +10,9 @@
 
 // The 24 points a complete model file loads as, fitted to picture space; nothing when the file
 // is not a complete model.
-inline std::optional<std::array<Point3D, Zobraz::POINTS_PER_MODEL>>
+inline std::optional<std::array<kv::Point3D, kv::Zobraz::POINTS_PER_MODEL>>
 fittedModelOf(std::string_view bytes) {
-    std::array<int, 3 * Zobraz::POINTS_PER_MODEL> digits{};
+    std::array<int, 3 * kv::Zobraz::POINTS_PER_MODEL> digits{};
     std::size_t count = 0;
     for (const char byte : bytes) {
         if (count == digits.size())
@@ -25,8 +25,8 @@ fittedModelOf(std::string_view bytes) {
     }
     if (count < digits.size())
         return std::nullopt;
-    std::array<Point3D, Zobraz::POINTS_PER_MODEL> points;
-    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+    std::array<kv::Point3D, kv::Zobraz::POINTS_PER_MODEL> points;
+    for (int i = 0; i < kv::Zobraz::POINTS_PER_MODEL; ++i)
         points[i] = {static_cast<float>(digits[3 * i] * 100 - 150),
                      static_cast<float>(digits[3 * i + 1] * 100 + 250),
                      static_cast<float>(digits[3 * i + 2] * 100 + 320)};

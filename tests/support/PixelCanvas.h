@@ -16,9 +16,10 @@ public:
     }
     void LineTo(int x, int y) override {
         RecordingCanvas::LineTo(x, y);
-        rasterLine<Int128>(position.first, position.second, x, y, picture, [this](int px, int py) {
-            pixels[{px, py}] = penColor();
-        });
+        kv::rasterLine<kv::Int128>(position.first, position.second, x, y, picture,
+                                   [this](int px, int py) {
+                                       pixels[{px, py}] = penColor();
+                                   });
         position = {x, y};
     }
     // Kept even outside the picture, so that a pixel handed over there shows.
@@ -27,7 +28,7 @@ public:
         pixels[{x, y}] = penColor();
     }
 
-    std::map<Pixel, TColor> pixels;
+    std::map<Pixel, kv::TColor> pixels;
 
 private:
     Pixel position;

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-inline bool sameBits(const Point3D& a, const Point3D& b) {
+inline bool sameBits(const kv::Point3D& a, const kv::Point3D& b) {
     const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
     return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
 }
@@ -19,11 +19,11 @@ inline bool sameBits(const Point3D& a, const Point3D& b) {
 // Equal sequences of points, bit for bit.
 template <typename PointsA, typename PointsB> bool sameBits(const PointsA& a, const PointsB& b) {
     return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b),
-                      [](const Point3D& p, const Point3D& q) { return sameBits(p, q); });
+                      [](const kv::Point3D& p, const kv::Point3D& q) { return sameBits(p, q); });
 }
 
 // "(x, y, z)" with every bit shown.
-inline std::string describe(const Point3D& p) {
+inline std::string describe(const kv::Point3D& p) {
     std::ostringstream out;
     out << std::hexfloat << '(' << p.x << ", " << p.y << ", " << p.z << ')';
     return out.str();

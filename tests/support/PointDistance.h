@@ -5,6 +5,6 @@
 
 #include <cmath>
 
-inline double distance(Point3D a, Point3D b) {
+inline double distance(kv::Point3D a, kv::Point3D b) {
     return std::hypot(double(a.x) - b.x, double(a.y) - b.y, double(a.z) - b.z);
 }

@@ -11,14 +11,14 @@ struct CanvasEvent {
     enum class Kind { PenColor, BrushColor, Rectangle, MoveTo, LineTo, Pixel };
 
     Kind kind = Kind::PenColor;
-    TColor color = 0;
+    kv::TColor color = 0;
     int x1 = 0;
     int y1 = 0;
     int x2 = 0;
     int y2 = 0;
 
-    static CanvasEvent pen(TColor color) { return {Kind::PenColor, color}; }
-    static CanvasEvent brush(TColor color) { return {Kind::BrushColor, color}; }
+    static CanvasEvent pen(kv::TColor color) { return {Kind::PenColor, color}; }
+    static CanvasEvent brush(kv::TColor color) { return {Kind::BrushColor, color}; }
     static CanvasEvent rectangle(int x1, int y1, int x2, int y2) {
         return {Kind::Rectangle, 0, x1, y1, x2, y2};
     }
@@ -48,31 +48,31 @@ inline std::ostream& operator<<(std::ostream& out, const CanvasEvent& e) {
 }
 
 // The picture's size: 615 x 495 pixels.
-class RecordingCanvas : public TCanvas {
+class RecordingCanvas : public kv::TCanvas {
 public:
-    static constexpr TRect picture{0, 0, 615, 495};
+    static constexpr kv::TRect picture{0, 0, 615, 495};
 
-    void setPenColor(TColor color) override {
+    void setPenColor(kv::TColor color) override {
         pen = color;
         events.push_back(CanvasEvent::pen(color));
     }
-    TColor penColor() const override { return pen; }
-    void setBrushColor(TColor color) override {
+    kv::TColor penColor() const override { return pen; }
+    void setBrushColor(kv::TColor color) override {
         brush = color;
         events.push_back(CanvasEvent::brush(color));
     }
-    TColor brushColor() const override { return brush; }
+    kv::TColor brushColor() const override { return brush; }
     void Rectangle(int x1, int y1, int x2, int y2) override {
         events.push_back(CanvasEvent::rectangle(x1, y1, x2, y2));
     }
     void MoveTo(int x, int y) override { events.push_back(CanvasEvent::moveTo(x, y)); }
     void LineTo(int x, int y) override { events.push_back(CanvasEvent::lineTo(x, y)); }
     void setPixel(int x, int y) override { events.push_back(CanvasEvent::pixel(x, y)); }
-    TRect ClipRect() const override { return picture; }
+    kv::TRect ClipRect() const override { return picture; }
 
     std::vector<CanvasEvent> events;
 
 private:
-    TColor pen = clBlack;
-    TColor brush = clWhite;
+    kv::TColor pen = kv::clBlack;
+    kv::TColor brush = kv::clWhite;
 };

@@ -4,10 +4,10 @@
 
 #include "model/Zobraz.h"
 
-inline Zobraz spreadModel() {
-    Zobraz model;
-    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
-    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+inline kv::Zobraz spreadModel() {
+    kv::Zobraz model;
+    model.segmentCount = kv::Zobraz::SEGMENTS_PER_MODEL;
+    for (int i = 0; i < kv::Zobraz::POINTS_PER_MODEL; ++i)
         model.points[i] = {-150.0f + 37.0f * static_cast<float>(i),
                            250.0f - 11.0f * static_cast<float>(i),
                            320.0f + 23.0f * static_cast<float>(i % 5)};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class TraceLines : public TStrings {
+class TraceLines : public kv::TStrings {
 public:
     void Add(const std::string& line) override { lines.push_back(line); }
 

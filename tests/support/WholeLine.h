@@ -18,7 +18,8 @@ using Pixel = std::pair<int, int>;
 inline std::vector<Pixel> wholeLinePixels(boost::multiprecision::cpp_int x0,
                                           boost::multiprecision::cpp_int y0,
                                           boost::multiprecision::cpp_int x1,
-                                          boost::multiprecision::cpp_int y1, const TRect& clip) {
+                                          boost::multiprecision::cpp_int y1,
+                                          const kv::TRect& clip) {
     using boost::multiprecision::cpp_int;
     const bool xMajor = abs(x1 - x0) >= abs(y1 - y0);
     if (!xMajor) {

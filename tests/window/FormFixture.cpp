@@ -14,6 +14,8 @@
 #include <QTest>
 #include <algorithm>
 
+using namespace kv;
+
 namespace {
 
 // Types text key by key; a character beyond ASCII arrives as a key that carries only its text,

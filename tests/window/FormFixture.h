@@ -3,12 +3,12 @@
 // points and the picture's pixels read back. The window benchmarks drive it through ShownForm.
 #pragma once
 
-#include "Main.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/TApplication.h"
 #include "support/PointBits.h"
 #include "support/QtExamplePath.h"
 #include "support/TestFiles.h"
+#include "windows/main/Main.h"
 
 #include <QFileDialog>
 #include <QImage>
@@ -23,7 +23,7 @@
 #include <memory>
 
 // The model's endpoints in use.
-using Points = std::array<Point3D, Zobraz::POINTS_PER_MODEL>;
+using Points = std::array<kv::Point3D, kv::Zobraz::POINTS_PER_MODEL>;
 
 // The main window, shown and active, with its controls found by name, clicked and typed into.
 class ShownForm {

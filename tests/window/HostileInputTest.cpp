@@ -15,6 +15,8 @@
 #include <optional>
 #include <random>
 
+using namespace kv;
+
 namespace {
 
 const QString notAvailable = QStringLiteral(" is not aviable !");

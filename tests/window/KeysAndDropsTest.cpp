@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+using namespace kv;
+
 namespace {
 
 // A key pressed where the user's keys go: the window, once it is active.

@@ -3,9 +3,9 @@
 // remembered in the settings, and the designed choice gives back the window as it was.
 #include "platform/qt/Language.h"
 
-#include "task/TaskPanel.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
+#include "windows/task/TaskPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+
+using namespace kv;
 
 namespace {
 

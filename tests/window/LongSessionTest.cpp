@@ -13,6 +13,8 @@
 #include <cmath>
 #include <random>
 
+using namespace kv;
+
 #if defined(__SANITIZE_ADDRESS__)
 #define KVADRILON_HEAP_FROM_SANITIZER 1
 #elif defined(__has_feature)

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace kv;
+
 namespace {
 
 using PointMap = std::function<Point3D(Point3D)>;

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+using namespace kv;
+
 namespace {
 
 // Answers Yes when the file dialog asks whether to replace the file, as a user who means to save

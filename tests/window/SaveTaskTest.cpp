@@ -2,12 +2,12 @@
 // the task it asks - the model as opened, the done steps, the goal and the limits - the point
 // offered from the Steps window's coordinates, the refusals, and a task opened at once to try.
 #include "model/StepsFile.h"
-#include "model/Task.h"
-#include "task/SaveTaskDialog.h"
-#include "task/TaskPanel.h"
+#include "task/Task.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
+#include "windows/task/SaveTaskDialog.h"
+#include "windows/task/TaskPanel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -25,6 +25,8 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+
+using namespace kv;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace kv;
+
 namespace {
 
 // The model's twelve segments, all the same: one line.

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace kv;
+
 namespace {
 
 QStringList listRows() {

@@ -3,10 +3,10 @@
 // is a step of its own, and the main window's picture is the same with the window shown or not.
 #include "model/StepsFile.h"
 #include "platform/Conversions.h"
-#include "steps/MatrixView.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
+#include "windows/steps/MatrixView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +26,8 @@
 #include <QTest>
 #include <cmath>
 #include <string>
+
+using namespace kv;
 
 namespace {
 

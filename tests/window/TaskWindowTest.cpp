@@ -3,11 +3,11 @@
 // writes the learner's steps under a header naming the task; a bad task file is refused.
 #include "model/Picture.h"
 #include "model/StepsFile.h"
-#include "model/Task.h"
 #include "platform/qt/QtColors.h"
-#include "task/TaskPanel.h"
+#include "task/Task.h"
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
+#include "windows/task/TaskPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace kv;
 
 namespace {
 

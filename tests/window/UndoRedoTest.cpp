@@ -9,6 +9,8 @@
 #include <QList>
 #include <QTest>
 
+using namespace kv;
+
 namespace {
 
 // What a row does, one action at a time.

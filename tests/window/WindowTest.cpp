@@ -1,5 +1,4 @@
 // The main window: layout, start-up, File menu, tool buttons and messages.
-#include "ToolGlyphs.h"
 #include "platform/qt/QtColors.h"
 #include "platform/qt/TImage.h"
 #include "platform/qt/TMemo.h"
@@ -7,6 +6,7 @@
 #include "support/CubePicture.h"
 #include "window/FormFixture.h"
 #include "window/WindowTestMain.h"
+#include "windows/main/ToolGlyphs.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <bit>
 #include <cstdlib>
+
+using namespace kv;
 
 namespace {
 

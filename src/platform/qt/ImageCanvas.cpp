@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <utility>
 
+using namespace kv;
+
 ImageCanvas::ImageCanvas(QImage& image, ChangeListener changed)
     : image(image), changed(std::move(changed)) {}
 

@@ -11,7 +11,7 @@
 #include <QSize>
 #include <functional>
 
-class ImageCanvas : public TCanvas {
+class ImageCanvas : public kv::TCanvas {
 public:
     // Told the area of the picture, in picture pixels, that each drawing operation changed.
     using ChangeListener = std::function<void(const QRect& changed)>;
@@ -22,16 +22,16 @@ public:
     // holds the pixels of a fractionally scaled screen.
     void setGeometry(QSize pictureSize, qreal imageScale);
 
-    void setPenColor(TColor color) override { pen = color; }
-    TColor penColor() const override { return pen; }
-    void setBrushColor(TColor color) override { brush = color; }
-    TColor brushColor() const override { return brush; }
+    void setPenColor(kv::TColor color) override { pen = color; }
+    kv::TColor penColor() const override { return pen; }
+    void setBrushColor(kv::TColor color) override { brush = color; }
+    kv::TColor brushColor() const override { return brush; }
 
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void setPixel(int x, int y) override;
-    TRect ClipRect() const override;
+    kv::TRect ClipRect() const override;
 
 private:
     // Where a picture coordinate falls in the image.
@@ -49,7 +49,7 @@ private:
     qreal scale = 1;
     // The pen's width in image pixels: one picture pixel, rounded to whole pixels.
     int penWidth = 1;
-    TColor pen = clBlack;
-    TColor brush = clWhite;
+    kv::TColor pen = kv::clBlack;
+    kv::TColor brush = kv::clWhite;
     QPoint position;
 };

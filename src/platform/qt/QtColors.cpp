@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+using namespace kv;
+
 QRgb rgbOf(TColor color) {
     if (isSystemColor(color)) {
         const QPalette palette = QGuiApplication::palette();

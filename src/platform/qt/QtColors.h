@@ -5,4 +5,4 @@
 
 #include <QRgb>
 
-QRgb rgbOf(TColor color);
+QRgb rgbOf(kv::TColor color);

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QLocale>
 
+using namespace kv;
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : application(argc, argv) {

@@ -54,7 +54,7 @@ public:
     // Shows the main form and runs the message loop until it closes.
     int Run();
 
-    void ShowException(const Exception& error);
+    void ShowException(const kv::Exception& error);
 
     // The executable's file name cut at its first full stop, every letter after the first in
     // lower case: the caption of every message.

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <cmath>
 
+using namespace kv;
+
 TImage::TImage(QWidget* parent)
     : QWidget(parent), canvas(image, [this](const QRect& area) { update(area); }) {
     setAttribute(Qt::WA_StaticContents);

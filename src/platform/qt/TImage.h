@@ -15,7 +15,7 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    TCanvas& Canvas();
+    kv::TCanvas& Canvas();
     int Width() const { return width(); }
     int Height() const { return height(); }
     // What has been drawn so far, in the image's own pixels.

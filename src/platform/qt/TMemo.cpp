@@ -1,6 +1,8 @@
 // TMemo: lines waiting to enter the text box.
 #include "platform/qt/TMemo.h"
 
+using namespace kv;
+
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
 
 int TMemo::lineCount() const {

@@ -16,7 +16,7 @@ class TMemo : public QPlainTextEdit {
 public:
     explicit TMemo(QWidget* parent = nullptr);
 
-    TStrings& Lines() { return lines; }
+    kv::TStrings& Lines() { return lines; }
 
     // Every line of the box, the waiting ones included.
     int lineCount() const;
@@ -26,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    class MemoLines : public TStrings {
+    class MemoLines : public kv::TStrings {
     public:
         void Add(const std::string& line) override;
 

@@ -1,0 +1,63 @@
+// The picture as the commands draw it: the background, the red line of a rotation about a line
+// beneath the model, the model's segments in black and the axis marker; as pixels on a canvas
+// and as lines between projected positions for vector pictures.
+#pragma once
+
+#include "geometry/Points.h"
+#include "model/Steps.h"
+#include "model/Zobraz.h"
+#include "platform/Colors.h"
+
+#include <optional>
+#include <vector>
+
+namespace kv {
+
+class TCanvas;
+
+// The colour of a task's target, drawn beneath the model: a light blue, apart from the model's
+// black, the red line, the marker's colours and the grey of the other order.
+inline constexpr TColor targetColor = 0xF0B060;
+
+// The size of the picture the window shows.
+inline constexpr int pictureWidth = 615;
+inline constexpr int pictureHeight = 495;
+
+// A line of the picture between two projected positions (u, v) before truncation.
+struct PictureLine {
+    Point2D from;
+    Point2D to;
+    TColor color;
+};
+
+// The line a step leaves drawn beneath the model: the line of a rotation about a line.
+std::optional<WholeLine> redLineOf(const Step& step);
+
+// The background: a white frame around a tooltip-coloured fill.
+void paintBackground(TCanvas& canvas, int width, int height);
+// The background, the red line if any, the model and the marker, as the commands draw them;
+// a task's target, if given, beneath them all.
+void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine,
+                 const std::optional<decltype(Zobraz::points)>& target = std::nullopt);
+
+// Every line of the picture in the order drawn; the model's screenPoints are projected as
+// Zobraz::draw projects them.
+std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine);
+
+// What the picture shows at one moment: a model (a copy, whose picture positions its drawing
+// writes), the red line beneath it, for two steps in the other order a ghost of other points in
+// grey beneath both, and while a task is open its target beneath everything.
+struct Scene {
+    Zobraz model;
+    std::optional<WholeLine> redLine;
+    std::optional<decltype(Zobraz::points)> ghost;
+    std::optional<decltype(Zobraz::points)> target = std::nullopt;
+};
+
+// The scene drawn whole: the background, the target, the ghost, the red line, the model and the
+// marker.
+void drawScene(TCanvas& canvas, Scene& scene);
+// Every line of the scene in the order drawn, the target's and the ghost's segments first.
+std::vector<PictureLine> sceneLines(Scene& scene);
+
+} // namespace kv

@@ -1,0 +1,247 @@
+// Lesson: each operation changes the store, the history and the shown line together, then tells
+// the watchers once.
+#include "session/Lesson.h"
+
+#include "model/Commands.h"
+#include "model/OrderComparison.h"
+#include "model/StepMotion.h"
+#include "platform/Exceptions.h"
+#include "platform/Translation.h"
+#include "task/Task.h"
+
+#include <algorithm>
+
+namespace kv {
+
+namespace {
+
+// The hint of a goal matrix or a goal point: the first step of the sequence asked about, as its
+// matrix.
+Hint firstStepHint(const Task& task) {
+    Hint hint;
+    hint.map = firstStepMatrix(task);
+    AffineEntries entries{};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            entries[static_cast<std::size_t>(4 * row + column)] = hint.map(row, column);
+    hint.step = matrixStep(entries);
+    return hint;
+}
+
+// The 72 digits a loaded model's fitted points came from, each found by fitting the ten digits as
+// a load does.
+std::array<int, 72> digitsOf(const ModelHistory::Points& fitted) {
+    Zobraz digits;
+    digits.segmentCount = 5;
+    for (int d = 0; d < 10; ++d)
+        digits.points[d] = {static_cast<float>(d), static_cast<float>(d), static_cast<float>(d)};
+    digits.fitToScreen();
+    std::array<int, 72> read{};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t axis = i % 3;
+        const auto coordinate = [axis](const Point3D& p) {
+            return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+        };
+        const auto found = std::ranges::find_if(
+            digits.points.begin(), digits.points.begin() + 10,
+            [&](const Point3D& p) { return coordinate(p) == coordinate(fitted[i / 3]); });
+        if (found == digits.points.begin() + 10)
+            throw EInvalidOp(
+                translate("Lesson", "The model in use is not a model as a file holds it."));
+        read[i] = static_cast<int>(found - digits.points.begin());
+    }
+    return read;
+}
+
+} // namespace
+
+Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
+
+void Lesson::addWatcher(LessonWatcher& watcher) {
+    watchers.push_back(&watcher);
+}
+
+void Lesson::removeWatcher(LessonWatcher& watcher) {
+    std::erase(watchers, &watcher);
+}
+
+void Lesson::tell(LessonChange change) {
+    // A watcher may stop watching while it is told.
+    for (LessonWatcher* watcher : std::vector(watchers))
+        if (std::ranges::find(watchers, watcher) != watchers.end())
+            watcher->lessonChanged(change);
+}
+
+void Lesson::record(const ModelHistory::State& before, const Step& step,
+                    ModelHistory::Unchanged unchanged) {
+    line = redLineOf(step);
+    steps.record(before, {model.points, line}, step, unchanged);
+}
+
+void Lesson::openModel(const std::string& path) {
+    if (shownTask)
+        closeTask();
+    const ModelHistory::State before{model.points, line};
+    fileName = path;
+    model.load(fileName);
+    record(before, openStep(fileName), ModelHistory::Unchanged::Dropped);
+    open = true;
+    tell(LessonChange::Opened);
+}
+
+void Lesson::run(const Command& command) {
+    const ModelHistory::State before{model.points, line};
+    record(before, command(model), ModelHistory::Unchanged::Dropped);
+    tell(LessonChange::Stepped);
+}
+
+void Lesson::applyMatrix(const AffineEntries& entries) {
+    run([&](Zobraz& m) { return applyMatrixModel(m, entries); });
+}
+
+void Lesson::replay(std::span<const FileStep> fileSteps) {
+    checkReplay(model, fileSteps);
+    for (const FileStep& step : fileSteps) {
+        const ModelHistory::State before{model.points, line};
+        record(before, replayStep(model, step.step, trace), ModelHistory::Unchanged::Kept);
+    }
+    tell(LessonChange::Stepped);
+}
+
+void Lesson::restore(const ModelHistory::State& state) {
+    model.points = state.points;
+    line = state.line;
+    tell(LessonChange::Restored);
+}
+
+void Lesson::undo() {
+    if (steps.canUndo())
+        restore(steps.undo());
+}
+
+void Lesson::redo() {
+    if (steps.canRedo())
+        restore(steps.redo());
+}
+
+void Lesson::close() {
+    shownTask.reset();
+    steps.clear();
+    line.reset();
+    open = false;
+    tell(LessonChange::Closed);
+}
+
+void Lesson::openTask(const Task& task, const std::string& path) {
+    shownTask.reset();
+    steps.clear();
+    fileName = path;
+    model.points = startPoints(task);
+    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    line.reset();
+    // Undo goes back no further than the task's own model.
+    steps.record({model.points, line}, {model.points, line}, openStep(fileName),
+                 ModelHistory::Unchanged::Kept);
+    open = true;
+    shownTask = OpenTask{std::make_shared<const Task>(task), path, std::nullopt, 0};
+    if (task.goal == TaskGoal::Pose)
+        shownTask->target = targetPoints(task);
+    tell(LessonChange::TaskOpened);
+}
+
+void Lesson::closeTask() {
+    if (!shownTask)
+        return;
+    shownTask.reset();
+    tell(LessonChange::TaskClosed);
+}
+
+std::vector<Step> Lesson::taskSteps() const {
+    std::vector<Step> done;
+    if (!shownTask)
+        return done;
+    for (std::size_t i = 0; i < steps.doneCount(); ++i)
+        if (steps.entries()[i].step.kind != StepKind::Open)
+            done.push_back(steps.entries()[i].step);
+    return done;
+}
+
+Hint Lesson::hint() {
+    if (!shownTask)
+        throw EInvalidOp(translate("Lesson", "no task is open"));
+    Hint hint = shownTask->target
+                    ? hintToward(model.points, *shownTask->target, shownTask->task->tolerance)
+                    : firstStepHint(*shownTask->task);
+    ++shownTask->hintsUsed;
+    return hint;
+}
+
+std::optional<std::size_t> Lesson::openEntry() const {
+    for (std::size_t i = steps.doneCount(); i > 0; --i)
+        if (steps.entries()[i - 1].step.kind == StepKind::Open)
+            return i - 1;
+    return std::nullopt;
+}
+
+std::string Lesson::openedFrom() const {
+    const std::optional<std::size_t> entry = openEntry();
+    return entry ? steps.entries()[*entry].step.fileName : std::string();
+}
+
+// The opening's own state holds the points as read: a later change of the file changes nothing.
+Task Lesson::workAsTask() const {
+    if (!open || steps.entries().empty())
+        throw EInvalidOp(translate("Lesson", "No model is open."));
+    const std::optional<std::size_t> entry = openEntry();
+    const int kept = static_cast<int>(steps.stepLimit());
+    if (!entry)
+        throw EInvalidOp(translate("Lesson",
+                                   "The history no longer holds the opening of the model: it keeps "
+                                   "the last %n steps.",
+                                   nullptr, kept));
+    Task task;
+    task.model = digitsOf(steps.entries()[*entry].after.points);
+    for (std::size_t i = *entry + 1; i < steps.doneCount(); ++i)
+        task.steps.push_back({static_cast<int>(task.steps.size() + 1), steps.entries()[i].step});
+    if (task.steps.empty())
+        throw EInvalidOp(translate("Lesson", "No step has been done since the model was opened."));
+    return task;
+}
+
+std::string checkedTaskText(const Task& task) {
+    const std::string text = taskFileText(task);
+    const Task read = readTaskText(text);
+    if (read.goal == TaskGoal::Pose &&
+        matchSegments(startPoints(read), targetPoints(read), read.tolerance).onTarget ==
+            Zobraz::SEGMENTS_PER_MODEL)
+        throw EInvalidOp(translate("Lesson",
+                                   "The steps leave the model where it was opened: a pose "
+                                   "task would be solved before it is tried."));
+    return text;
+}
+
+Scene Lesson::currentScene() const {
+    return {model, line, std::nullopt, target()};
+}
+
+Scene Lesson::frameScene(std::size_t entry, double t) const {
+    const ModelHistory::Entry& shown = steps.entries()[entry];
+    Scene scene{model, redLineOf(shown.step), std::nullopt, target()};
+    scene.model.points = framePoints(shown, t, 2 * model.segmentCount);
+    return scene;
+}
+
+Scene Lesson::otherOrderScene(std::size_t entry) const {
+    const ModelHistory::Entry& first = steps.entries()[entry - 1];
+    const ModelHistory::Entry& second = steps.entries()[entry];
+    Scene scene{model, second.after.line,
+                swappedPoints(model, first.before.points, first.step, second.step), target()};
+    scene.model.points = second.after.points;
+    return scene;
+}
+
+std::optional<ModelHistory::Points> Lesson::target() const {
+    return shownTask ? shownTask->target : std::nullopt;
+}
+
+} // namespace kv

@@ -1,0 +1,152 @@
+// Lesson: the learner's work, owned once - the model store, its history of steps, the line
+// the picture shows and the task open, if any - and every operation on them: open a model or a
+// task, run a command, undo, redo, close, replay a steps file, apply a typed matrix, and the
+// scenes the picture can show. Windows
+// and the batch run work through it; each view watches it through LessonWatcher and is told once
+// per change.
+#pragma once
+
+#include "model/ModelHistory.h"
+#include "model/Picture.h"
+#include "model/StepsFile.h"
+#include "model/Zobraz.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+class TStrings;
+struct Hint;
+struct Task;
+
+// What a change of the lesson was, for its watchers.
+enum class LessonChange {
+    // A model file was read (whatever the reader reported); the picture draws it over itself.
+    Opened,
+    // A command, a typed matrix or a replay did steps.
+    Stepped,
+    // Undo or Redo put a state back.
+    Restored,
+    // File > Close: the history is empty and no model is in use.
+    Closed,
+    // A task was opened, its model with it and the history starting there.
+    TaskOpened,
+    // The task was closed; the model stays as it is.
+    TaskClosed,
+};
+
+// The task open in a lesson: what it asks, the file it came from, the target of a goal pose and
+// the hints used since it opened.
+struct OpenTask {
+    // Held apart, so that the lesson's users need not know the task's parts.
+    std::shared_ptr<const Task> task;
+    std::string path;
+    std::optional<ModelHistory::Points> target;
+    int hintsUsed = 0;
+};
+
+class LessonWatcher {
+public:
+    virtual void lessonChanged(LessonChange change) = 0;
+
+protected:
+    ~LessonWatcher() = default;
+};
+
+class Lesson {
+public:
+    // A command on the model store, returning the step it did.
+    using Command = std::function<Step(Zobraz& model)>;
+
+    // trace: where a replayed scaling writes its trace lines, as the panel's command does.
+    // historyLimit: how many steps the history keeps (a batch run keeps all it is given).
+    explicit Lesson(TStrings& trace, std::size_t historyLimit = ModelHistory::capacity);
+
+    Zobraz& store() { return model; }
+    const Zobraz& store() const { return model; }
+    const ModelHistory& history() const { return steps; }
+    // The line the picture shows beneath the model, after a rotation about a line.
+    const std::optional<WholeLine>& shownLine() const { return line; }
+    // Whether a model file has been opened since the start or the last close, whatever its load
+    // reported: the commands work on the model only then.
+    bool isOpen() const { return open; }
+    // The task open, or none.
+    const OpenTask* task() const { return shownTask ? &*shownTask : nullptr; }
+
+    void addWatcher(LessonWatcher& watcher);
+    void removeWatcher(LessonWatcher& watcher);
+
+    // Reads the model file at path (in the bytes the file system knows it by) as File > Open does:
+    // the reader reports a problem through ShowMessage and leaves the points it could not read.
+    void openModel(const std::string& path);
+    // Runs command on the model and records its step; a command that raises changes nothing and
+    // is not recorded.
+    void run(const Command& command);
+    void applyMatrix(const AffineEntries& entries);
+    // Replays the steps through their commands, each a step Undo takes back, kept even where it
+    // moves no point, so that the history numbers them as the file does; all of them or, when one
+    // cannot be done (EStepsFileError naming its line), none.
+    void replay(std::span<const FileStep> steps);
+    void undo();
+    void redo();
+    // File > Close; a task open ends with it.
+    void close();
+
+    // Opens task, read from path, as File > Open opens a model: its model in use, the history
+    // starting there with the open as its first step, and its target for a goal pose. Any task
+    // open before ends; opening a model file ends one too.
+    void openTask(const Task& task, const std::string& path);
+    // Ends the task and its target; the model and its history stay.
+    void closeTask();
+    // The learner's steps since the task opened, as done (none when no task is open).
+    std::vector<Step> taskSteps() const;
+    // The hint toward the task's target from the model now, counted as used; for a goal matrix or
+    // a goal point, the first step of the task's sequence as its matrix. ERangeError when no
+    // task is open.
+    Hint hint();
+    // The work since the model in use was opened, as a task's model and solution: the model's 72
+    // digits as the open read them and the steps done since, undone ones left out; the task's
+    // other parts as a task without them has them. EInvalidOp saying why, in the user's words,
+    // when no model is open, the history no longer holds its opening, or no step has been done
+    // since.
+    Task workAsTask() const;
+    // The model file or the task file the model in use was opened from, or empty.
+    std::string openedFrom() const;
+
+    // What the picture shows now: the model over its line, over the target while a task is open.
+    Scene currentScene() const;
+    // The history entry's step t of the way through, 0 <= t <= 1.
+    Scene frameScene(std::size_t entry, double t) const;
+    // The entry's step and the one before it as done, over the model had they been done the other
+    // way round in grey; a step that cannot be done the other way raises as its command does.
+    Scene otherOrderScene(std::size_t entry) const;
+
+private:
+    void record(const ModelHistory::State& before, const Step& step,
+                ModelHistory::Unchanged unchanged);
+    void restore(const ModelHistory::State& state);
+    void tell(LessonChange change);
+    std::optional<ModelHistory::Points> target() const;
+    // The newest File > Open among the done steps, or none.
+    std::optional<std::size_t> openEntry() const;
+
+    TStrings& trace;
+    Zobraz model;
+    ModelHistory steps;
+    std::optional<WholeLine> line;
+    bool open = false;
+    std::optional<OpenTask> shownTask;
+    std::vector<LessonWatcher*> watchers;
+};
+
+// The task as its file's text, checked before anyone saves it: ETaskFileError where the text does
+// not read back as a task, EInvalidOp where a goal pose's steps leave the model on its own target.
+std::string checkedTaskText(const Task& task);
+
+} // namespace kv

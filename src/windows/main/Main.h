@@ -1,0 +1,165 @@
+// TForm1, the main window. It holds the generated layout (Main.ui) and the Lesson (the model
+// store `model`, its history and the line the picture shows). A click reaches a handler, which
+// reads the panel's fields and runs the command of the core (model/Commands.h) through the
+// lesson; the lesson tells its watchers, and this window redraws the picture Image1 through
+// clearPicture and Zobraz::draw. The Steps window (steps/StepsWindow.h), made when View > Steps
+// and Matrices first shows it, watches the same lesson, and its tools show scenes on the
+// picture through PictureShow. The platform layer provides the picture, the trace box, the
+// conversions and the message display.
+#pragma once
+
+#include "platform/qt/Language.h"
+#include "session/Lesson.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QCloseEvent;
+class QMoveEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QFileDialog;
+class QLabel;
+class QToolButton;
+class PictureShow;
+class StepsWindow;
+class TaskPanel;
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow, private kv::LessonWatcher {
+    Q_OBJECT
+
+public:
+    // The application has already stored this window in Form1 when the constructor runs.
+    TForm1();
+    ~TForm1() override;
+
+    // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
+    // File > Open does with the path chosen; a task file (.ktask) opens as Task > Open Task does.
+    void openFile(const std::string& path);
+
+    // The learner's work this window shows.
+    kv::Lesson& lesson() { return *work; }
+    // What the picture shows instead of the current state for a while (steps/PictureShow.h);
+    // any change of the lesson ends it first.
+    PictureShow& pictureShow();
+
+public slots:
+    void Open1Click();
+    // Task > Open Task…: a task file chosen, its model opened and the task shown below the window.
+    void OpenTask1Click();
+    // Task > Save as Task…: the work since the model was opened, as a task file; the point
+    // selected in the Steps window's coordinates is the goal point offered.
+    void SaveAsTask1Click();
+    // Task > Save Answer…: the learner's steps since the task opened, as a steps file.
+    void SaveAnswer1Click();
+    void Close1Click();
+    // Task > Close Task: the task and its target end; the model stays.
+    void CloseTask1Click();
+    void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
+    // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
+    void StepsAndMatrices1Click(bool checked);
+    void About1Click();
+    // Help > Language: the choice remembered and applied to every window at once.
+    void LanguageClick(Language language);
+    void s1Click();
+    void s2Click();
+    void s3Click();
+    void s4Click();
+    void ApplyClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    // A language applied: the layout's texts and every text set here since are said anew.
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A local file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // The picture, the tools and the Edit menu follow the lesson.
+    void lessonChanged(kv::LessonChange change) override;
+    void fitLabelsToCaptions();
+    void connectLanguageMenu();
+    void updateLanguageMenu();
+    QString modelFilter() const;
+    void connectHandlers();
+    void setKeys();
+    // Enter in a field presses its panel's Aplikovať.
+    void connectFieldsToButtons();
+    // What the window does when it closes; the event's acceptance is left as it is.
+    void FormClose(QCloseEvent& action);
+    // Shows panel g<n> and hides the other three.
+    void showPanel(int n);
+    // s1 to s4, in order.
+    std::array<QToolButton*, 4> toolButtons() const;
+    void setToolsEnabled(bool enabled);
+    // Fills A from the model's first point and B from A by the fixed offsets.
+    void prefillLine();
+    // Runs command, which reads its fields and changes the points, through the lesson; a bad
+    // field or a fault ends it silently.
+    void runCommand(const kv::Lesson::Command& command);
+    // Clears the picture and draws the model, over the line if one is shown.
+    void drawState();
+    void updateEditMenu();
+    // With View > Animate Commands on, the step a command just did is played, when it moved
+    // the points.
+    void animateNewStep(const kv::ModelHistory::Points& before);
+    void endShow();
+    QFileDialog& openDialog();
+    // The task file at path read and opened, or refused with a message naming the file and line.
+    void openTask(const std::string& path);
+    // The task panel shown below the window, made when first needed.
+    void showTaskPanel();
+    // A task's or an answer's path chosen in a file dialog, or empty; offered is the name a save
+    // suggests.
+    QString askTaskPath(const QString& title, const QString& filter, bool save,
+                        const QString& offered);
+    void updateTaskMenu();
+    void placeTaskPanel(int triesLeft);
+
+    friend void clearPicture();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    // The labels' widths as laid out, which a shorter caption in another language returns to.
+    std::vector<std::pair<QLabel*, int>> designedLabelWidths;
+    QFileDialog* OpenDialog1 = nullptr;
+    std::unique_ptr<kv::Lesson> work;
+    // A window of its own, not one kept above this one: it may lie over the side panel, which a
+    // click on this window brings back to the front.
+    std::unique_ptr<StepsWindow> stepsWindow;
+    // Where the open dialog starts: the folder of the model opened last, else the current one.
+    QString modelFolder;
+    // Made when first needed, as the Steps window is.
+    std::unique_ptr<PictureShow> shownAside;
+    // The open task's window; made when a task first opens.
+    std::unique_ptr<TaskPanel> taskPanel;
+    // Where the task dialogs start: the folder of the task opened last, else the model folder.
+    QString taskFolder;
+};
+
+class TImage;
+
+// Paints the picture's background: a white frame around a tooltip-coloured fill.
+void clearPicture(TImage& picture);
+// The same on the window's picture Image1.
+void clearPicture();
+
+extern TForm1* Form1;
+extern kv::Zobraz* model;

@@ -1,0 +1,85 @@
+// PictureShow: frames on a timer of the GUI thread, and the picture kept and put back.
+#include "windows/steps/PictureShow.h"
+
+#include "platform/Exceptions.h"
+#include "platform/qt/TImage.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using namespace kv;
+
+namespace {
+
+constexpr double playMilliseconds = 1000;
+
+} // namespace
+
+PictureShow::PictureShow(TImage& picture)
+    : picture(picture), stopKey(new QShortcut(QKeySequence(Qt::Key_Escape), &picture)) {
+    const double rate = QGuiApplication::primaryScreen()->refreshRate();
+    ticks.setInterval(static_cast<int>(std::lround(1000 / (rate > 0 ? rate : 60))));
+    ticks.setTimerType(Qt::PreciseTimer);
+    connect(&ticks, &QTimer::timeout, this, &PictureShow::tick);
+    stopKey->setContext(Qt::ApplicationShortcut);
+    stopKey->setEnabled(false);
+    connect(stopKey, &QShortcut::activated, this, &PictureShow::end);
+}
+
+void PictureShow::play(Frames frameAt) {
+    take();
+    still.reset();
+    frames = std::move(frameAt);
+    clock.start();
+    ticks.start();
+    draw(frames(0));
+    emit progressed(0);
+}
+
+void PictureShow::show(Scene scene) {
+    ticks.stop();
+    take();
+    still = scene;
+    draw(std::move(scene));
+}
+
+void PictureShow::end() {
+    ticks.stop();
+    still.reset();
+    if (!taken)
+        return;
+    picture.setPicture(*taken);
+    taken.reset();
+    stopKey->setEnabled(false);
+    emit ended();
+}
+
+const QImage& PictureShow::shownPicture() {
+    return picture.picture();
+}
+
+void PictureShow::tick() {
+    const double t = std::min(1.0, static_cast<double>(clock.elapsed()) / playMilliseconds);
+    draw(frames(t));
+    emit progressed(t);
+    if (t >= 1)
+        end();
+}
+
+void PictureShow::take() {
+    if (!taken)
+        taken = picture.picture();
+    stopKey->setEnabled(true);
+}
+
+void PictureShow::draw(Scene scene) {
+    try {
+        drawScene(picture.Canvas(), scene);
+    } catch (const Exception&) {
+    }
+}

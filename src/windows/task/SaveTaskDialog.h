@@ -1,0 +1,77 @@
+// Task > Save as Task…: the dialog that asks what a task holds besides the work - its title and
+// prompt, its goal, the kinds of step allowed and the step limit - and saveWorkAsTask, which
+// makes the task from the lesson's work (model/Lesson.h), asks for the file and writes it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kv {
+class Lesson;
+struct Task;
+} // namespace kv
+class QCheckBox;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QSpinBox;
+
+class SaveTaskDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // source: the file the model was opened from, as the dialog names it; steps: how many steps
+    // the solution holds; point: the goal point offered, from 1, or 0 for the first.
+    SaveTaskDialog(QWidget* parent, const QString& source, std::size_t steps, int point);
+
+    // Sets what the dialog asks in task: its title, prompt, goal and limits.
+    void fillIn(kv::Task& task) const;
+    bool opensAfterSaving() const;
+
+protected:
+    // A language applied: every text of the dialog is said anew.
+    void changeEvent(QEvent* event) override;
+
+private:
+    // OK needs a title and at least one kind of step.
+    void updateOk();
+    void retranslate();
+
+    QString source;
+    std::size_t steps;
+    QLabel* solution;
+    QLabel* titleLabel;
+    QLabel* promptLabel;
+    QLabel* goalLabel;
+    QLabel* allowedLabel;
+    QLabel* limitLabel;
+    QLineEdit* title;
+    QPlainTextEdit* prompt;
+    QRadioButton* pose;
+    QRadioButton* matrix;
+    QRadioButton* point;
+    QSpinBox* pointNumber;
+    std::vector<QCheckBox*> kinds;
+    QSpinBox* limit;
+    QCheckBox* openAfter;
+    QDialogButtonBox* buttons;
+};
+
+// A task saved, and whether its user asked to open it at once.
+struct SavedTask {
+    QString path;
+    bool open = false;
+};
+
+// The lesson's work as a task file: refused with a message where no model is open or no step is
+// done; otherwise the dialog, the task checked to read back, then askPath (given the name to
+// offer) for the file, which must be a .ktask file and not the file the model came from, written
+// whole. None when refused, cancelled or not written.
+std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const kv::Lesson& lesson, int point,
+                                        const std::function<QString(const QString&)>& askPath);

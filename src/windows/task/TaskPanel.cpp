@@ -1,0 +1,350 @@
+// TaskPanel: the task's texts, the typed answer, Check and Hint, and the result in words.
+#include "windows/task/TaskPanel.h"
+
+#include "model/StepText.h"
+#include "task/Task.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <optional>
+
+using namespace kv;
+
+namespace {
+
+// The width of a typed entry: room for "-0.70711" in the window's font.
+constexpr int entryChars = 9;
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString number(double value) {
+    return text(readableText(value));
+}
+
+// A matrix as lines of four entries, each the shortest text that reads back as the same double,
+// as the Typed Matrix takes a pasted block.
+QString matrixRows(const Eigen::Matrix4d& m) {
+    return text(matrixPlainText(m)).replace(QLatin1Char('\t'), QStringLiteral("   ")).trimmed();
+}
+
+QString goalText(const Task& task) {
+    switch (task.goal) {
+    case TaskGoal::Pose:
+        return TaskPanel::tr("Goal: move the model onto the target drawn in light blue.");
+    case TaskGoal::Matrix:
+        return TaskPanel::tr("Goal: type the 4×4 matrix of the steps, all 16 entries.");
+    case TaskGoal::Point:
+        return TaskPanel::tr("Goal: type the coordinates of point %1 after the steps.")
+            .arg(task.point);
+    }
+    return {};
+}
+
+QString limitsText(const Task& task) {
+    QStringList kinds;
+    for (const StepKind kind : task.allowed)
+        kinds << text(kindCaptionText(kind));
+    QString limits = kinds.isEmpty() ? TaskPanel::tr("Any steps")
+                                     : TaskPanel::tr("Steps allowed: %1").arg(kinds.join(", "));
+    if (task.atMost)
+        limits += TaskPanel::tr("; at most %1").arg(*task.atMost);
+    return limits + TaskPanel::tr("; tolerance %1.").arg(number(task.tolerance));
+}
+
+// One hint in words of its own, as the designed text has it; any other count by the plural.
+QString hintsText(int used) {
+    return used == 1 ? TaskPanel::tr("1 hint used.")
+                     : TaskPanel::tr("%n hints used.", nullptr, used);
+}
+
+QLabel* wrappedLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(lesson) {
+    lesson.addWatcher(*this);
+    setObjectName(QStringLiteral("TaskPanel"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    title = wrappedLabel("taskTitle", this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    prompt = wrappedLabel("taskPrompt", this);
+    goal = wrappedLabel("taskGoal", this);
+    limits = wrappedLabel("taskLimits", this);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    for (QLabel* label : {title, prompt, goal, limits})
+        texts->addWidget(label);
+    texts->addStretch();
+
+    answer = new QWidget(this);
+    answer->setObjectName(QStringLiteral("taskAnswer"));
+    answerGrid = new QGridLayout(answer);
+    answerGrid->setContentsMargins(0, 0, 0, 0);
+    answerGrid->setSpacing(3);
+
+    checkButton = new QPushButton(this);
+    checkButton->setObjectName(QStringLiteral("checkButton"));
+    hintButton = new QPushButton(this);
+    hintButton->setObjectName(QStringLiteral("hintButton"));
+    connect(checkButton, &QPushButton::clicked, this, &TaskPanel::check);
+    connect(hintButton, &QPushButton::clicked, this, &TaskPanel::hint);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(checkButton);
+    buttons->addWidget(hintButton);
+    buttons->addStretch();
+    result = wrappedLabel("taskResult", this);
+    auto* outcome = new QVBoxLayout;
+    outcome->setSpacing(2);
+    outcome->addLayout(buttons);
+    outcome->addWidget(result);
+    outcome->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->addLayout(texts, 3);
+    layout->addWidget(answer, 0, Qt::AlignTop);
+    layout->addLayout(outcome, 3);
+
+    retranslate();
+    if (const OpenTask* open = lesson.task())
+        showTask(*open);
+}
+
+void TaskPanel::retranslate() {
+    checkButton->setText(tr("Check"));
+    hintButton->setText(tr("Hint"));
+    checkButton->setToolTip(tr("Check (Ctrl+Return)"));
+    hintButton->setToolTip(tr("Hint (Ctrl+H)"));
+    for (QLineEdit* field : fields)
+        if (!field->toolTip().isEmpty())
+            field->setToolTip(tr("Not right"));
+    if (const OpenTask* open = lesson.task()) {
+        showTitle(*open->task);
+        goal->setText(goalText(*open->task));
+        limits->setText(limitsText(*open->task));
+    }
+    result->setText(resultSaying ? resultSaying() : QString());
+}
+
+void TaskPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The window's title says solved too, where a glance at the desktop's task bar finds it.
+void TaskPanel::showTitle(const Task& task) {
+    setWindowTitle(solved ? tr("Task: %1 (solved)").arg(text(task.title))
+                          : tr("Task: %1").arg(text(task.title)));
+}
+
+void TaskPanel::say(std::function<QString()> saying) {
+    resultSaying = std::move(saying);
+    result->setText(resultSaying ? resultSaying() : QString());
+}
+
+TaskPanel::~TaskPanel() {
+    lesson.removeWatcher(*this);
+}
+
+void TaskPanel::lessonChanged(LessonChange change) {
+    if (change == LessonChange::TaskOpened)
+        showTask(*lesson.task());
+    else if (!lesson.task())
+        hide();
+}
+
+void TaskPanel::showTask(const OpenTask& open) {
+    const Task& task = *open.task;
+    solved = false;
+    showTitle(task);
+    title->setText(text(task.title));
+    QStringList lines;
+    for (const std::string& line : task.prompt)
+        lines << text(line);
+    prompt->setText(lines.join(QLatin1Char('\n')));
+    prompt->setVisible(!lines.isEmpty());
+    goal->setText(goalText(task));
+    limits->setText(limitsText(task));
+    clearAnswerFields();
+    if (task.goal == TaskGoal::Matrix)
+        makeMatrixFields();
+    else if (task.goal == TaskGoal::Point)
+        makePointFields();
+    answer->setVisible(!fields.empty());
+    if (task.goal == TaskGoal::Pose)
+        say([] { return tr("Not tried yet."); });
+    else
+        say({});
+}
+
+void TaskPanel::clearAnswerFields() {
+    for (QLineEdit* field : fields)
+        delete field;
+    fields.clear();
+    while (QLayoutItem* item = answerGrid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void TaskPanel::makeMatrixFields() {
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars;
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            auto* field = new QLineEdit(answer);
+            field->setObjectName(QStringLiteral("entry%1%2").arg(row + 1).arg(column + 1));
+            field->setFixedWidth(width);
+            connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
+            answerGrid->addWidget(field, row, column);
+            fields.push_back(field);
+        }
+}
+
+void TaskPanel::makePointFields() {
+    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars;
+    const char* names[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(names[i]), answer);
+        auto* field = new QLineEdit(answer);
+        field->setObjectName(
+            QStringLiteral("point%1").arg(QChar::fromLatin1(names[i][0]).toUpper()));
+        field->setFixedWidth(width);
+        connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
+        answerGrid->addWidget(label, i, 0);
+        answerGrid->addWidget(field, i, 1);
+        fields.push_back(field);
+    }
+}
+
+void TaskPanel::check() {
+    const OpenTask* open = lesson.task();
+    if (!open)
+        return;
+    Checked checked;
+    switch (open->task->goal) {
+    case TaskGoal::Pose:
+        checked = checkPoseAnswer(*open);
+        break;
+    case TaskGoal::Matrix:
+        checked = checkMatrixAnswer(*open);
+        break;
+    case TaskGoal::Point:
+        checked = checkPointAnswer(*open);
+        break;
+    }
+    solved = checked.solved;
+    showTitle(*open->task);
+    say([said = checked.said, used = open->hintsUsed] {
+        return said() + QLatin1Char(' ') + hintsText(used);
+    });
+}
+
+TaskPanel::Checked TaskPanel::checkPoseAnswer(const OpenTask& open) const {
+    const PoseVerdict verdict = checkPose(*open.task, lesson.store().points, lesson.taskSteps());
+    return {isSolved(verdict), [verdict] { return text(poseVerdictText(verdict)); }};
+}
+
+TaskPanel::Checked TaskPanel::checkMatrixAnswer(const OpenTask& open) {
+    std::array<double, 16> typed{};
+    std::array<bool, 16> read{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        const std::optional<double> value = typedDouble(fields[i]->text().toStdString());
+        read[i] = value.has_value();
+        typed[i] = value.value_or(0);
+    }
+    const MatrixVerdict verdict = checkMatrix(*open.task, typed);
+    int right = 0;
+    for (std::size_t i = 0; i < 16; ++i) {
+        const bool isRight = read[i] && verdict.right[i];
+        right += isRight ? 1 : 0;
+        fields[i]->setStyleSheet(isRight ? QString()
+                                         : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+        fields[i]->setToolTip(isRight ? QString() : tr("Not right"));
+    }
+    MatrixVerdict shown = verdict;
+    shown.rightCount = right;
+    return {right == 16, [shown] {
+                QString said = text(matrixVerdictText(shown));
+                if (shown.rightCount < 16)
+                    said += tr(" The wrong ones are marked.");
+                return said;
+            }};
+}
+
+TaskPanel::Checked TaskPanel::checkPointAnswer(const OpenTask& open) {
+    Point3D typed{};
+    float* coordinates[] = {&typed.x, &typed.y, &typed.z};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<double> value = typedDouble(fields[i]->text().toStdString());
+        if (!value)
+            return {false, [i] {
+                        return tr("Not right: %1 is no number.").arg(QStringLiteral("xyz").at(i));
+                    }};
+        *coordinates[i] = static_cast<float>(*value);
+    }
+    const PointVerdict verdict = checkPoint(*open.task, typed);
+    return {verdict.right, [verdict] { return text(pointVerdictText(verdict)); }};
+}
+
+void TaskPanel::hint() {
+    if (!lesson.task())
+        return;
+    const Hint given = lesson.hint();
+    const OpenTask& open = *lesson.task();
+    say([given, pose = open.task->goal == TaskGoal::Pose, number = open.hintsUsed] {
+        const QString said = pose ? text(hintText(given))
+                                  : tr("The first step's matrix:\n%1").arg(matrixRows(given.map));
+        return tr("Hint %1. %2").arg(number).arg(said);
+    });
+}
+
+void TaskPanel::showSaved(const QString& path) {
+    say([path] { return tr("Saved the answer as %1.").arg(path); });
+}
+
+void TaskPanel::placeBelow(QWidget& main) {
+    main.move(main.frameGeometry().left(), main.screen()->availableGeometry().top());
+    followBelow(main);
+}
+
+// Below main's picture-bearing client and its lower frame edge, so that a frame not yet known
+// (whose title bar will push main's client down) covers nothing of main once it comes.
+void TaskPanel::followBelow(const QWidget& main) {
+    const QRect screen = main.screen()->availableGeometry();
+    const QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
+    const int top = main.geometry().bottom() + 1 + frame.bottom();
+    const int room = screen.bottom() + 1 - top - frame.top() - frame.bottom();
+    const int width = main.width();
+    const int wanted =
+        layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
+    move(main.frameGeometry().left(), top);
+    resize(width, std::min(wanted, room));
+}
+
+void TaskPanel::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
+}

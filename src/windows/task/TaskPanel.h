@@ -1,0 +1,84 @@
+// TaskPanel: the task open in the lesson, in a window of its own below the main window - its
+// title, prompt, goal and limits, the learner's answer where the goal asks one typed (a 4x4
+// matrix or a point's three coordinates), Check and Hint, and the result. The verdicts and the
+// hints come from the core (model/Task.h); the panel reads its fields and words the result.
+#pragma once
+
+#include "session/Lesson.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TaskPanel : public QWidget, private kv::LessonWatcher {
+    Q_OBJECT
+
+public:
+    explicit TaskPanel(kv::Lesson& lesson);
+    ~TaskPanel() override;
+
+    // Moves main to the top of its screen, keeping its left edge, and this window below it, as
+    // wide as main's frame and as tall as the room below permits; the picture and the side panel
+    // stay uncovered, and so does the Steps window beside main.
+    void placeBelow(QWidget& main);
+    // Below main where it now is, main left where it is.
+    void followBelow(const QWidget& main);
+
+    void check();
+    void hint();
+    // The answer was saved at path.
+    void showSaved(const QString& path);
+
+signals:
+    // The window's own close button: the task stays open, and the menu shows the panel again.
+    void closed();
+
+protected:
+    // A language applied: the task's texts and the result are said anew.
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A check's outcome: whether it solves the task, and the result's words in the language
+    // applied.
+    struct Checked {
+        bool solved = false;
+        std::function<QString()> said;
+    };
+
+    void lessonChanged(kv::LessonChange change) override;
+    void retranslate();
+    void showTitle(const kv::Task& task);
+    // The result line says what saying gives, again in each language applied; none clears it.
+    void say(std::function<QString()> saying);
+    // Lays out the open task: its texts and the fields of its goal.
+    void showTask(const kv::OpenTask& task);
+    void makeMatrixFields();
+    void makePointFields();
+    void clearAnswerFields();
+    Checked checkPoseAnswer(const kv::OpenTask& task) const;
+    Checked checkMatrixAnswer(const kv::OpenTask& task);
+    Checked checkPointAnswer(const kv::OpenTask& task);
+
+    kv::Lesson& lesson;
+    QLabel* title;
+    QLabel* prompt;
+    QLabel* goal;
+    QLabel* limits;
+    QWidget* answer;
+    QGridLayout* answerGrid;
+    QPushButton* checkButton;
+    QPushButton* hintButton;
+    QLabel* result;
+    std::function<QString()> resultSaying;
+    // Whether the last check solved the open task.
+    bool solved = false;
+    // The typed answer: 16 entries row by row, or the point's x, y and z.
+    std::vector<QLineEdit*> fields;
+};
