@@ -68,13 +68,14 @@ TEST_F(LessonTest, OpeningFitsTheModelAndStartsTheHistoryThere) {
     ASSERT_EQ(fresh.history().entries().size(), 1u);
     EXPECT_EQ(fresh.history().entries()[0].step.kind, StepKind::Open);
     EXPECT_EQ(fresh.store().points[0].x, -150.0f);
-    EXPECT_EQ(fileName, examplePath("cube.asc"));
+    EXPECT_EQ(fresh.openedFrom(), examplePath("cube.asc"));
 }
 
 TEST_F(LessonTest, AFileThatIsNoModelIsReportedAndTheModelStaysInUse) {
-    MessageRecorder messages;
-    lesson.openModel(examplePath("missing.asc"));
-    ASSERT_EQ(messages.messages.size(), 1u);
+    std::vector<std::string> reported;
+    lesson.openModel(examplePath("missing.asc"),
+                     [&](const std::string& message) { reported.push_back(message); });
+    ASSERT_EQ(reported, std::vector<std::string>{examplePath("missing.asc") + " is not aviable !"});
     EXPECT_TRUE(lesson.isOpen());
     EXPECT_TRUE(sameBits(lesson.store().points, moved));
 }

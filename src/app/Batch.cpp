@@ -8,11 +8,10 @@
 #include "export/SaveFile.h"
 #include "export/TaskDocuments.h"
 #include "export/Worksheet.h"
-#include "model/Zobraz.h"
+#include "model/ModelFile.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
-#include "platform/Messages.h"
 #include "platform/RegularFileStream.h"
 #include "platform/Translation.h"
 #include "session/Lesson.h"
@@ -138,13 +137,9 @@ void checkOutputs(const BatchRequest& request) {
 
 // The model loaded as File > Open loads it; the reader's message is the failure.
 void load(Lesson& lesson, const QByteArray& path) {
-    std::optional<std::string> message;
-    const MessageHandler previous =
-        setMessageHandler([&](const std::string& text) { message = text; });
-    lesson.openModel(path.toStdString());
-    setMessageHandler(previous);
-    if (message)
-        throw fileError(QByteArray::fromStdString(*message));
+    lesson.openModel(path.toStdString(), [](const std::string& message) {
+        throw fileError(QByteArray::fromStdString(message));
+    });
 }
 
 // Every step of the file is a step of the worksheet, numbered as the file has it, even one that
@@ -339,26 +334,13 @@ std::string twoDigits(std::size_t number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
 }
 
-// The 72 digits of the model file, loaded as File > Open loads it; the reader's message is the
+// The 72 digits of the model file, read as File > Open reads them; the reader's message is the
 // failure.
-std::array<int, 72> modelDigitsOf(const QByteArray& path) {
-    std::optional<std::string> message;
-    const MessageHandler previous =
-        setMessageHandler([&](const std::string& text) { message = text; });
-    Zobraz model;
-    model.load(path.toStdString());
-    setMessageHandler(previous);
-    if (message)
-        throw fileError(QByteArray::fromStdString(*message));
-    // fitToScreen undone: whole hundreds from -150, 250 and 320.
-    std::array<int, 72> digits{};
-    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
-        const Point3D& p = model.points[i];
-        digits[3 * i] = static_cast<int>(p.x + 150) / 100;
-        digits[3 * i + 1] = static_cast<int>(p.y - 250) / 100;
-        digits[3 * i + 2] = static_cast<int>(p.z - 320) / 100;
-    }
-    return digits;
+ModelDigits modelDigitsOf(const QByteArray& path) {
+    const ModelFileRead read = readModelFile(path.toStdString());
+    if (!read.digits)
+        throw fileError(QByteArray::fromStdString(read.message));
+    return *read.digits;
 }
 
 // DIR must be new or an empty folder, so that nothing of a teacher's is replaced.

@@ -8,16 +8,17 @@
 
 namespace kv {
 
-void ModelHistory::record(const State& before, const State& after, const Step& step,
+bool ModelHistory::record(const State& before, const State& after, const Step& step,
                           Unchanged unchanged) {
     if (unchanged == Unchanged::Dropped &&
         std::memcmp(&before.points, &after.points, sizeof(Points)) == 0)
-        return;
+        return false;
     steps.resize(done);
     steps.push_back({before, after, step});
     if (steps.size() > limit)
         steps.pop_front();
     done = steps.size();
+    return true;
 }
 
 const ModelHistory::State& ModelHistory::undo() {

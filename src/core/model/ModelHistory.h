@@ -41,7 +41,8 @@ public:
 
     // A step from before to after; unless unchanged is Kept, not when their points are equal bit
     // for bit. What could have been redone is dropped; beyond the limit, so is the oldest step.
-    void record(const State& before, const State& after, const Step& step,
+    // Whether it recorded the step.
+    bool record(const State& before, const State& after, const Step& step,
                 Unchanged unchanged = Unchanged::Dropped);
 
     // The most steps kept.

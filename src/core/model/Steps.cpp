@@ -221,10 +221,11 @@ Step matrixStep(const AffineEntries& entries) {
     return step;
 }
 
-Step openStep(const std::string& fileName) {
+Step openStep(const std::string& fileName, std::optional<ModelDigits> digits) {
     Step step;
     step.kind = StepKind::Open;
     step.fileName = fileName;
+    step.digits = digits;
     return step;
 }
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "geometry/Points.h"
+#include "model/ModelFile.h"
 
 #include <Eigen/Core>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,8 +26,9 @@ enum class ValueForm { Whole, Single, Double };
 struct Step {
     StepKind kind = StepKind::Open;
     std::array<double, 12> values{};
-    // The model file a File > Open read.
+    // The model file a File > Open read, and the digits it read there.
     std::string fileName;
+    std::optional<ModelDigits> digits;
 };
 
 // One matrix of a product, named in letters ("T(c)") and with its values ("T(-150, 250, 350)",
@@ -82,7 +85,8 @@ Step scaleStep(float sx, float sy, float sz, WholePoint centre);
 Step rotateStep(int alpha, int beta, int gamma, WholePoint centre);
 Step rotateLineStep(int angle, const WholeLine& line);
 Step matrixStep(const AffineEntries& entries);
-Step openStep(const std::string& fileName);
+// digits: what the open read, where it is known.
+Step openStep(const std::string& fileName, std::optional<ModelDigits> digits = std::nullopt);
 
 // A rotation about a line's line, in whole units.
 WholeLine lineOf(const Step& step);

@@ -27,8 +27,8 @@ public:
     std::array<Point2D, MAX_POINTS> screenPoints{};
     int segmentCount = 0;
 
-    // Reads the model file at path; a file that cannot be read or is not a complete model is
-    // reported with ShowMessage and leaves the points as they were.
+    // Reads the model file at path (model/ModelFile.h); a file that cannot be read or is not a
+    // complete model is reported with ShowMessage and leaves the points as they were.
     void load(const std::string& path);
     // Reads the file named by fileName.
     void load();

@@ -28,31 +28,6 @@ Hint firstStepHint(const Task& task) {
     return hint;
 }
 
-// The 72 digits a loaded model's fitted points came from, each found by fitting the ten digits as
-// a load does.
-std::array<int, 72> digitsOf(const ModelHistory::Points& fitted) {
-    Zobraz digits;
-    digits.segmentCount = 5;
-    for (int d = 0; d < 10; ++d)
-        digits.points[d] = {static_cast<float>(d), static_cast<float>(d), static_cast<float>(d)};
-    digits.fitToScreen();
-    std::array<int, 72> read{};
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        const std::size_t axis = i % 3;
-        const auto coordinate = [axis](const Point3D& p) {
-            return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
-        };
-        const auto found = std::ranges::find_if(
-            digits.points.begin(), digits.points.begin() + 10,
-            [&](const Point3D& p) { return coordinate(p) == coordinate(fitted[i / 3]); });
-        if (found == digits.points.begin() + 10)
-            throw EInvalidOp(
-                translate("Lesson", "The model in use is not a model as a file holds it."));
-        read[i] = static_cast<int>(found - digits.points.begin());
-    }
-    return read;
-}
-
 } // namespace
 
 Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
@@ -72,27 +47,32 @@ void Lesson::tell(LessonChange change) {
             watcher->lessonChanged(change);
 }
 
-void Lesson::record(const ModelHistory::State& before, const Step& step,
+bool Lesson::record(const ModelHistory::State& before, const Step& step,
                     ModelHistory::Unchanged unchanged) {
     line = redLineOf(step);
-    steps.record(before, {model.points, line}, step, unchanged);
+    return steps.record(before, {model.points, line}, step, unchanged);
 }
 
-void Lesson::openModel(const std::string& path) {
+void Lesson::openModel(const std::string& path, const Report& report) {
+    const ModelFileRead read = readModelFile(path);
+    if (!read.digits && report)
+        report(read.message);
     if (shownTask)
         closeTask();
     const ModelHistory::State before{model.points, line};
-    fileName = path;
-    model.load(fileName);
-    record(before, openStep(fileName), ModelHistory::Unchanged::Dropped);
+    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    if (read.digits)
+        std::ranges::copy(fittedPoints(*read.digits), model.points.begin());
+    record(before, openStep(path, read.digits), ModelHistory::Unchanged::Dropped);
     open = true;
     tell(LessonChange::Opened);
 }
 
-void Lesson::run(const Command& command) {
+bool Lesson::run(const Command& command) {
     const ModelHistory::State before{model.points, line};
-    record(before, command(model), ModelHistory::Unchanged::Dropped);
-    tell(LessonChange::Stepped);
+    const bool recorded = record(before, command(model), ModelHistory::Unchanged::Dropped);
+    tell(recorded ? LessonChange::Stepped : LessonChange::NoStep);
+    return recorded;
 }
 
 void Lesson::applyMatrix(const AffineEntries& entries) {
@@ -135,12 +115,11 @@ void Lesson::close() {
 void Lesson::openTask(const Task& task, const std::string& path) {
     shownTask.reset();
     steps.clear();
-    fileName = path;
     model.points = startPoints(task);
     model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
     line.reset();
     // Undo goes back no further than the task's own model.
-    steps.record({model.points, line}, {model.points, line}, openStep(fileName),
+    steps.record({model.points, line}, {model.points, line}, openStep(path, task.model),
                  ModelHistory::Unchanged::Kept);
     open = true;
     shownTask = OpenTask{std::make_shared<const Task>(task), path, std::nullopt, 0};
@@ -199,8 +178,12 @@ Task Lesson::workAsTask() const {
                                    "The history no longer holds the opening of the model: it keeps "
                                    "the last %n steps.",
                                    nullptr, kept));
+    const std::optional<ModelDigits>& digits = steps.entries()[*entry].step.digits;
+    if (!digits)
+        throw EInvalidOp(
+            translate("Lesson", "The model in use is not a model as a file holds it."));
     Task task;
-    task.model = digitsOf(steps.entries()[*entry].after.points);
+    task.model = *digits;
     for (std::size_t i = *entry + 1; i < steps.doneCount(); ++i)
         task.steps.push_back({static_cast<int>(task.steps.size() + 1), steps.entries()[i].step});
     if (task.steps.empty())

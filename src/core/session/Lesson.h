@@ -31,6 +31,9 @@ enum class LessonChange {
     Opened,
     // A command, a typed matrix or a replay did steps.
     Stepped,
+    // A command ran and moved no point: no step was recorded, and the picture is drawn again as
+    // after a step.
+    NoStep,
     // Undo or Redo put a state back.
     Restored,
     // File > Close: the history is empty and no model is in use.
@@ -82,12 +85,16 @@ public:
     void addWatcher(LessonWatcher& watcher);
     void removeWatcher(LessonWatcher& watcher);
 
+    // What a model file that could not be read as a model is reported with: the reader's message,
+    // before anything changes. A report that raises leaves the lesson as it was.
+    using Report = std::function<void(const std::string& message)>;
+
     // Reads the model file at path (in the bytes the file system knows it by) as File > Open does:
-    // the reader reports a problem through ShowMessage and leaves the points it could not read.
-    void openModel(const std::string& path);
-    // Runs command on the model and records its step; a command that raises changes nothing and
-    // is not recorded.
-    void run(const Command& command);
+    // a file that cannot be read or holds no model is given to report, and the points stay.
+    void openModel(const std::string& path, const Report& report = {});
+    // Runs command on the model and records its step; whether it recorded one: a command that
+    // moved no point is no step, and one that raises changes nothing and is not recorded.
+    bool run(const Command& command);
     void applyMatrix(const AffineEntries& entries);
     // Replays the steps through their commands, each a step Undo takes back, kept even where it
     // moves no point, so that the history numbers them as the file does; all of them or, when one
@@ -128,7 +135,7 @@ public:
     Scene otherOrderScene(std::size_t entry) const;
 
 private:
-    void record(const ModelHistory::State& before, const Step& step,
+    bool record(const ModelHistory::State& before, const Step& step,
                 ModelHistory::Unchanged unchanged);
     void restore(const ModelHistory::State& state);
     void tell(LessonChange change);

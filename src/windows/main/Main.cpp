@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/FloatRules.h"
+#include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
 #include "task/Task.h"
@@ -45,7 +46,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -312,9 +312,8 @@ QString TForm1::modelFilter() const {
 // put back, and without a redraw.
 void TForm1::runCommand(const Lesson::Command& command) {
     try {
-        const ModelHistory::Points before = model->points;
-        work->run(command);
-        animateNewStep(before);
+        if (work->run(command))
+            animateNewStep();
     } catch (...) {
     }
 }
@@ -333,7 +332,8 @@ void TForm1::openFile(const std::string& path) {
         return;
     }
     try {
-        work->openModel(path);
+        fileName = path;
+        work->openModel(fileName, ShowMessage);
         modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
     } catch (const Exception& error) {
         Application->ShowException(error);
@@ -500,6 +500,7 @@ void TForm1::lessonChanged(LessonChange change) {
         clearPicture();
         return;
     case LessonChange::Stepped:
+    case LessonChange::NoStep:
     case LessonChange::Restored:
         try {
             drawState();
@@ -689,9 +690,8 @@ void TForm1::endShow() {
         shownAside->end();
 }
 
-void TForm1::animateNewStep(const ModelHistory::Points& before) {
-    if (!ui->AnimateCommands1->isChecked() ||
-        std::memcmp(before.data(), model->points.data(), sizeof before) == 0)
+void TForm1::animateNewStep() {
+    if (!ui->AnimateCommands1->isChecked())
         return;
     const std::size_t entry = work->history().doneCount() - 1;
     pictureShow().play([this, entry](double t) { return work->frameScene(entry, t); });

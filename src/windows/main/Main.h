@@ -118,9 +118,8 @@ private:
     // Clears the picture and draws the model, over the line if one is shown.
     void drawState();
     void updateEditMenu();
-    // With View > Animate Commands on, the step a command just did is played, when it moved
-    // the points.
-    void animateNewStep(const kv::ModelHistory::Points& before);
+    // With View > Animate Commands on, the step a command just recorded is played.
+    void animateNewStep();
     void endShow();
     QFileDialog& openDialog();
     // The task file at path read and opened, or refused with a message naming the file and line.

@@ -377,17 +377,18 @@ QString StepTools::askPath(const QString& title, const QStringList& filters, boo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(suffixOf(filters.front()));
+    const std::string opened = lesson.openedFrom();
     const QString modelFolder =
-        fileName.empty()
+        opened.empty()
             ? QString()
-            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).absolutePath();
+            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(opened))).absolutePath();
     dialog.setDirectory(!workFolder.isEmpty()    ? workFolder
                         : !modelFolder.isEmpty() ? modelFolder
                                                  : QDir::currentPath());
     // A save offers the model's name, so that the learner's files stand beside the model's.
-    if (save && !fileName.empty())
+    if (save && !opened.empty())
         dialog.selectFile(
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(fileName))).completeBaseName() +
+            QFileInfo(QFile::decodeName(QByteArray::fromStdString(opened))).completeBaseName() +
             QLatin1Char('.') + suffixOf(filters.front()));
     connect(&dialog, &QFileDialog::filterSelected, &dialog,
             [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
@@ -416,7 +417,8 @@ QString StepTools::checkedSavePath(const QString& path, const QStringList& exten
         return {};
     }
     try {
-        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(fileName))});
+        refuseOutputOverInput(
+            path, {FilePath::fromBytes(QByteArray::fromStdString(lesson.openedFrom()))});
     } catch (const EWriteError& error) {
         reportFailure(QString::fromUtf8(error.what()));
         return {};
