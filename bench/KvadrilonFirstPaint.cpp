@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-using namespace kv;
 
 namespace {
 
