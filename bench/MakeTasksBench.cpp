@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <vector>
 
-using namespace kv;
 
 namespace {
 

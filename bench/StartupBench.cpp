@@ -16,7 +16,6 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace kv;
 
 namespace {
 
