@@ -3,6 +3,7 @@
 // task file that reads the same task.
 #include "platform/Exceptions.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -424,6 +424,35 @@
         <source>refused: %1</source>
         <translation>refused: %1</translation>
     </message>
+    <message>
+        <source>The first step&apos;s matrix:
+%1</source>
+        <translation>The first step&apos;s matrix:
+%1</translation>
+    </message>
+    <message>
+        <source>Hint %1. %2</source>
+        <translation>Hint %1. %2</translation>
+    </message>
+    <message>
+        <source> The wrong ones are marked.</source>
+        <translation> The wrong ones are marked.</translation>
+    </message>
+    <message>
+        <source>Not right: %1 is no number.</source>
+        <translation>Not right: %1 is no number.</translation>
+    </message>
+    <message>
+        <source>1 hint used.</source>
+        <translation>1 hint used.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints used.</source>
+        <translation>
+            <numerusform>%n hint used.</numerusform>
+            <numerusform>%n hints used.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>

@@ -664,18 +664,6 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <translation>; tolerancia %1.</translation>
     </message>
     <message>
-        <source>1 hint used.</source>
-        <translation>Použitá 1 nápoveda.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n hints used.</source>
-        <translation>
-            <numerusform>Použitá %n nápoveda.</numerusform>
-            <numerusform>Použité %n nápovedy.</numerusform>
-            <numerusform>Použitých %n nápovied.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>Check</source>
         <translation>Skontrolovať</translation>
     </message>
@@ -706,24 +694,6 @@ Bod programu v jednoduchej presnosti: %2</translation>
     <message>
         <source>Not tried yet.</source>
         <translation>Zatiaľ neskúšané.</translation>
-    </message>
-    <message>
-        <source> The wrong ones are marked.</source>
-        <translation> Nesprávne sú označené.</translation>
-    </message>
-    <message>
-        <source>Not right: %1 is no number.</source>
-        <translation>Nesprávne: %1 nie je číslo.</translation>
-    </message>
-    <message>
-        <source>The first step&apos;s matrix:
-%1</source>
-        <translation>Matica prvého kroku:
-%1</translation>
-    </message>
-    <message>
-        <source>Hint %1. %2</source>
-        <translation>Nápoveda %1. %2</translation>
     </message>
     <message>
         <source>Saved the answer as %1.</source>

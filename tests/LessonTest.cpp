@@ -13,6 +13,7 @@
 #include "support/TestFiles.h"
 #include "support/TraceLines.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <functional>
 #include <gtest/gtest.h>

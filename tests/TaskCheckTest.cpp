@@ -5,7 +5,10 @@
 #include "platform/Lines.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
+#include "task/Hint.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,9 @@
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
+#include "task/AnswerFile.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

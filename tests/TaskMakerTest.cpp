@@ -1,7 +1,10 @@
 // Tests of the task maker: one seed makes the same tasks every time and another seed others; every
 // task made, over goals, kinds, step counts and seeds, reads back, is solved by its own solution
 // through the learner's copy, differs from the others and keeps to values a learner works by hand.
+#include "task/AnswerFile.h"
+#include "task/TaskFile.h"
 #include "task/TaskMaker.h"
+#include "task/Verdicts.h"
 
 #include "model/Zobraz.h"
 #include "platform/Lines.h"

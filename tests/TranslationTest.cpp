@@ -12,6 +12,8 @@
 #include "support/MessageRecorder.h"
 #include "support/RowName.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 #include "task/TaskMaker.h"
 
 #include <functional>

@@ -15,7 +15,10 @@
 #include "platform/RegularFileStream.h"
 #include "platform/Translation.h"
 #include "session/Lesson.h"
+#include "task/AnswerFile.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 #include "task/TaskMaker.h"
 
 #include <QCoreApplication>

@@ -12,6 +12,7 @@
 #include "platform/Lines.h"
 #include "support/ExamplePath.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,6 +5,8 @@
 #include "platform/qt/Language.h"
 #include "support/CubeDigits.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 #include "task/TaskMaker.h"
 
 #include <QTest>

@@ -3,7 +3,9 @@
 // solutions saved as answers check as solved through --check DIR, and a make that fails or a
 // command line that is not one writes nothing.
 #include "program/ProgramRun.h"
+#include "task/AnswerFile.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 // offered from the Steps window's coordinates, the refusals, and a task opened at once to try.
 #include "model/StepsFile.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 #include "window/FormFixture.h"
 #include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
@@ -364,9 +365,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(answer.seen);
-        const OpenTask* open = fixture.form().lesson().task();
+        const TaskSession* open = fixture.form().lesson().task();
         QVERIFY(open);
-        QCOMPARE(QString::fromStdString(open->path), saved);
+        QCOMPARE(QString::fromStdString(open->path()), saved);
         QVERIFY(panel() && panel()->isVisible());
         auto* check = panel()->findChild<QPushButton*>(QStringLiteral("checkButton"));
         auto* result = panel()->findChild<QLabel*>(QStringLiteral("taskResult"));

@@ -13,22 +13,7 @@
 
 namespace kv {
 
-namespace {
-
-// The hint of a goal matrix or a goal point: the first step of the sequence asked about, as its
-// matrix.
-Hint firstStepHint(const Task& task) {
-    Hint hint;
-    hint.map = firstStepMatrix(task);
-    AffineEntries entries{};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column)
-            entries[static_cast<std::size_t>(4 * row + column)] = hint.map(row, column);
-    hint.step = matrixStep(entries);
-    return hint;
-}
-
-} // namespace
+namespace {} // namespace
 
 Lesson::Lesson(TStrings& trace, std::size_t historyLimit) : trace(trace), steps(historyLimit) {}
 
@@ -122,9 +107,7 @@ void Lesson::openTask(const Task& task, const std::string& path) {
     steps.record({model.points, line}, {model.points, line}, openStep(path, task.model),
                  ModelHistory::Unchanged::Kept);
     open = true;
-    shownTask = OpenTask{std::make_shared<const Task>(task), path, std::nullopt, 0};
-    if (task.goal == TaskGoal::Pose)
-        shownTask->target = targetPoints(task);
+    shownTask.emplace(task, path);
     tell(LessonChange::TaskOpened);
 }
 
@@ -145,14 +128,16 @@ std::vector<Step> Lesson::taskSteps() const {
     return done;
 }
 
+const TaskVerdict& Lesson::checkTask() {
+    if (!shownTask)
+        throw EInvalidOp(translate("Lesson", "no task is open"));
+    return shownTask->check(model.points, taskSteps());
+}
+
 Hint Lesson::hint() {
     if (!shownTask)
         throw EInvalidOp(translate("Lesson", "no task is open"));
-    Hint hint = shownTask->target
-                    ? hintToward(model.points, *shownTask->target, shownTask->task->tolerance)
-                    : firstStepHint(*shownTask->task);
-    ++shownTask->hintsUsed;
-    return hint;
+    return shownTask->hint(model.points);
 }
 
 std::optional<std::size_t> Lesson::openEntry() const {
@@ -191,18 +176,6 @@ Task Lesson::workAsTask() const {
     return task;
 }
 
-std::string checkedTaskText(const Task& task) {
-    const std::string text = taskFileText(task);
-    const Task read = readTaskText(text);
-    if (read.goal == TaskGoal::Pose &&
-        matchSegments(startPoints(read), targetPoints(read), read.tolerance).onTarget ==
-            Zobraz::SEGMENTS_PER_MODEL)
-        throw EInvalidOp(translate("Lesson",
-                                   "The steps leave the model where it was opened: a pose "
-                                   "task would be solved before it is tried."));
-    return text;
-}
-
 Scene Lesson::currentScene() const {
     return {model, line, std::nullopt, target()};
 }
@@ -224,7 +197,7 @@ Scene Lesson::otherOrderScene(std::size_t entry) const {
 }
 
 std::optional<ModelHistory::Points> Lesson::target() const {
-    return shownTask ? shownTask->target : std::nullopt;
+    return shownTask ? shownTask->target() : std::nullopt;
 }
 
 } // namespace kv

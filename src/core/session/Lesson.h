@@ -10,6 +10,7 @@
 #include "model/Picture.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
+#include "session/TaskSession.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,8 +23,6 @@
 namespace kv {
 
 class TStrings;
-struct Hint;
-struct Task;
 
 // What a change of the lesson was, for its watchers.
 enum class LessonChange {
@@ -42,16 +41,6 @@ enum class LessonChange {
     TaskOpened,
     // The task was closed; the model stays as it is.
     TaskClosed,
-};
-
-// The task open in a lesson: what it asks, the file it came from, the target of a goal pose and
-// the hints used since it opened.
-struct OpenTask {
-    // Held apart, so that the lesson's users need not know the task's parts.
-    std::shared_ptr<const Task> task;
-    std::string path;
-    std::optional<ModelHistory::Points> target;
-    int hintsUsed = 0;
 };
 
 class LessonWatcher {
@@ -80,7 +69,8 @@ public:
     // reported: the commands work on the model only then.
     bool isOpen() const { return open; }
     // The task open, or none.
-    const OpenTask* task() const { return shownTask ? &*shownTask : nullptr; }
+    const TaskSession* task() const { return shownTask ? &*shownTask : nullptr; }
+    TaskSession* task() { return shownTask ? &*shownTask : nullptr; }
 
     void addWatcher(LessonWatcher& watcher);
     void removeWatcher(LessonWatcher& watcher);
@@ -113,9 +103,11 @@ public:
     void closeTask();
     // The learner's steps since the task opened, as done (none when no task is open).
     std::vector<Step> taskSteps() const;
-    // The hint toward the task's target from the model now, counted as used; for a goal matrix or
-    // a goal point, the first step of the task's sequence as its matrix. ERangeError when no
-    // task is open.
+    // The open task's verdict on the work now: the model and the steps since the task opened, or
+    // the typed answer. EInvalidOp when no task is open.
+    const TaskVerdict& checkTask();
+    // The open task's next hint from the model now, counted as used; for a goal matrix or a goal
+    // point, the first step of the task's sequence. EInvalidOp when no task is open.
     Hint hint();
     // The work since the model in use was opened, as a task's model and solution: the model's 72
     // digits as the open read them and the steps done since, undone ones left out; the task's
@@ -148,12 +140,8 @@ private:
     ModelHistory steps;
     std::optional<WholeLine> line;
     bool open = false;
-    std::optional<OpenTask> shownTask;
+    std::optional<TaskSession> shownTask;
     std::vector<LessonWatcher*> watchers;
 };
-
-// The task as its file's text, checked before anyone saves it: ETaskFileError where the text does
-// not read back as a task, EInvalidOp where a goal pose's steps leave the model on its own target.
-std::string checkedTaskText(const Task& task);
 
 } // namespace kv

@@ -1,5 +1,7 @@
 // The task file's reader and writer, the points a task starts from and aims at, and the answer
 // files: their header line and the numbers of a matrix or point answer.
+#include "task/TaskFile.h"
+
 #include "model/EditedText.h"
 #include "model/StepText.h"
 #include "model/Zobraz.h"
@@ -8,7 +10,8 @@
 #include "platform/Lines.h"
 #include "platform/RegularFileStream.h"
 #include "platform/Translation.h"
-#include "task/Task.h"
+#include "task/TaskText_p.h"
+#include "task/Verdicts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,13 +26,6 @@ using Points = ModelHistory::Points;
 
 constexpr std::string_view header = "kvadrilon-task 1";
 constexpr std::size_t modelDigits = 72;
-constexpr std::string_view answerMark = "# kvadrilon-answer";
-constexpr std::string_view stepsHeader = "kvadrilon-steps 1";
-
-bool isSkipped(std::string_view line) {
-    const std::string_view text = trimmed(line);
-    return text.empty() || text.starts_with('#');
-}
 
 // Whether text is well-formed UTF-8 without control characters but the tab.
 bool isText(std::string_view text) {
@@ -82,14 +78,6 @@ int wholeIn(std::string_view text, int lowest, int highest, int line, const std:
 [[noreturn]] void secondLine(std::string_view keyword, int line) {
     throw ETaskFileError(line,
                          filled(translate("TaskFile", "a second %1 line"), {std::string(keyword)}));
-}
-
-std::optional<double> numberOf(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 std::string kindNames() {
@@ -342,83 +330,6 @@ void checkSteps(const Task& task) {
     }
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
-
-// A quoted name from the front of text, escapes undone; none when it is not one.
-std::optional<std::string> takeQuoted(std::string_view& text) {
-    if (!text.starts_with('"'))
-        return std::nullopt;
-    std::string name;
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == '"') {
-            text.remove_prefix(i + 1);
-            return name;
-        }
-        if (text[i] == '\\') {
-            if (++i == text.size())
-                return std::nullopt;
-            name += text[i] == 'n' ? '\n' : text[i];
-        } else {
-            name += text[i];
-        }
-    }
-    return std::nullopt;
-}
-
-bool takeWord(std::string_view& text, std::string_view word) {
-    text = trimmed(text);
-    if (!text.starts_with(word))
-        return false;
-    text.remove_prefix(word.size());
-    return text.empty() || isBlank(text.front());
-}
-
-// The header's fields from its line, or none when the line is not one.
-std::optional<AnswerHeader> headerOfLine(std::string_view line) {
-    if (!takeWord(line, "#") || !takeWord(line, "kvadrilon-answer") || !takeWord(line, "hints"))
-        return std::nullopt;
-    line = trimmed(line);
-    const std::string_view digits =
-        line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
-    AnswerHeader read;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), read.hints);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-        read.hints < 0)
-        return std::nullopt;
-    line.remove_prefix(digits.size());
-    if (!takeWord(line, "task"))
-        return std::nullopt;
-    line = trimmed(line);
-    const auto name = takeQuoted(line);
-    if (!name || !takeWord(line, "title"))
-        return std::nullopt;
-    line = trimmed(line);
-    const auto title = takeQuoted(line);
-    if (!title || !trimmed(line).empty())
-        return std::nullopt;
-    read.taskFileName = *name;
-    read.title = *title;
-    return read;
-}
-
-template <typename Number> std::string numberText(Number value) {
-    char text[64];
-    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-    return {text, end};
-}
-
 std::string targetText(const std::array<Point3D, Zobraz::POINTS_PER_MODEL>& target) {
     std::string text = "target";
     for (const Point3D& point : target)
@@ -509,107 +420,15 @@ std::string taskFileText(const Task& task) {
     return text + "steps\n" + stepsText.substr(stepsText.find('\n') + 1);
 }
 
-bool isAllowed(const Task& task, StepKind kind) {
-    return kind == StepKind::Open || task.allowed.empty() ||
-           std::ranges::find(task.allowed, kind) != task.allowed.end();
-}
-
-Zobraz startModel(const Task& task) {
-    Zobraz model;
-    model.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
-    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
-        model.points[i] = {static_cast<float>(task.model[3 * i]),
-                           static_cast<float>(task.model[3 * i + 1]),
-                           static_cast<float>(task.model[3 * i + 2])};
-    model.fitToScreen();
-    return model;
-}
-
-Points startPoints(const Task& task) {
-    return startModel(task).points;
-}
-
-Points targetPoints(const Task& task) {
-    if (task.target) {
-        Points points{};
-        std::ranges::copy(*task.target, points.begin());
-        return points;
-    }
-    Zobraz model = startModel(task);
-    NoTrace trace;
-    for (const FileStep& step : task.steps)
-        replayStep(model, step.step, trace);
-    return model.points;
-}
-
-Eigen::Matrix4d taskMatrix(const Task& task) {
-    Eigen::Matrix4d product = Eigen::Matrix4d::Identity();
-    for (const FileStep& step : task.steps)
-        product = stepMatrix(step.step) * product;
-    return product;
-}
-
-Point3D taskPoint(const Task& task) {
-    return targetPoints(task)[task.point - 1];
-}
-
-std::string answerHeader(const std::string& taskFileName, const std::string& title, int hints) {
-    return std::string(answerMark) + " hints " + std::to_string(hints) + " task \"" +
-           escaped(taskFileName) + "\" title \"" + escaped(title) + "\"";
-}
-
-std::optional<AnswerHeader> readAnswerHeader(std::string_view text) {
-    for (const std::string_view line : linesOf(text)) {
-        const std::string_view words = trimmed(line);
-        if (words.empty() || wordsOf(words) == wordsOf(stepsHeader))
-            continue;
-        return words.starts_with('#') ? headerOfLine(words) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::string answerStepsText(const std::string& header, std::span<const Step> steps) {
-    const std::string text = stepsFileText(steps);
-    const std::size_t second = text.find('\n') + 1;
-    return text.substr(0, second) + header + "\n" + text.substr(second);
-}
-
-std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) {
-    const std::vector<std::string_view> lines = linesOf(text);
-    std::vector<double> numbers;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int line = static_cast<int>(i + 1);
-        if (lines[i].size() > longestLine)
-            throw EAnswerFileError(line, filled(translate("Files", "the line is longer than %1 "
-                                                                   "characters"),
-                                                {std::to_string(longestLine)}));
-        if (isSkipped(lines[i]))
-            continue;
-        for (std::string_view word : wordsOf(lines[i])) {
-            const std::optional<double> number = numberOf(word);
-            if (!number)
-                throw EAnswerFileError(
-                    line, filled(translate("TaskFile", "%1 is not a number with a full stop"),
-                                 {quotedPiece(word)}));
-            if (numbers.size() == count)
-                throw EAnswerFileError(line, filled(translate("TaskFile", "more than %1 numbers"),
-                                                    {std::to_string(count)}));
-            numbers.push_back(*number);
-        }
-    }
-    const int read = static_cast<int>(numbers.size());
-    if (numbers.size() != count)
-        throw EAnswerFileError(static_cast<int>(std::max<std::size_t>(lines.size(), 1)),
-                               filled(translate("TaskFile", "%n numbers, not %1", nullptr, read),
-                                      {std::to_string(count)}));
-    return numbers;
-}
-
-std::string answerNumbersText(const std::string& header, std::span<const double> numbers) {
-    const std::size_t perLine = numbers.size() == 16 ? 4 : std::max<std::size_t>(numbers.size(), 1);
-    std::string text = header.empty() ? "" : header + "\n";
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        text += numberText(numbers[i]) + ((i + 1) % perLine == 0 ? "\n" : " ");
+std::string checkedTaskText(const Task& task) {
+    const std::string text = taskFileText(task);
+    const Task read = readTaskText(text);
+    if (read.goal == TaskGoal::Pose &&
+        matchSegments(startPoints(read), targetPoints(read), read.tolerance).onTarget ==
+            Zobraz::SEGMENTS_PER_MODEL)
+        throw EInvalidOp(translate("Lesson",
+                                   "The steps leave the model where it was opened: a pose "
+                                   "task would be solved before it is tried."));
     return text;
 }
 

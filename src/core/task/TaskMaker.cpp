@@ -8,6 +8,8 @@
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "platform/Translation.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 
 #include <algorithm>
 #include <array>

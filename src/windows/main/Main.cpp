@@ -10,7 +10,8 @@
 #include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
-#include "task/Task.h"
+#include "task/AnswerFile.h"
+#include "task/TaskFile.h"
 #include "ui_Main.h"
 #include "windows/main/ToolGlyphs.h"
 #include "windows/steps/PictureShow.h"
@@ -397,10 +398,10 @@ void TForm1::SaveAsTask1Click() {
 
 // The answer goes beside the task, named after it; never over the task itself.
 void TForm1::SaveAnswer1Click() {
-    const OpenTask* open = work->task();
+    const TaskSession* open = work->task();
     if (!open)
         return;
-    const QFileInfo taskFile(displayedPath(open->path));
+    const QFileInfo taskFile(displayedPath(open->path()));
     const QString path =
         askTaskPath(tr("Save Answer"), tr("Kvadrilon steps (*.ksteps)"), true,
                     taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
@@ -409,10 +410,10 @@ void TForm1::SaveAnswer1Click() {
         return;
     const QByteArray text = QByteArray::fromStdString(
         answerStepsText(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
-                                     open->task->title, open->hintsUsed),
+                                     open->task().title, open->hintsUsed()),
                         work->taskSteps()));
     try {
-        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path))});
+        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path()))});
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
         taskFolder = QFileInfo(path).absolutePath();
         taskPanel->showSaved(path);
@@ -661,9 +662,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::drawState() {
-    const OpenTask* open = work->task();
+    const TaskSession* open = work->task();
     drawPicture(ui->Image1->Canvas(), *model, work->shownLine(),
-                open ? open->target : std::nullopt);
+                open ? open->target() : std::nullopt);
 }
 
 void TForm1::showPanel(int n) {

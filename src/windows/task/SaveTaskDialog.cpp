@@ -7,6 +7,7 @@
 #include "platform/qt/TApplication.h"
 #include "session/Lesson.h"
 #include "task/Task.h"
+#include "task/TaskFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -2,7 +2,8 @@
 #include "windows/task/TaskPanel.h"
 
 #include "model/StepText.h"
-#include "task/Task.h"
+#include "task/Hint.h"
+#include "task/Verdicts.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -34,12 +35,6 @@ QString number(double value) {
     return text(readableText(value));
 }
 
-// A matrix as lines of four entries, each the shortest text that reads back as the same double,
-// as the Typed Matrix takes a pasted block.
-QString matrixRows(const Eigen::Matrix4d& m) {
-    return text(matrixPlainText(m)).replace(QLatin1Char('\t'), QStringLiteral("   ")).trimmed();
-}
-
 QString goalText(const Task& task) {
     switch (task.goal) {
     case TaskGoal::Pose:
@@ -62,12 +57,6 @@ QString limitsText(const Task& task) {
     if (task.atMost)
         limits += TaskPanel::tr("; at most %1").arg(*task.atMost);
     return limits + TaskPanel::tr("; tolerance %1.").arg(number(task.tolerance));
-}
-
-// One hint in words of its own, as the designed text has it; any other count by the plural.
-QString hintsText(int used) {
-    return used == 1 ? TaskPanel::tr("1 hint used.")
-                     : TaskPanel::tr("%n hints used.", nullptr, used);
 }
 
 QLabel* wrappedLabel(const char* name, QWidget* parent) {
@@ -128,7 +117,7 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     layout->addLayout(outcome, 3);
 
     retranslate();
-    if (const OpenTask* open = lesson.task())
+    if (const TaskSession* open = lesson.task())
         showTask(*open);
 }
 
@@ -140,10 +129,10 @@ void TaskPanel::retranslate() {
     for (QLineEdit* field : fields)
         if (!field->toolTip().isEmpty())
             field->setToolTip(tr("Not right"));
-    if (const OpenTask* open = lesson.task()) {
-        showTitle(*open->task);
-        goal->setText(goalText(*open->task));
-        limits->setText(limitsText(*open->task));
+    if (const TaskSession* open = lesson.task()) {
+        showTitle(*open);
+        goal->setText(goalText(open->task()));
+        limits->setText(limitsText(open->task()));
     }
     result->setText(resultSaying ? resultSaying() : QString());
 }
@@ -155,9 +144,10 @@ void TaskPanel::changeEvent(QEvent* event) {
 }
 
 // The window's title says solved too, where a glance at the desktop's task bar finds it.
-void TaskPanel::showTitle(const Task& task) {
-    setWindowTitle(solved ? tr("Task: %1 (solved)").arg(text(task.title))
-                          : tr("Task: %1").arg(text(task.title)));
+void TaskPanel::showTitle(const TaskSession& session) {
+    const QString title = text(session.task().title);
+    const bool solved = session.verdict() && session.verdict()->solved;
+    setWindowTitle(solved ? tr("Task: %1 (solved)").arg(title) : tr("Task: %1").arg(title));
 }
 
 void TaskPanel::say(std::function<QString()> saying) {
@@ -176,10 +166,9 @@ void TaskPanel::lessonChanged(LessonChange change) {
         hide();
 }
 
-void TaskPanel::showTask(const OpenTask& open) {
-    const Task& task = *open.task;
-    solved = false;
-    showTitle(task);
+void TaskPanel::showTask(const TaskSession& session) {
+    const Task& task = session.task();
+    showTitle(session);
     title->setText(text(task.title));
     QStringList lines;
     for (const std::string& line : task.prompt)
@@ -210,114 +199,62 @@ void TaskPanel::clearAnswerFields() {
     }
 }
 
+QLineEdit* TaskPanel::answerField(const QString& name) {
+    auto* field = new QLineEdit(answer);
+    field->setObjectName(name);
+    field->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars);
+    connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
+    connect(field, &QLineEdit::textChanged, this,
+            [this, entry = fields.size()](const QString& typed) {
+                if (TaskSession* open = lesson.task())
+                    open->type(entry, typed.toStdString());
+            });
+    fields.push_back(field);
+    return field;
+}
+
 void TaskPanel::makeMatrixFields() {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars;
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) {
-            auto* field = new QLineEdit(answer);
-            field->setObjectName(QStringLiteral("entry%1%2").arg(row + 1).arg(column + 1));
-            field->setFixedWidth(width);
-            connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
-            answerGrid->addWidget(field, row, column);
-            fields.push_back(field);
-        }
+        for (int column = 0; column < 4; ++column)
+            answerGrid->addWidget(
+                answerField(QStringLiteral("entry%1%2").arg(row + 1).arg(column + 1)), row, column);
 }
 
 void TaskPanel::makePointFields() {
-    const int width = fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars;
     const char* names[] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(names[i]), answer);
-        auto* field = new QLineEdit(answer);
-        field->setObjectName(
-            QStringLiteral("point%1").arg(QChar::fromLatin1(names[i][0]).toUpper()));
-        field->setFixedWidth(width);
-        connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
-        answerGrid->addWidget(label, i, 0);
-        answerGrid->addWidget(field, i, 1);
-        fields.push_back(field);
+        answerGrid->addWidget(new QLabel(QString::fromLatin1(names[i]), answer), i, 0);
+        answerGrid->addWidget(
+            answerField(QStringLiteral("point%1").arg(QChar::fromLatin1(names[i][0]).toUpper())), i,
+            1);
     }
 }
 
 void TaskPanel::check() {
-    const OpenTask* open = lesson.task();
-    if (!open)
+    if (!lesson.task())
         return;
-    Checked checked;
-    switch (open->task->goal) {
-    case TaskGoal::Pose:
-        checked = checkPoseAnswer(*open);
-        break;
-    case TaskGoal::Matrix:
-        checked = checkMatrixAnswer(*open);
-        break;
-    case TaskGoal::Point:
-        checked = checkPointAnswer(*open);
-        break;
-    }
-    solved = checked.solved;
-    showTitle(*open->task);
-    say([said = checked.said, used = open->hintsUsed] {
-        return said() + QLatin1Char(' ') + hintsText(used);
-    });
+    const TaskVerdict verdict = lesson.checkTask();
+    if (const auto* matrix = std::get_if<MatrixVerdict>(&verdict.of))
+        markEntries(*matrix);
+    showTitle(*lesson.task());
+    say([verdict] { return text(verdictText(verdict)); });
 }
 
-TaskPanel::Checked TaskPanel::checkPoseAnswer(const OpenTask& open) const {
-    const PoseVerdict verdict = checkPose(*open.task, lesson.store().points, lesson.taskSteps());
-    return {isSolved(verdict), [verdict] { return text(poseVerdictText(verdict)); }};
-}
-
-TaskPanel::Checked TaskPanel::checkMatrixAnswer(const OpenTask& open) {
-    std::array<double, 16> typed{};
-    std::array<bool, 16> read{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        const std::optional<double> value = typedDouble(fields[i]->text().toStdString());
-        read[i] = value.has_value();
-        typed[i] = value.value_or(0);
+void TaskPanel::markEntries(const MatrixVerdict& verdict) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool right = verdict.right[i];
+        fields[i]->setStyleSheet(right ? QString()
+                                       : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
+        fields[i]->setToolTip(right ? QString() : tr("Not right"));
     }
-    const MatrixVerdict verdict = checkMatrix(*open.task, typed);
-    int right = 0;
-    for (std::size_t i = 0; i < 16; ++i) {
-        const bool isRight = read[i] && verdict.right[i];
-        right += isRight ? 1 : 0;
-        fields[i]->setStyleSheet(isRight ? QString()
-                                         : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
-        fields[i]->setToolTip(isRight ? QString() : tr("Not right"));
-    }
-    MatrixVerdict shown = verdict;
-    shown.rightCount = right;
-    return {right == 16, [shown] {
-                QString said = text(matrixVerdictText(shown));
-                if (shown.rightCount < 16)
-                    said += tr(" The wrong ones are marked.");
-                return said;
-            }};
-}
-
-TaskPanel::Checked TaskPanel::checkPointAnswer(const OpenTask& open) {
-    Point3D typed{};
-    float* coordinates[] = {&typed.x, &typed.y, &typed.z};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> value = typedDouble(fields[i]->text().toStdString());
-        if (!value)
-            return {false, [i] {
-                        return tr("Not right: %1 is no number.").arg(QStringLiteral("xyz").at(i));
-                    }};
-        *coordinates[i] = static_cast<float>(*value);
-    }
-    const PointVerdict verdict = checkPoint(*open.task, typed);
-    return {verdict.right, [verdict] { return text(pointVerdictText(verdict)); }};
 }
 
 void TaskPanel::hint() {
     if (!lesson.task())
         return;
     const Hint given = lesson.hint();
-    const OpenTask& open = *lesson.task();
-    say([given, pose = open.task->goal == TaskGoal::Pose, number = open.hintsUsed] {
-        const QString said = pose ? text(hintText(given))
-                                  : tr("The first step's matrix:\n%1").arg(matrixRows(given.map));
-        return tr("Hint %1. %2").arg(number).arg(said);
+    say([given, number = lesson.task()->hintsUsed()] {
+        return text(numberedHintText(given, number));
     });
 }
 

@@ -1,7 +1,7 @@
-// TaskPanel: the task open in the lesson, in a window of its own below the main window - its
-// title, prompt, goal and limits, the learner's answer where the goal asks one typed (a 4x4
-// matrix or a point's three coordinates), Check and Hint, and the result. The verdicts and the
-// hints come from the core (model/Task.h); the panel reads its fields and words the result.
+// TaskPanel: the task open in the lesson (session/TaskSession.h), in a window of its own below
+// the main window - its title, prompt, goal and limits, the learner's answer where the goal asks
+// one typed (a 4x4 matrix or a point's three coordinates), Check and Hint, and the result. The
+// session keeps what is typed, the verdict and the hints; the panel only shows them.
 #pragma once
 
 #include "session/Lesson.h"
@@ -45,26 +45,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // A check's outcome: whether it solves the task, and the result's words in the language
-    // applied.
-    struct Checked {
-        bool solved = false;
-        std::function<QString()> said;
-    };
-
     void lessonChanged(kv::LessonChange change) override;
     void retranslate();
-    void showTitle(const kv::Task& task);
+    void showTitle(const kv::TaskSession& session);
     // The result line says what saying gives, again in each language applied; none clears it.
     void say(std::function<QString()> saying);
     // Lays out the open task: its texts and the fields of its goal.
-    void showTask(const kv::OpenTask& task);
+    void showTask(const kv::TaskSession& session);
     void makeMatrixFields();
     void makePointFields();
     void clearAnswerFields();
-    Checked checkPoseAnswer(const kv::OpenTask& task) const;
-    Checked checkMatrixAnswer(const kv::OpenTask& task);
-    Checked checkPointAnswer(const kv::OpenTask& task);
+    // A field of the typed answer, named name: what is typed goes to the session as its next
+    // entry, and Enter presses Check.
+    QLineEdit* answerField(const QString& name);
+    // The wrong entries of a typed matrix marked, the right ones not.
+    void markEntries(const kv::MatrixVerdict& verdict);
 
     kv::Lesson& lesson;
     QLabel* title;
@@ -77,8 +72,6 @@ private:
     QPushButton* hintButton;
     QLabel* result;
     std::function<QString()> resultSaying;
-    // Whether the last check solved the open task.
-    bool solved = false;
     // The typed answer: 16 entries row by row, or the point's x, y and z.
     std::vector<QLineEdit*> fields;
 };

@@ -1,8 +1,12 @@
-// The hint's mathematics: the affine map between two sets of 24 points fitted by least squares,
-// and that map read as one of the program's own steps where it is one.
+// The hint: the affine map between two sets of 24 points fitted by least squares, that map read
+// as one of the program's own steps where it is one, and the hint in words.
+#include "task/Hint.h"
+
 #include "model/EigenNames.h"
+#include "model/StepText.h"
 #include "model/Zobraz.h"
-#include "task/Task.h"
+#include "platform/Translation.h"
+#include "task/Verdicts.h"
 
 #include <Eigen/Dense>
 #include <Eigen/Geometry>
@@ -151,6 +155,36 @@ Matrix4d fittedMap(const Columns& current, const Columns& target) {
     return map;
 }
 
+// The step's values in its name's pattern, each for reading.
+std::string valuedName(const Step& step) {
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < kindRow(step.kind).forms.size(); ++i)
+        values.push_back(readableText(step.values[i]));
+    return filledName(namePattern(step.kind), values);
+}
+
+std::string matrixRowsText(const Step& step) {
+    std::string text;
+    for (int row = 0; row < 3; ++row) {
+        text += row == 0 ? "(" : "; ";
+        for (int column = 0; column < 4; ++column)
+            text +=
+                (column == 0 ? "" : listSeparator()) + readableText(step.values[4 * row + column]);
+    }
+    return text + ")";
+}
+
+// A matrix as lines of four entries, each the shortest text that reads back as the same double,
+// as the Typed Matrix takes a pasted block.
+std::string matrixLines(const Eigen::Matrix4d& m) {
+    std::string text = matrixPlainText(m);
+    std::string lines;
+    for (const char c : text)
+        lines += c == '\t' ? std::string("   ") : std::string(1, c);
+    const auto last = lines.find_last_not_of(" \t\r\n");
+    return lines.substr(0, last == std::string::npos ? 0 : last + 1);
+}
+
 } // namespace
 
 Hint hintToward(const Points& current, const Points& target, double tolerance) {
@@ -173,6 +207,37 @@ Hint hintToward(const Points& current, const Points& target, double tolerance) {
     else
         hint.step = asMatrix(hint.map);
     return hint;
+}
+
+Hint taskHint(const Task& task, const ModelHistory::Points& current) {
+    if (task.goal == TaskGoal::Pose)
+        return hintToward(current, targetPoints(task), task.tolerance);
+    Hint hint;
+    hint.firstStep = true;
+    hint.map = stepMatrix(task.steps.front().step);
+    AffineEntries entries{};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 4; ++column)
+            entries[static_cast<std::size_t>(4 * row + column)] = hint.map(row, column);
+    hint.step = matrixStep(entries);
+    return hint;
+}
+
+std::string hintText(const Hint& hint) {
+    if (hint.firstStep)
+        return filled(translate("Task", "The first step's matrix:\n%1"), {matrixLines(hint.map)});
+    if (hint.none)
+        return translate("Task", "Nothing is missing: the model lies on the target.");
+    if (!hint.reaches)
+        return translate("Task", "No step reaches the target from here: the model has lost a "
+                                 "dimension the target has. Undo the step that flattened it.");
+    if (hint.step.kind == StepKind::Matrix)
+        return filled(translate("Task", "Missing: Matica %1"), {matrixRowsText(hint.step)});
+    return filled(translate("Task", "Missing: %1"), {valuedName(hint.step)});
+}
+
+std::string numberedHintText(const Hint& hint, int number) {
+    return filled(translate("Task", "Hint %1. %2"), {std::to_string(number), hintText(hint)});
 }
 
 } // namespace kv

@@ -1,11 +1,14 @@
 // The verdicts on a learner's work: the pose as segments against the target, the typed matrix
-// entry by entry, the typed point; and the one-line texts of verdicts and hints.
+// entry by entry, the typed point, a saved answer; and their one-line texts.
+#include "task/Verdicts.h"
+
 #include "model/StepText.h"
+#include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "platform/Lines.h"
 #include "platform/Translation.h"
-#include "task/Task.h"
+#include "task/AnswerFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,25 +56,6 @@ std::string limitsText(const PoseVerdict& verdict) {
     return text;
 }
 
-// The step's values in its name's pattern, each for reading.
-std::string valuedName(const Step& step) {
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < kindRow(step.kind).forms.size(); ++i)
-        values.push_back(readableText(step.values[i]));
-    return filledName(namePattern(step.kind), values);
-}
-
-std::string matrixRowsText(const Step& step) {
-    std::string text;
-    for (int row = 0; row < 3; ++row) {
-        text += row == 0 ? "(" : "; ";
-        for (int column = 0; column < 4; ++column)
-            text +=
-                (column == 0 ? "" : listSeparator()) + readableText(step.values[4 * row + column]);
-    }
-    return text + ")";
-}
-
 } // namespace
 
 SegmentMatch matchSegments(const Points& current, const Points& target, double tolerance) {
@@ -116,10 +100,6 @@ PoseVerdict checkPose(const Task& task, const Points& current, std::span<const S
 bool isSolved(const PoseVerdict& verdict) {
     return verdict.kind == PoseVerdict::Kind::Solved && verdict.notAllowed.empty() &&
            !verdict.tooManySteps;
-}
-
-Eigen::Matrix4d firstStepMatrix(const Task& task) {
-    return stepMatrix(task.steps.front().step);
 }
 
 MatrixVerdict checkMatrix(const Task& task, const std::array<double, 16>& typed) {
@@ -188,17 +168,6 @@ std::string pointVerdictText(const PointVerdict& verdict) {
                   {readableText(verdict.distance)});
 }
 
-std::string hintText(const Hint& hint) {
-    if (hint.none)
-        return translate("Task", "Nothing is missing: the model lies on the target.");
-    if (!hint.reaches)
-        return translate("Task", "No step reaches the target from here: the model has lost a "
-                                 "dimension the target has. Undo the step that flattened it.");
-    if (hint.step.kind == StepKind::Matrix)
-        return filled(translate("Task", "Missing: Matica %1"), {matrixRowsText(hint.step)});
-    return filled(translate("Task", "Missing: %1"), {valuedName(hint.step)});
-}
-
 AnswerVerdict checkAnswerText(const Task& task, std::string_view text) {
     AnswerVerdict verdict;
     if (const auto header = readAnswerHeader(text))
@@ -246,6 +215,56 @@ AnswerVerdict checkAnswerText(const Task& task, std::string_view text) {
         verdict.result = filled(translate("Task", "refused: %1"), {error.what()});
     }
     return verdict;
+}
+
+MatrixVerdict checkTypedMatrix(const Task& task, std::span<const std::string> typed) {
+    std::array<double, 16> numbers{};
+    std::array<bool, 16> read{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<double> value = typedDouble(typed[i]);
+        read[i] = value.has_value();
+        numbers[i] = value.value_or(0);
+    }
+    MatrixVerdict verdict = checkMatrix(task, numbers);
+    verdict.rightCount = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        verdict.right[i] = verdict.right[i] && read[i];
+        verdict.rightCount += verdict.right[i];
+    }
+    return verdict;
+}
+
+std::variant<PointVerdict, UnreadCoordinate> checkTypedPoint(const Task& task,
+                                                             std::span<const std::string> typed) {
+    Point3D point{};
+    float* coordinates[] = {&point.x, &point.y, &point.z};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<double> value = typedDouble(typed[i]);
+        if (!value)
+            return UnreadCoordinate{static_cast<int>(i)};
+        *coordinates[i] = static_cast<float>(*value);
+    }
+    return checkPoint(task, point);
+}
+
+std::string verdictText(const TaskVerdict& verdict) {
+    struct Words {
+        std::string operator()(const PoseVerdict& pose) const { return poseVerdictText(pose); }
+        std::string operator()(const MatrixVerdict& matrix) const {
+            return matrixVerdictText(matrix) +
+                   (matrix.rightCount < 16 ? translate("Task", " The wrong ones are marked.") : "");
+        }
+        std::string operator()(const PointVerdict& point) const { return pointVerdictText(point); }
+        std::string operator()(const UnreadCoordinate& unread) const {
+            return filled(translate("Task", "Not right: %1 is no number."),
+                          {std::string(1, "xyz"[unread.coordinate])});
+        }
+    };
+    const int hints = verdict.hintsUsed;
+    // One hint in words of its own, as the designed text has it; any other count by the plural.
+    const std::string used = hints == 1 ? translate("Task", "1 hint used.")
+                                        : translate("Task", "%n hints used.", nullptr, hints);
+    return std::visit(Words{}, verdict.of) + " " + used;
 }
 
 } // namespace kv

@@ -1,0 +1,53 @@
+// TaskSession: the task open in a lesson - the task and the file it came from, its target, the
+// hints used, the answer typed for a goal matrix or point, and the verdict of the last check.
+// The lesson owns it and gives it the work to check; the task window shows it.
+#pragma once
+
+#include "model/ModelHistory.h"
+#include "task/Hint.h"
+#include "task/Task.h"
+#include "task/Verdicts.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+class TaskSession {
+public:
+    // path: the task file, in the bytes the file system knows it by.
+    TaskSession(Task task, std::string path);
+
+    const Task& task() const { return asked; }
+    const std::string& path() const { return file; }
+    // goal pose: the points to reach.
+    const std::optional<ModelHistory::Points>& target() const { return reach; }
+    int hintsUsed() const { return hints; }
+
+    // The answer typed for a goal matrix (16 entries, row by row) or a goal point (x, y, z), each
+    // as typed; none for a goal pose.
+    const std::vector<std::string>& typed() const { return entries; }
+    void type(std::size_t entry, std::string text);
+
+    // The verdict of the last check, or none before the first.
+    const std::optional<TaskVerdict>& verdict() const { return checked; }
+    // Checks the work: the pose current reached by learnerSteps (the steps since the task
+    // opened), or the typed answer.
+    const TaskVerdict& check(const ModelHistory::Points& current,
+                             std::span<const Step> learnerSteps);
+    // The next hint from current, counted as used.
+    Hint hint(const ModelHistory::Points& current);
+
+private:
+    Task asked;
+    std::string file;
+    std::optional<ModelHistory::Points> reach;
+    int hints = 0;
+    std::vector<std::string> entries;
+    std::optional<TaskVerdict> checked;
+};
+
+} // namespace kv
