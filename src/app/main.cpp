@@ -2,7 +2,9 @@
 // loop.
 #include "windows/main/Main.h"
 
-#include "app/Batch.h"
+#include "app/Check.h"
+#include "app/MakeTasks.h"
+#include "app/Replay.h"
 #include "platform/Exceptions.h"
 #include "platform/Translation.h"
 #include "platform/qt/Language.h"
@@ -58,7 +60,7 @@ struct CommandLine {
 
 public:
     std::optional<std::string> file;
-    std::optional<BatchRequest> batch;
+    std::optional<ReplayRequest> batch;
     std::optional<int> exitStatus;
     std::optional<CheckRequest> check = std::nullopt;
     std::optional<MakeTasksRequest> make = std::nullopt;
@@ -259,7 +261,7 @@ CommandLine batchCommandLine(const QCommandLineParser& parser,
             return std::nullopt;
         return localPath(argumentBytes(parser.value(option)));
     };
-    const BatchRequest request{
+    const ReplayRequest request{
         QByteArray::fromStdString(absolutePath(argumentBytes(models.front()))), value(options[0]),
         value(options[1]), value(options[2])};
     if (!request.picture && !request.worksheet)
@@ -551,7 +553,7 @@ int main(int argc, char* argv[]) {
         return *commandLine.exitStatus;
     // Work without a window starts before anything that needs a display.
     if (commandLine.batch)
-        return runBatch(argv[0], *commandLine.batch, commandLine.language);
+        return runReplay(argv[0], *commandLine.batch, commandLine.language);
     if (commandLine.check)
         return runCheck(argv[0], *commandLine.check, commandLine.language);
     if (commandLine.make)
