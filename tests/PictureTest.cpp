@@ -43,9 +43,9 @@ std::vector<DrawnLine> truncated(const std::vector<PictureLine>& lines) {
 class PictureTest : public testing::TestWithParam<std::optional<WholeLine>> {};
 
 TEST_P(PictureTest, TheListedLinesAreTheLinesDrawn) {
-    Zobraz drawn = spreadModel();
+    Scene drawn{spreadModel(), GetParam(), std::nullopt};
     RecordingCanvas canvas;
-    drawPicture(canvas, drawn, GetParam());
+    drawScene(canvas, drawn);
     Zobraz listed = spreadModel();
     const std::vector<PictureLine> lines = pictureLines(listed, GetParam());
 

@@ -172,8 +172,9 @@ TEST(StepsTest, EveryKindsNameTakesItsValues) {
         std::size_t places = 0;
         while (hasPlace(places + 1))
             ++places;
-        if (row.kind != StepKind::Open)
+        if (row.kind != StepKind::Open) {
             EXPECT_TRUE(places == 0 || places == row.forms.size()) << places;
+        }
         EXPECT_EQ(&kindRow(row.kind), &row);
     }
 }
@@ -316,6 +317,74 @@ INSTANTIATE_TEST_SUITE_P(
                     return scaled(m, 2, 0.5f, 1, {-150, 250, 350});
                 },
                 "Škálovanie (2; 0,5; 1) about (-150; 250; 350)"}),
+    rowName);
+
+// The factors' labels show the values each factor acts with, in the user's decimal separator; a
+// zero of either sign reads 0.
+struct LabelRow : NamedRow<LabelRow> {
+    std::string separator;
+    std::vector<Factor> (*factors)(const Step&);
+    Step step;
+    std::vector<std::string> expected;
+};
+
+class StepsTestLabel : public testing::TestWithParam<LabelRow> {
+protected:
+    void TearDown() override { setDecimalSeparator("."); }
+};
+
+TEST_P(StepsTestLabel, LabelsEachFactorWithItsValues) {
+    const LabelRow& row = GetParam();
+    setDecimalSeparator(row.separator);
+    std::vector<std::string> labels;
+    for (const Factor& factor : row.factors(row.step))
+        labels.push_back(factorLabel(factor));
+    EXPECT_EQ(labels, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, StepsTestLabel,
+    testing::Values(LabelRow{"translation_by_whole_units",
+                             ".",
+                             stepFactors,
+                             translateStep(10, -20, 30),
+                             {"T(10, -20, 30)"}},
+                    LabelRow{"scaling_by_the_shortest_singles_about_the_centre_and_back",
+                             ".",
+                             stepFactors,
+                             scaleStep(2, 0.5f, 1.2345678f, {-150, 250, 350}),
+                             {"T(-150, 250, 350)", "S(2, 0.5, 1.2345678)", "T(150, -250, -350)"}},
+                    LabelRow{"rotation_by_whole_degrees_about_the_origin",
+                             ".",
+                             stepFactors,
+                             rotateStep(30, 0, -45, {0, 0, 0}),
+                             {"T(0, 0, 0)", "R_z(-45°)", "R_y(0°)", "R_x(30°)", "T(0, 0, 0)"}},
+                    LabelRow{"rotation_about_a_line_by_its_heading_and_elevation",
+                             ".",
+                             stepFactors,
+                             rotateLineStep(45, {{0, 0, 0}, {3, 4, 0}}),
+                             {"T(0, 0, 0)", "R_z(53.1301°)", "R_y(0°)", "R_x(45°)", "R_y(0°)",
+                              "R_z(-53.1301°)", "T(0, 0, 0)"}},
+                    LabelRow{"rotation_about_a_lines_direction",
+                             ".",
+                             axisAngleFactors,
+                             rotateLineStep(45, {{0, 0, 0}, {3, 4, 0}}),
+                             {"T(0, 0, 0)", "R((0.6, 0.8, 0), 45°)", "T(0, 0, 0)"}},
+                    LabelRow{"typed_matrix_by_its_name_alone",
+                             ".",
+                             stepFactors,
+                             matrixStep({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 5}),
+                             {"M"}},
+                    LabelRow{"a_decimal_comma_separates_a_scalings_values_by_semicolons",
+                             ",",
+                             stepFactors,
+                             scaleStep(2, 0.5f, 1, {-150, 250, 350}),
+                             {"T(-150; 250; 350)", "S(2; 0,5; 1)", "T(150; -250; -350)"}},
+                    LabelRow{"a_decimal_comma_separates_a_direction_and_its_angle_by_semicolons",
+                             ",",
+                             axisAngleFactors,
+                             rotateLineStep(45, {{0, 0, 0}, {3, 4, 0}}),
+                             {"T(0; 0; 0)", "R((0,6; 0,8; 0); 45°)", "T(0; 0; 0)"}}),
     rowName);
 
 // The copy a person pastes into a spreadsheet or back into the typed matrix: the entries in the

@@ -25,7 +25,7 @@ void productLines(Typesetter& page, const std::vector<Factor>& factors) {
     QStringList valued;
     for (const Factor& factor : factors) {
         symbols << text(factor.symbol);
-        valued << text(factor.valued);
+        valued << text(factorLabel(factor));
     }
     // A typed matrix is its own product: nothing to write out.
     if (symbols == QStringList{QStringLiteral("M")})

@@ -1,5 +1,6 @@
-// Zobraz::draw and Zobraz::drawLine: the projected segments, the axis marker and single lines.
-#include "model/Zobraz.h"
+// The picture's pixels on a canvas: the background, Zobraz::draw and Zobraz::drawLine, and a whole
+// scene, all drawing the lines the picture's walk hands on.
+#include "model/Picture_p.h"
 #include "platform/Canvas.h"
 #include "platform/FloatRules.h"
 #include "platform/LineRaster.h"
@@ -12,43 +13,72 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-// Draws a-b between its whole pixels (truncated toward zero) with the canvas' current pen. An end
-// beyond the int range is handed over as the visible pixels of the same whole line; a float's
-// whole part is an exact integer, so no end is moved and no visible pixel shifts.
-void drawSegment(TCanvas& canvas, Point2D a, Point2D b) {
-    if (fitsInt32(a.u) && fitsInt32(a.v) && fitsInt32(b.u) && fitsInt32(b.v)) {
-        canvas.MoveTo(static_cast<int>(a.u), static_cast<int>(a.v));
-        canvas.LineTo(static_cast<int>(b.u), static_cast<int>(b.v));
+bool onWholePixels(const PictureLine& line) {
+    return fitsInt32(line.from.u) && fitsInt32(line.from.v) && fitsInt32(line.to.u) &&
+           fitsInt32(line.to.v);
+}
+
+// Draws the line between its whole pixels (truncated toward zero) with the canvas' current pen.
+// An end beyond the int range is handed over as the visible pixels of the same whole line; a
+// float's whole part is an exact integer, so no end is moved and no visible pixel shifts.
+void drawSegment(TCanvas& canvas, const PictureLine& line) {
+    if (onWholePixels(line)) {
+        canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
+        canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
         return;
     }
-    rasterLine<cpp_int>(cpp_int(a.u), cpp_int(a.v), cpp_int(b.u), cpp_int(b.v), canvas.ClipRect(),
+    rasterLine<cpp_int>(cpp_int(line.from.u), cpp_int(line.from.v), cpp_int(line.to.u),
+                        cpp_int(line.to.v), canvas.ClipRect(),
                         [&canvas](int x, int y) { canvas.setPixel(x, y); });
 }
 
+// The lines as pixels, each with the pen of its colour set before it, but the model's segments,
+// which share the pen set before them all.
+class CanvasLines final : public LineSink {
+public:
+    explicit CanvasLines(TCanvas& canvas) : canvas(canvas) {}
+
+    // A line beneath the model beyond the whole pixels is left out: it only hints.
+    void beneath(const PictureLine& line) override {
+        if (onWholePixels(line))
+            single(line);
+    }
+    void segmentsIn(TColor color) override { canvas.setPenColor(color); }
+    void segment(const PictureLine& line) override { drawSegment(canvas, line); }
+    void single(const PictureLine& line) override {
+        canvas.setPenColor(line.color);
+        drawSegment(canvas, line);
+    }
+
+private:
+    TCanvas& canvas;
+};
+
 } // namespace
 
-void Zobraz::draw(TCanvas& canvas) {
+void paintBackground(TCanvas& canvas, int width, int height) {
+    canvas.setPenColor(clWhite);
+    canvas.setBrushColor(clInfoBk);
+    canvas.Rectangle(0, 0, width, height);
     canvas.setPenColor(clBlack);
-    for (int k = 0; k < segmentCount; ++k) {
-        const Point3D& from = points[2 * k];
-        const Point3D& to = points[2 * k + 1];
-        screenPoints[2 * k] = project(from.x, from.y, from.z);
-        screenPoints[2 * k + 1] = project(to.x, to.y, to.z);
-        drawSegment(canvas, screenPoints[2 * k], screenPoints[2 * k + 1]);
-    }
-    drawLine(100, 150, 550, 50, 150, 550, canvas, clBlue);
-    drawLine(100, 150, 550, 100, 150, 500, canvas, clGreen);
-    drawLine(100, 150, 550, 100, 100, 550, canvas, clRed);
+}
+
+void drawScene(TCanvas& canvas, Scene& scene) {
+    const TRect area = canvas.ClipRect();
+    paintBackground(canvas, area.Right - area.Left, area.Bottom - area.Top);
+    CanvasLines lines(canvas);
+    traceScene(scene, lines);
+}
+
+void Zobraz::draw(TCanvas& canvas) {
+    CanvasLines lines(canvas);
+    traceModel(*this, std::nullopt, lines);
 }
 
 void Zobraz::drawLine(int x1, int y1, int z1, int x2, int y2, int z2, TCanvas& canvas,
                       TColor color) {
-    canvas.setPenColor(color);
-    const Point2D a =
-        project(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(z1));
-    const Point2D b =
-        project(static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(z2));
-    drawSegment(canvas, a, b);
+    CanvasLines lines(canvas);
+    lines.single(projectedLine(*this, {x1, y1, z1}, {x2, y2, z2}, color));
 }
 
 } // namespace kv

@@ -1,14 +1,13 @@
-// The picture drawn whole, and its lines listed for vector pictures.
-#include "model/Picture.h"
-
-#include "platform/Canvas.h"
-#include "platform/FloatRules.h"
+// The picture's lines in drawing order, the axis marker's among them, walked once for the pixels
+// and for the lines of vector pictures.
+#include "model/Picture_p.h"
 
 namespace kv {
 
 namespace {
 
-// The axis marker's arms: the X arm in blue, the Y arm in green, the Z arm in red.
+// The axis marker: three arms from one origin, fixed in the picture's lower left; the X arm in
+// blue, the Y arm in green, the Z arm in red.
 struct MarkerArm {
     WholePoint to;
     TColor color;
@@ -17,13 +16,30 @@ constexpr WholePoint markerOrigin{100, 150, 550};
 constexpr MarkerArm markerArms[] = {
     {{50, 150, 550}, clBlue}, {{100, 150, 500}, clGreen}, {{100, 100, 550}, clRed}};
 
-PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor color) {
-    const auto f = [](int value) { return static_cast<float>(value); };
-    return {model.project(f(a.x), f(a.y), f(a.z)), model.project(f(b.x), f(b.y), f(b.z)), color};
+// Every line taken, in the order given.
+class LineList final : public LineSink {
+public:
+    void beneath(const PictureLine& line) override { lines.push_back(line); }
+    void segmentsIn(TColor) override {}
+    void segment(const PictureLine& line) override { lines.push_back(line); }
+    void single(const PictureLine& line) override { lines.push_back(line); }
+
+    std::vector<PictureLine> lines;
+};
+
+// Each endpoint projected into screenPoints just before its segment is handed on.
+void traceSegments(Zobraz& model, TColor color, LineSink& sink) {
+    sink.segmentsIn(color);
+    for (int k = 0; k < model.segmentCount; ++k) {
+        const Point3D& from = model.points[2 * k];
+        const Point3D& to = model.points[2 * k + 1];
+        model.screenPoints[2 * k] = model.project(from.x, from.y, from.z);
+        model.screenPoints[2 * k + 1] = model.project(to.x, to.y, to.z);
+        sink.segment({model.screenPoints[2 * k], model.screenPoints[2 * k + 1], color});
+    }
 }
 
-// Other points' segments in color, projected as the scene's model projects its own; the marker
-// is left out, since the scene's model draws it.
+// Other points' segments in color, projected as the scene's model projects its own.
 std::vector<PictureLine> shadowLines(const Zobraz& model,
                                      const std::optional<decltype(Zobraz::points)>& points,
                                      TColor color) {
@@ -31,16 +47,13 @@ std::vector<PictureLine> shadowLines(const Zobraz& model,
         return {};
     Zobraz shadow = model;
     shadow.points = *points;
-    std::vector<PictureLine> lines;
-    for (PictureLine line : pictureLines(shadow, std::nullopt))
-        if (line.color == clBlack) {
-            line.color = color;
-            lines.push_back(line);
-        }
-    return lines;
+    LineList list;
+    traceSegments(shadow, color, list);
+    return list.lines;
 }
 
-// The target's segments, then the ghost's: both lie beneath the model.
+// The target's segments, then the ghost's: both lie beneath the model. Both are projected before
+// either is handed on, so that a projection that overflows leaves nothing beneath drawn.
 std::vector<PictureLine> beneathLines(const Scene& scene) {
     std::vector<PictureLine> lines = shadowLines(scene.model, scene.target, targetColor);
     const std::vector<PictureLine> ghost = shadowLines(scene.model, scene.ghost, clGray);
@@ -48,36 +61,26 @@ std::vector<PictureLine> beneathLines(const Scene& scene) {
     return lines;
 }
 
-// The background over the canvas' whole area.
-void paintWholeBackground(TCanvas& canvas) {
-    const TRect area = canvas.ClipRect();
-    paintBackground(canvas, area.Right - area.Left, area.Bottom - area.Top);
-}
-
-// The red line if any, then the model and the marker over it.
-void drawModel(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine) {
-    if (redLine)
-        model.drawLine(redLine->a.x, redLine->a.y, redLine->a.z, redLine->b.x, redLine->b.y,
-                       redLine->b.z, canvas, clRed);
-    model.draw(canvas);
-}
-
-bool onWholePixels(const PictureLine& line) {
-    return fitsInt32(line.from.u) && fitsInt32(line.from.v) && fitsInt32(line.to.u) &&
-           fitsInt32(line.to.v);
-}
-
-// A segment beneath the model beyond the whole pixels is left out: it only hints.
-void drawBeneath(TCanvas& canvas, const std::vector<PictureLine>& lines) {
-    for (const PictureLine& line : lines)
-        if (onWholePixels(line)) {
-            canvas.setPenColor(line.color);
-            canvas.MoveTo(static_cast<int>(line.from.u), static_cast<int>(line.from.v));
-            canvas.LineTo(static_cast<int>(line.to.u), static_cast<int>(line.to.v));
-        }
-}
-
 } // namespace
+
+PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor color) {
+    const auto f = [](int value) { return static_cast<float>(value); };
+    return {model.project(f(a.x), f(a.y), f(a.z)), model.project(f(b.x), f(b.y), f(b.z)), color};
+}
+
+void traceModel(Zobraz& model, const std::optional<WholeLine>& redLine, LineSink& sink) {
+    if (redLine)
+        sink.single(projectedLine(model, redLine->a, redLine->b, clRed));
+    traceSegments(model, clBlack, sink);
+    for (const MarkerArm& arm : markerArms)
+        sink.single(projectedLine(model, markerOrigin, arm.to, arm.color));
+}
+
+void traceScene(Scene& scene, LineSink& sink) {
+    for (const PictureLine& line : beneathLines(scene))
+        sink.beneath(line);
+    traceModel(scene.model, scene.redLine, sink);
+}
 
 std::optional<WholeLine> redLineOf(const Step& step) {
     if (step.kind != StepKind::RotateLine)
@@ -85,47 +88,16 @@ std::optional<WholeLine> redLineOf(const Step& step) {
     return lineOf(step);
 }
 
-void paintBackground(TCanvas& canvas, int width, int height) {
-    canvas.setPenColor(clWhite);
-    canvas.setBrushColor(clInfoBk);
-    canvas.Rectangle(0, 0, width, height);
-    canvas.setPenColor(clBlack);
-}
-
-void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine,
-                 const std::optional<decltype(Zobraz::points)>& target) {
-    paintWholeBackground(canvas);
-    drawBeneath(canvas, shadowLines(model, target, targetColor));
-    drawModel(canvas, model, redLine);
-}
-
 std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine) {
-    std::vector<PictureLine> lines;
-    if (redLine)
-        lines.push_back(projectedLine(model, redLine->a, redLine->b, clRed));
-    for (int k = 0; k < model.segmentCount; ++k) {
-        const Point3D& from = model.points[2 * k];
-        const Point3D& to = model.points[2 * k + 1];
-        model.screenPoints[2 * k] = model.project(from.x, from.y, from.z);
-        model.screenPoints[2 * k + 1] = model.project(to.x, to.y, to.z);
-        lines.push_back({model.screenPoints[2 * k], model.screenPoints[2 * k + 1], clBlack});
-    }
-    for (const MarkerArm& arm : markerArms)
-        lines.push_back(projectedLine(model, markerOrigin, arm.to, arm.color));
-    return lines;
-}
-
-void drawScene(TCanvas& canvas, Scene& scene) {
-    paintWholeBackground(canvas);
-    drawBeneath(canvas, beneathLines(scene));
-    drawModel(canvas, scene.model, scene.redLine);
+    LineList list;
+    traceModel(model, redLine, list);
+    return list.lines;
 }
 
 std::vector<PictureLine> sceneLines(Scene& scene) {
-    std::vector<PictureLine> lines = beneathLines(scene);
-    const std::vector<PictureLine> shown = pictureLines(scene.model, scene.redLine);
-    lines.insert(lines.end(), shown.begin(), shown.end());
-    return lines;
+    LineList list;
+    traceScene(scene, list);
+    return list.lines;
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
-// The picture as the commands draw it: the background, the red line of a rotation about a line
-// beneath the model, the model's segments in black and the axis marker; as pixels on a canvas
-// and as lines between projected positions for vector pictures.
+// The picture as the commands draw it: the background, a task's target and the other order's
+// grey model beneath, the red line of a rotation about a line, the model's segments in black and
+// the axis marker; as pixels on a canvas and as lines between projected positions for vector
+// pictures, both from one walk over the lines in drawing order.
 #pragma once
 
 #include "geometry/Points.h"
@@ -35,13 +36,9 @@ std::optional<WholeLine> redLineOf(const Step& step);
 
 // The background: a white frame around a tooltip-coloured fill.
 void paintBackground(TCanvas& canvas, int width, int height);
-// The background, the red line if any, the model and the marker, as the commands draw them;
-// a task's target, if given, beneath them all.
-void drawPicture(TCanvas& canvas, Zobraz& model, const std::optional<WholeLine>& redLine,
-                 const std::optional<decltype(Zobraz::points)>& target = std::nullopt);
 
-// Every line of the picture in the order drawn; the model's screenPoints are projected as
-// Zobraz::draw projects them.
+// Every line of the model's picture in the order drawn: the red line if any, the model and the
+// marker; the model's screenPoints are projected as Zobraz::draw projects them.
 std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLine>& redLine);
 
 // What the picture shows at one moment: a model (a copy, whose picture positions its drawing
@@ -54,8 +51,8 @@ struct Scene {
     std::optional<decltype(Zobraz::points)> target = std::nullopt;
 };
 
-// The scene drawn whole: the background, the target, the ghost, the red line, the model and the
-// marker.
+// The scene drawn whole over the canvas' area: the background, the target, the ghost, the red
+// line, the model and the marker, as the commands draw them.
 void drawScene(TCanvas& canvas, Scene& scene);
 // Every line of the scene in the order drawn, the target's and the ghost's segments first.
 std::vector<PictureLine> sceneLines(Scene& scene);

@@ -48,6 +48,14 @@ std::string valueText(ValueForm form, double value) {
     return {};
 }
 
+// The parts in brackets after head, separated as a list: "T(1, 2, 3)".
+std::string bracketed(const std::string& head, std::span<const std::string> parts) {
+    std::string text = head + '(';
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i > 0 ? listSeparator() : "") + parts[i];
+    return text + ')';
+}
+
 // Each ", " of a pattern as the list's separator.
 std::string withListSeparator(std::string pattern) {
     const std::string separator = listSeparator();
@@ -227,6 +235,25 @@ std::string stepName(const Step& step) {
     for (std::size_t i = 0; i < row.forms.size(); ++i)
         values.push_back(valueText(row.forms[i], step.values[i]));
     return filledName(withListSeparator(namePattern(step.kind)), values);
+}
+
+std::string factorLabel(const Factor& factor) {
+    std::vector<std::string> values;
+    for (const LabelValue& value : factor.values)
+        values.push_back(valueText(value.form, value.value));
+    switch (factor.shape) {
+    case LabelShape::Name:
+        return factor.name;
+    case LabelShape::List:
+        return bracketed(factor.name, values);
+    case LabelShape::Angle:
+        return factor.name + "(" + values[0] + "°)";
+    case LabelShape::AxisAngle: {
+        const std::string direction = bracketed("", std::span(values).first(3));
+        return bracketed(factor.name, std::array{direction, values[3] + "°"});
+    }
+    }
+    return {};
 }
 
 std::string matrixPlainText(const Eigen::Matrix4d& m) {

@@ -35,6 +35,11 @@ std::string filledName(const std::string& pattern, std::span<const std::string> 
 // 0)" or "Open cube.asc", in the language of the run.
 std::string stepName(const Step& step);
 
+// A factor's label: its name with its values, e.g. "T(-150, 250, 350)", "R_z(30°)" or
+// "R((0.6, 0.8, 0), 45°)", numbers in the user's decimal separator, the list's separator between
+// them.
+std::string factorLabel(const Factor& factor);
+
 // The heading and elevation of a rotation about a line in degrees, e.g. "h = 144.462°, e =
 // 57.4644°".
 std::string lineAnglesText(const Step& step);

@@ -4,7 +4,6 @@
 
 #include "geometry/Transform.h"
 #include "model/EigenNames.h"
-#include "model/StepText.h"
 #include "platform/Exceptions.h"
 #include "platform/Translation.h"
 
@@ -16,44 +15,36 @@ namespace kv {
 
 namespace {
 
+using enum ValueForm;
+
 constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
 Vector3d vectorOf(const WholePoint& p) {
     return {static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)};
 }
 
-// The parts in brackets after head, separated as a list: "T(1, 2, 3)".
-std::string bracketed(const std::string& head, std::initializer_list<std::string> parts) {
-    std::string text = head;
-    text += '(';
-    for (const std::string& part : parts) {
-        if (text.back() != '(')
-            text += listSeparator();
-        text += part;
-    }
-    text += ')';
-    return text;
-}
-
 Factor translation(const char* symbol, const Vector3d& offset) {
     return {symbol,
-            bracketed("T", {wholeText(offset.x()), wholeText(offset.y()), wholeText(offset.z())}),
+            "T",
+            LabelShape::List,
+            {{Whole, offset.x()}, {Whole, offset.y()}, {Whole, offset.z()}},
             Affine3d(Translation3d(offset)).matrix()};
 }
 
-// A turn by theta radians about a coordinate axis, named by the axis and the angle shown.
+// A turn by theta radians about a coordinate axis, labelled by the axis and the angle shown.
 Factor turn(const char* symbol, const char* axisName, const Vector3d& axis, double theta,
-            const std::string& degrees) {
-    return {symbol, std::string(axisName) + "(" + degrees + "°)",
-            Affine3d(AngleAxisd(theta, axis)).matrix()};
+            LabelValue degrees) {
+    return {
+        symbol, axisName, LabelShape::Angle, {degrees}, Affine3d(AngleAxisd(theta, axis)).matrix()};
 }
 
 Factor wholeTurn(const char* symbol, const char* axisName, const Vector3d& axis, int angle) {
-    return turn(symbol, axisName, axis, degreesToRadians(angle), wholeText(angle));
+    return turn(symbol, axisName, axis, degreesToRadians(angle),
+                {Whole, static_cast<double>(angle)});
 }
 
 Factor partTurn(const char* symbol, const char* axisName, const Vector3d& axis, double theta) {
-    return turn(symbol, axisName, axis, theta, readableText(theta * degreesPerRadian));
+    return turn(symbol, axisName, axis, theta, {Double, theta * degreesPerRadian});
 }
 
 WholePoint wholePointAt(const Step& step, int first) {
@@ -71,12 +62,14 @@ std::vector<Factor> translateFactors(const Step& step) {
 
 std::vector<Factor> scaleFactors(const Step& step) {
     const Vector3d c = vectorOf(wholePointAt(step, 3));
-    const std::string factors = bracketed("S", {singleText(static_cast<float>(step.values[0])),
-                                                singleText(static_cast<float>(step.values[1])),
-                                                singleText(static_cast<float>(step.values[2]))});
     const Affine3d s(Eigen::Scaling(step.values[0], step.values[1], step.values[2]));
-    return {
-        translation("T(c)", c), {"S(sx, sy, sz)", factors, s.matrix()}, translation("T(−c)", -c)};
+    const Factor scaling{
+        "S(sx, sy, sz)",
+        "S",
+        LabelShape::List,
+        {{Single, step.values[0]}, {Single, step.values[1]}, {Single, step.values[2]}},
+        s.matrix()};
+    return {translation("T(c)", c), scaling, translation("T(−c)", -c)};
 }
 
 std::vector<Factor> rotateFactors(const Step& step) {
@@ -109,10 +102,9 @@ std::vector<Factor> rotateLineFactors(const Step& step) {
 std::vector<Factor> matrixFactors(const Step& step) {
     AffineEntries entries;
     std::copy_n(step.values.begin(), entries.size(), entries.begin());
-    return {{"M", "M", matrixOf(entries)}};
+    return {{"M", "M", LabelShape::Name, {}, matrixOf(entries)}};
 }
 
-using enum ValueForm;
 constexpr ValueForm translateForms[] = {Whole, Whole, Whole};
 constexpr ValueForm scaleForms[] = {Single, Single, Single, Whole, Whole, Whole};
 constexpr ValueForm rotateForms[] = {Whole, Whole, Whole, Whole, Whole, Whole};
@@ -185,12 +177,13 @@ std::vector<Factor> axisAngleFactors(const Step& step) {
     const Vector3d a = vectorOf(line.a);
     const Vector3d u = (vectorOf(line.b) - a).normalized();
     const int angle = static_cast<int>(step.values[0]);
-    const std::string direction =
-        bracketed("", {readableText(u.x()), readableText(u.y()), readableText(u.z())});
-    return {translation("T(A)", a),
-            {"R(u, φ)", bracketed("R", {direction, wholeText(angle) + "°"}),
-             Affine3d(AngleAxisd(degreesToRadians(angle), u)).matrix()},
-            translation("T(−A)", -a)};
+    const Factor rotation{
+        "R(u, φ)",
+        "R",
+        LabelShape::AxisAngle,
+        {{Double, u.x()}, {Double, u.y()}, {Double, u.z()}, {Whole, static_cast<double>(angle)}},
+        Affine3d(AngleAxisd(degreesToRadians(angle), u)).matrix()};
+    return {translation("T(A)", a), rotation, translation("T(−A)", -a)};
 }
 
 LineAngles lineAngles(const WholeLine& line) {

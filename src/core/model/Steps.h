@@ -31,11 +31,32 @@ struct Step {
     std::optional<ModelDigits> digits;
 };
 
-// One matrix of a product, named in letters ("T(c)") and with its values ("T(-150, 250, 350)",
-// numbers in the user's decimal separator).
+// How a factor's label writes its values after its name.
+enum class LabelShape {
+    // The name alone: a typed matrix, "M".
+    Name,
+    // The values as a list in brackets: "T(-150, 250, 350)", "S(2, 0.5, 1)".
+    List,
+    // One angle in degrees: "R_z(30°)".
+    Angle,
+    // A direction of three values, then an angle in degrees: "R((0.6, 0.8, 0), 45°)".
+    AxisAngle,
+};
+
+// A value of a factor's label in the form it is written in.
+struct LabelValue {
+    ValueForm form;
+    double value;
+};
+
+// One matrix of a product, named in letters (symbol, "T(c)") and labelled with its values: its
+// name and the values in its label's shape, which StepText's factorLabel writes
+// ("T(-150, 250, 350)").
 struct Factor {
     std::string symbol;
-    std::string valued;
+    std::string name;
+    LabelShape shape;
+    std::vector<LabelValue> values;
     Eigen::Matrix4d matrix;
 };
 

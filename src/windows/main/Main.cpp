@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -662,9 +663,11 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::drawState() {
-    const TaskSession* open = work->task();
-    drawPicture(ui->Image1->Canvas(), *model, work->shownLine(),
-                open ? open->target() : std::nullopt);
+    Scene scene = work->currentScene();
+    // The store's picture positions are the ones drawn, as far as the drawing got, as its own draw
+    // leaves them.
+    const auto drawn = qScopeGuard([&] { model->screenPoints = scene.model.screenPoints; });
+    drawScene(ui->Image1->Canvas(), scene);
 }
 
 void TForm1::showPanel(int n) {

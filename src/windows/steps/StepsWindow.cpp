@@ -523,9 +523,9 @@ void StepsWindow::showStep(const ModelHistory::Entry& entry) {
 void StepsWindow::showFactors(FactorViews& views, const std::vector<Factor>& factors) {
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const Factor& factor = factors[i];
-        const QString title = factor.symbol == factor.valued
-                                  ? text(factor.symbol)
-                                  : text(factor.symbol + " = " + factor.valued);
+        const std::string label = factorLabel(factor);
+        const QString title =
+            label == factor.symbol ? text(factor.symbol) : text(factor.symbol + " = " + label);
         if (i == views.shown.size()) {
             views.shown.push_back(new MatrixView(title, factor.matrix, stepPage));
             views.column->addWidget(views.shown.back());
