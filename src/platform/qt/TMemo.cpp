@@ -1,12 +1,34 @@
-// TMemo: lines waiting to enter the text box.
+// TMemo: the text box made on first need, and the lines waiting to enter it.
 #include "platform/qt/TMemo.h"
+
+#include <QResizeEvent>
+#include <QShowEvent>
 
 using namespace kv;
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+// Tab stops here as it would at the text box, which takes the focus once made.
+TMemo::TMemo(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+// Reading the text makes the box as showing does: the box is filled in once, as a cache is.
+QPlainTextEdit& TMemo::box() const {
+    if (!made) {
+        auto* self = const_cast<TMemo*>(this);
+        made = new QPlainTextEdit(initialText, self);
+        made->setVerticalScrollBarPolicy(vertical);
+        made->setHorizontalScrollBarPolicy(horizontal);
+        made->setLineWrapMode(wrap);
+        made->setGeometry(rect());
+        self->setFocusProxy(made);
+        if (isVisible())
+            made->show();
+    }
+    return *made;
+}
 
 int TMemo::lineCount() const {
-    return document()->blockCount() + lines.count;
+    return box().document()->blockCount() + lines.count;
 }
 
 QString TMemo::text() const {
@@ -16,15 +38,63 @@ QString TMemo::text() const {
     return all;
 }
 
+QString TMemo::toPlainText() const {
+    return box().toPlainText();
+}
+
+void TMemo::setPlainText(const QString& text) {
+    if (made)
+        made->setPlainText(text);
+    else
+        initialText = text;
+}
+
+Qt::ScrollBarPolicy TMemo::verticalScrollBarPolicy() const {
+    return vertical;
+}
+
+void TMemo::setVerticalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+    vertical = policy;
+    if (made)
+        made->setVerticalScrollBarPolicy(policy);
+}
+
+Qt::ScrollBarPolicy TMemo::horizontalScrollBarPolicy() const {
+    return horizontal;
+}
+
+void TMemo::setHorizontalScrollBarPolicy(Qt::ScrollBarPolicy policy) {
+    horizontal = policy;
+    if (made)
+        made->setHorizontalScrollBarPolicy(policy);
+}
+
+QPlainTextEdit::LineWrapMode TMemo::lineWrapMode() const {
+    return wrap;
+}
+
+void TMemo::setLineWrapMode(QPlainTextEdit::LineWrapMode mode) {
+    wrap = mode;
+    if (made)
+        made->setLineWrapMode(mode);
+}
+
 void TMemo::showEvent(QShowEvent* event) {
+    QPlainTextEdit& shown = box();
     if (lines.count > 0) {
         lines.waiting.pop_back();
         // One paragraph per line, as if each had been appended alone.
-        appendPlainText(QString::fromStdString(lines.waiting));
+        shown.appendPlainText(QString::fromStdString(lines.waiting));
         lines.waiting.clear();
         lines.count = 0;
     }
-    QPlainTextEdit::showEvent(event);
+    QWidget::showEvent(event);
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+    if (made)
+        made->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TMemo::MemoLines::Add(const std::string& line) {
