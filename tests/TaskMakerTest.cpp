@@ -1,14 +1,15 @@
 // Tests of the task maker: one seed makes the same tasks every time and another seed others; every
 // task made, over goals, kinds, step counts and seeds, reads back, is solved by its own solution
 // through the learner's copy, differs from the others and keeps to values a learner works by hand.
-#include "task/AnswerFile.h"
-#include "task/TaskFile.h"
 #include "task/TaskMaker.h"
-#include "task/Verdicts.h"
 
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "support/CubeDigits.h"
+#include "support/SolutionAnswer.h"
+#include "task/AnswerFile.h"
+#include "task/TaskFile.h"
+#include "task/Verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,27 +128,6 @@ std::string unhandy(const Step& step, const Points& points) {
     return "File > Open";
 }
 
-// The answer a learner saves who does the teacher's steps (goal pose) or types the exact values.
-std::string solutionAnswer(const Task& task) {
-    const std::string header = answerHeader("task.ktask", task.title, 0);
-    if (task.goal == TaskGoal::Pose) {
-        std::vector<Step> steps;
-        for (const FileStep& step : task.steps)
-            steps.push_back(step.step);
-        return answerStepsText(header, steps);
-    }
-    std::vector<double> numbers;
-    if (task.goal == TaskGoal::Matrix) {
-        const Eigen::Matrix4d m = taskMatrix(task);
-        for (int i = 0; i < 16; ++i)
-            numbers.push_back(m(i / 4, i % 4));
-    } else {
-        const Point3D p = taskPoint(task);
-        numbers = {p.x, p.y, p.z};
-    }
-    return answerNumbersText(header, numbers);
-}
-
 using Goal = std::optional<TaskGoal>;
 using Kinds = std::vector<StepKind>;
 
@@ -175,7 +155,7 @@ TEST_P(TaskMakerEvery, TaskIsSolvableDifferentAndHandy) {
             EXPECT_EQ(learner.teacherSteps, steps);
             EXPECT_EQ(learner.allowed, kinds);
         }
-        const AnswerVerdict verdict = checkAnswerText(learner, solutionAnswer(task));
+        const AnswerVerdict verdict = checkAnswerText(learner, solutionAnswer("task.ktask", task));
         EXPECT_TRUE(verdict.solved) << verdict.result;
         Zobraz model = startModel(task);
         NoTrace trace;

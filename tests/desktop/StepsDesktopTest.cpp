@@ -35,6 +35,18 @@ std::optional<XWindow> settledStepsWindow(Desktop& desktop) {
     return std::nullopt;
 }
 
+// The program started with the cube on desktop, then Ctrl+M: the Steps window once it keeps its
+// place, the main window found again beside it.
+std::optional<XWindow> startWithStepsWindow(Desktop& desktop, ProgramWindow& window) {
+    if (!desktop.start() || !window.start({examplePath("cube.asc")}) ||
+        !desktop.keys({QStringLiteral("ctrl+m")}))
+        return std::nullopt;
+    auto steps = settledStepsWindow(desktop);
+    if (!steps || !window.findAgain())
+        return std::nullopt;
+    return steps;
+}
+
 } // namespace
 
 class StepsDesktopTest : public QObject {
@@ -52,11 +64,8 @@ private slots:
 void StepsDesktopTest::opensBesideThePictureAndCtrlMToggles() {
     Desktop desktop(wideScreen);
     ProgramWindow window(desktop);
-    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
-    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
-    const auto steps = settledStepsWindow(desktop);
+    const auto steps = startWithStepsWindow(desktop, window);
     DESKTOP_VERIFY(steps);
-    DESKTOP_VERIFY(window.findAgain());
     const QRect outer = steps->outer();
     QVERIFY2(outer.left() > window.picture().right(),
              qPrintable(QStringLiteral("the Steps window's frame starts at x = %1, over the "
@@ -89,11 +98,8 @@ void StepsDesktopTest::opensSideBySide() {
     QFETCH(QSize, screen);
     Desktop desktop(screen);
     ProgramWindow window(desktop);
-    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
-    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
-    const auto steps = settledStepsWindow(desktop);
+    const auto steps = startWithStepsWindow(desktop, window);
     DESKTOP_VERIFY(steps);
-    DESKTOP_VERIFY(window.findAgain());
     const QRect main = window.window().outer();
     const QRect beside = steps->outer();
     const QString places = window.window().describe() + QStringLiteral("; ") + steps->describe();
@@ -122,11 +128,8 @@ void StepsDesktopTest::menuKeysWorkFromIt() {
     QFETCH(QString, key);
     Desktop desktop(wideScreen);
     ProgramWindow window(desktop);
-    DESKTOP_VERIFY(desktop.start() && window.start({examplePath("cube.asc")}));
-    DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+m")}));
-    const auto steps = settledStepsWindow(desktop);
+    const auto steps = startWithStepsWindow(desktop, window);
     DESKTOP_VERIFY(steps);
-    DESKTOP_VERIFY(window.findAgain());
     DESKTOP_VERIFY(desktop.waitForFocus(steps->id, quickLimit, stepsTitle));
     DESKTOP_VERIFY(desktop.keys({key}));
     if (key == QLatin1String("ctrl+o")) {

@@ -3,7 +3,7 @@
 // solutions saved as answers check as solved through --check DIR, and a make that fails or a
 // command line that is not one writes nothing.
 #include "program/ProgramRun.h"
-#include "task/AnswerFile.h"
+#include "support/SolutionAnswer.h"
 #include "task/Task.h"
 #include "task/TaskFile.h"
 
@@ -45,7 +45,6 @@ QMap<QString, QByteArray> filesUnder(const QString& folder) {
     return files;
 }
 
-// The answer a learner saves who does the teacher's steps or types the exact values.
 // The text of a PDF as a reader finds it, one run of blanks a space.
 QString pdfText(const QString& path) {
     QProcess pdftotext;
@@ -53,26 +52,6 @@ QString pdfText(const QString& path) {
     if (!pdftotext.waitForFinished(30000))
         pdftotext.kill();
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-}
-
-QByteArray solutionAnswer(const QString& name, const Task& task) {
-    const std::string header = answerHeader(name.toStdString(), task.title, 0);
-    if (task.goal == TaskGoal::Pose) {
-        std::vector<Step> steps;
-        for (const FileStep& step : task.steps)
-            steps.push_back(step.step);
-        return QByteArray::fromStdString(answerStepsText(header, steps));
-    }
-    std::vector<double> numbers;
-    if (task.goal == TaskGoal::Matrix) {
-        const Eigen::Matrix4d m = taskMatrix(task);
-        for (int i = 0; i < 16; ++i)
-            numbers.push_back(m(i / 4, i % 4));
-    } else {
-        const Point3D p = taskPoint(task);
-        numbers = {p.x, p.y, p.z};
-    }
-    return QByteArray::fromStdString(answerNumbersText(header, numbers));
 }
 
 } // namespace
@@ -182,7 +161,7 @@ void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
         const QString answer = QStringLiteral("answer-%1.txt").arg(i);
         QFile file(folder.filePath(answer));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(solutionAnswer(name, whole));
+        file.write(QByteArray::fromStdString(solutionAnswer(name.toStdString(), whole)));
         arguments << answer;
     }
     const Run run = runProgram(folder.path(), arguments);
