@@ -1,51 +1,44 @@
-// TForm1: start-up, the File menu, the tool buttons and the transform commands.
+// TForm1: start-up, the form's wiring, the File and Edit menus, the tool buttons and the
+// transform commands.
 #include "windows/main/Main.h"
 
 #include "export/SaveFile.h"
 #include "model/Commands.h"
 #include "model/StepsFile.h"
-#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "platform/FloatRules.h"
 #include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/TApplication.h"
 #include "task/AnswerFile.h"
 #include "task/TaskFile.h"
 #include "ui_Main.h"
+#include "windows/main/FileDrops.h"
+#include "windows/main/Keys.h"
+#include "windows/main/LabelFit.h"
+#include "windows/main/PanelFields.h"
 #include "windows/main/ToolGlyphs.h"
 #include "windows/steps/PictureShow.h"
-#include "windows/steps/StepTools.h"
 #include "windows/steps/StepsWindow.h"
+#include "windows/steps/StepsWindowFactory.h"
 #include "windows/task/SaveTaskDialog.h"
 #include "windows/task/TaskPanel.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -62,33 +55,6 @@ QPoint centredFramePosition(QSize screen) {
     return {(screen.width() - 800) / 2, (screen.height() - 600) / 2};
 }
 
-int wholeNumberOf(const QLineEdit* field) {
-    return StrToInt(field->text().toStdString());
-}
-
-// A field's text as a single; a value beyond the single range is as bad as a text that does not
-// parse.
-float singleOf(const QLineEdit* field) {
-    return roundToSingle(StrToFloat(field->text().toStdString()));
-}
-
-Point3D pointOf(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z) {
-    return {singleOf(x), singleOf(y), singleOf(z)};
-}
-
-// Writes a number into a field so that the field shows the number's beginning.
-void showNumber(QLineEdit* field, float value) {
-    field->setText(QString::fromStdString(FloatToStr(value)));
-    field->setCursorPosition(0);
-}
-
-// The first of the dropped things, if it is a local file.
-std::optional<QString> droppedFile(const QMimeData* dropped) {
-    if (!dropped->hasUrls() || dropped->urls().isEmpty() || !dropped->urls().front().isLocalFile())
-        return std::nullopt;
-    return dropped->urls().front().toLocalFile();
-}
-
 // Whether path names a task file by its extension, in any case.
 bool isTaskFile(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path))
@@ -99,38 +65,11 @@ QString displayedPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The menu's items that have keys, in the menus under menu.
-QList<QAction*> keyedItems(const QList<QAction*>& menu) {
-    QList<QAction*> items;
-    for (QAction* item : menu) {
-        if (item->menu())
-            items += keyedItems(item->menu()->actions());
-        else if (!item->shortcuts().isEmpty())
-            items << item;
-    }
-    return items;
-}
-
-// Whether key is one of action's keys.
-bool isKeyOf(const QAction* action, const QKeyEvent* key) {
-    return action->shortcuts().contains(QKeySequence(key->keyCombination()));
-}
-
 } // namespace
-
-// Labels size themselves to their captions, so a wider substitute face or a longer translation
-// never cuts one off.
-void TForm1::fitLabelsToCaptions() {
-    if (designedLabelWidths.empty())
-        for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
-            designedLabelWidths.emplace_back(label, label->width());
-    for (const auto& [label, width] : designedLabelWidths)
-        label->resize(std::max(width, label->sizeHint().width()), label->height());
-}
 
 TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    fitLabelsToCaptions();
+    labels = std::make_unique<LabelFit>(*ui->centralwidget);
     ui->centralwidget->setFixedSize(792, 554);
     setFixedSize(sizeHint());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -142,13 +81,13 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         tools[n - 1]->setIcon(toolIcon(n));
 
     connectHandlers();
-    connectLanguageMenu();
+    languageMenu = std::make_unique<LanguageMenu>(
+        *ui->LanguageMenu, LanguageMenu::Items{{{ui->LanguageDesigned1, Language::Designed},
+                                                {ui->LanguageSlovak1, Language::Slovak},
+                                                {ui->LanguageEnglish1, Language::English}}});
     setKeys();
     connectFieldsToButtons();
-    // A file dropped anywhere on the window opens, a field included: fields take no drops.
-    setAcceptDrops(true);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->setAcceptDrops(false);
+    new FileDrops(*this, [this](const std::string& path) { openFile(path); });
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
@@ -197,6 +136,7 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    addToolKeys(*this, toolButtons());
     // Check and Hint from the main window and the task's window both, while a task is open.
     const std::pair<QKeySequence, void (TaskPanel::*)()> taskKeys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
@@ -209,38 +149,6 @@ void TForm1::setKeys() {
                 (taskPanel.get()->*press)();
         });
     }
-    const auto tools = toolButtons();
-    for (int n = 1; n <= 4; ++n) {
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
-        connect(key, &QShortcut::activated, this, [tool = tools[n - 1]] {
-            if (tool->isEnabled())
-                tool->click();
-        });
-    }
-}
-
-void TForm1::connectLanguageMenu() {
-    auto* group = new QActionGroup(this);
-    const std::pair<QAction*, Language> items[] = {{ui->LanguageDesigned1, Language::Designed},
-                                                   {ui->LanguageSlovak1, Language::Slovak},
-                                                   {ui->LanguageEnglish1, Language::English}};
-    for (const auto& [item, language] : items) {
-        group->addAction(item);
-        item->setData(languageCode(language));
-        connect(item, &QAction::triggered, this, [this, language] { LanguageClick(language); });
-    }
-    updateLanguageMenu();
-}
-
-void TForm1::updateLanguageMenu() {
-    const QString applied = languageCode(appliedLanguage());
-    for (QAction* item : ui->LanguageMenu->actions())
-        item->setChecked(item->data().toString() == applied);
-}
-
-void TForm1::LanguageClick(Language language) {
-    saveLanguage(language);
-    applyLanguage(language);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -248,8 +156,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    fitLabelsToCaptions();
-    updateLanguageMenu();
+    labels->fit();
     // Qt's dialog says its own texts anew only in part: the next File > Open makes it afresh.
     if (OpenDialog1 && !OpenDialog1->isVisible()) {
         OpenDialog1->deleteLater();
@@ -260,27 +167,12 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::connectFieldsToButtons() {
     const std::pair<QGroupBox*, QPushButton*> panels[] = {
         {ui->g1, ui->Apply}, {ui->g2, ui->Button1}, {ui->g3, ui->Button2}, {ui->g4, ui->Button3}};
+    auto* undoKeys = new FieldUndoKeys(*ui->Undo1, *ui->Redo1, this);
     for (const auto& [panel, button] : panels)
         for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
             connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
-            field->installEventFilter(this);
+            field->installEventFilter(undoKeys);
         }
-}
-
-// A field takes the undo keys as its own only while it has typing to undo or redo; otherwise
-// the override is refused, so that the keys reach Edit > Undo and Redo.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool fieldUndoes = key->matches(QKeySequence::Undo) && field->isUndoAvailable();
-        const bool fieldRedoes = key->matches(QKeySequence::Redo) && field->isRedoAvailable();
-        if ((isKeyOf(ui->Undo1, key) || isKeyOf(ui->Redo1, key)) && !fieldUndoes && !fieldRedoes) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void clearPicture(TImage& picture) {
@@ -430,7 +322,7 @@ void TForm1::showTaskPanel() {
     if (!taskPanel) {
         taskPanel = std::make_unique<TaskPanel>(*work);
         // The menu's keys work from the task's window too.
-        taskPanel->addActions(keyedItems(menuBar()->actions()));
+        taskPanel->addActions(keyedItems(*menuBar()));
     }
     taskPanel->show();
     // A window manager under load may take seconds to frame a window just shown.
@@ -532,19 +424,13 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         return;
     }
     if (!stepsWindow) {
-        stepsWindow = std::make_unique<StepsWindow>(*work);
+        stepsWindow = makeStepsWindow(*work, pictureShow());
         // The menu's keys work from the Steps window too.
-        stepsWindow->addActions(keyedItems(menuBar()->actions()));
+        stepsWindow->addActions(keyedItems(*menuBar()));
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
         });
-        auto* stepTools = new StepTools(
-            *work, pictureShow(), [window = stepsWindow.get()] { return window->selectedEntry(); },
-            stepsWindow.get());
-        stepsWindow->layout()->addWidget(stepTools);
-        connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
-                &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
         stepsWindow->placeBeside(*this);
         // The Steps window moves this window; the task's window follows it.
         placeTaskPanel(0);
@@ -553,22 +439,6 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
     stepsWindow->show();
     stepsWindow->raise();
     stepsWindow->activateWindow();
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedFile(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-// The drop is taken at once and the file opened afterwards, so that no message box holds up the
-// program the file came from.
-void TForm1::dropEvent(QDropEvent* event) {
-    if (const std::optional<QString> path = droppedFile(event->mimeData())) {
-        event->acceptProposedAction();
-        QMetaObject::invokeMethod(
-            this, [this, file = QFile::encodeName(*path).toStdString()] { openFile(file); },
-            Qt::QueuedConnection);
-    }
 }
 
 void TForm1::Exit1Click() {
@@ -585,6 +455,7 @@ void TForm1::FormClose(QCloseEvent&) {
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
+    languageMenu.reset();
     stepsWindow.reset();
     taskPanel.reset();
     work.reset();

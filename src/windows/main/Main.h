@@ -8,7 +8,6 @@
 // conversions and the message display.
 #pragma once
 
-#include "platform/qt/Language.h"
 #include "session/Lesson.h"
 
 #include <QMainWindow>
@@ -16,15 +15,12 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 class QCloseEvent;
 class QMoveEvent;
-class QDragEnterEvent;
-class QDropEvent;
 class QFileDialog;
-class QLabel;
+class LabelFit;
+class LanguageMenu;
 class QToolButton;
 class PictureShow;
 class StepsWindow;
@@ -70,8 +66,6 @@ public slots:
     // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
     void StepsAndMatrices1Click(bool checked);
     void About1Click();
-    // Help > Language: the choice remembered and applied to every window at once.
-    void LanguageClick(Language language);
     void s1Click();
     void s2Click();
     void s3Click();
@@ -86,22 +80,15 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // A local file dropped on the window is opened.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // The picture, the tools and the Edit menu follow the lesson.
     void lessonChanged(kv::LessonChange change) override;
-    void fitLabelsToCaptions();
-    void connectLanguageMenu();
-    void updateLanguageMenu();
     QString modelFilter() const;
     void connectHandlers();
     void setKeys();
-    // Enter in a field presses its panel's Aplikovať.
+    // Enter in a field presses its panel's Aplikovať; the undo keys in a field with nothing of
+    // its own to undo reach the Edit menu.
     void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
@@ -136,8 +123,8 @@ private:
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
-    // The labels' widths as laid out, which a shorter caption in another language returns to.
-    std::vector<std::pair<QLabel*, int>> designedLabelWidths;
+    std::unique_ptr<LabelFit> labels;
+    std::unique_ptr<LanguageMenu> languageMenu;
     QFileDialog* OpenDialog1 = nullptr;
     std::unique_ptr<kv::Lesson> work;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
