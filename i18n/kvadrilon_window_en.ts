@@ -129,6 +129,10 @@
         <source>%1: the task is a .ktask file; nothing was saved.</source>
         <translation>%1: the task is a .ktask file; nothing was saved.</translation>
     </message>
+    <message>
+        <source>Kvadrilon task (*.ktask)</source>
+        <translation>Kvadrilon task (*.ktask)</translation>
+    </message>
 </context>
 <context>
     <name>StepListModel</name>
@@ -597,20 +601,12 @@ The program&apos;s single-precision point: %2</translation>
         <translation>Open Task</translation>
     </message>
     <message>
-        <source>Kvadrilon task (*.ktask)</source>
-        <translation>Kvadrilon task (*.ktask)</translation>
-    </message>
-    <message>
         <source>%1: %2; no task was opened.</source>
         <translation>%1: %2; no task was opened.</translation>
     </message>
     <message>
         <source>%1 is not available.</source>
         <translation>%1 is not available.</translation>
-    </message>
-    <message>
-        <source>Save as Task</source>
-        <translation>Save as Task</translation>
     </message>
     <message>
         <source>Save Answer</source>

@@ -130,6 +130,10 @@
         <source>%1: the task is a .ktask file; nothing was saved.</source>
         <translation>%1: úloha je súbor .ktask; nič sa neuložilo.</translation>
     </message>
+    <message>
+        <source>Kvadrilon task (*.ktask)</source>
+        <translation>Úloha Kvadrilonu (*.ktask)</translation>
+    </message>
 </context>
 <context>
     <name>StepListModel</name>
@@ -601,20 +605,12 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <translation>Otvoriť úlohu</translation>
     </message>
     <message>
-        <source>Kvadrilon task (*.ktask)</source>
-        <translation>Úloha Kvadrilonu (*.ktask)</translation>
-    </message>
-    <message>
         <source>%1: %2; no task was opened.</source>
         <translation>%1: %2; žiadna úloha sa neotvorila.</translation>
     </message>
     <message>
         <source>%1 is not available.</source>
         <translation>%1 nie je k dispozícii.</translation>
-    </message>
-    <message>
-        <source>Save as Task</source>
-        <translation>Uložiť ako úlohu</translation>
     </message>
     <message>
         <source>Save Answer</source>

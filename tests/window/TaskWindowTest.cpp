@@ -1,6 +1,7 @@
 // Tasks through the real window: File > Open Task shows the task below the window and its target
 // beneath the model; Check and Hint answer in the panel; Close Task ends the target; Save Answer
-// writes the learner's steps under a header naming the task; a bad task file is refused.
+// writes the learner's steps under a header naming the task; a bad task file is refused; the
+// task dialogs start where the files were.
 #include "model/Picture.h"
 #include "model/StepsFile.h"
 #include "platform/qt/QtColors.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -338,6 +341,28 @@ private slots:
         QVERIFY(!fixture.form().lesson().task());
         QCOMPARE(countColour(fixture.picture(), targetColor), 0);
         QVERIFY(!fileItem(fixture, "CloseTask1")->isEnabled());
+    }
+
+    // Task > Open Task starts in the folder of the model opened, then in that of the task.
+    void openTaskStartsBesideTheLastTaskElseTheModel() {
+        TemporaryFolder models;
+        FormFixture fixture;
+        fixture.openFile(writeFile(models, "cube.asc", exampleBytes("cube.asc")));
+        QString name;
+        QString start;
+        fixture.seeDialog = [&](QFileDialog& dialog) {
+            name = dialog.objectName();
+            start = dialog.directory().absolutePath();
+        };
+        fileItem(fixture, "OpenTask1")->trigger();
+        QCOMPARE(name, QStringLiteral("taskDialog"));
+        QCOMPARE(start, QDir(pathIn(models, "")).absolutePath());
+        fixture.answerNextDialog(taskFile("started.ktask", poseTask()));
+        fileItem(fixture, "OpenTask1")->trigger();
+        QVERIFY(fixture.form().lesson().task());
+        fileItem(fixture, "OpenTask1")->trigger();
+        QCOMPARE(start, QDir(pathIn(folder, "")).absolutePath());
+        fileItem(fixture, "CloseTask1")->trigger();
     }
 };
 

@@ -27,7 +27,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -94,6 +93,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     work = std::make_unique<Lesson>(ui->Memo1->Lines());
     work->addWatcher(*this);
     model = &work->store();
+    dialogs = std::make_unique<FileDialogs>(
+        [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
 }
 
 TForm1::~TForm1() = default;
@@ -157,11 +158,6 @@ void TForm1::changeEvent(QEvent* event) {
         return;
     ui->retranslateUi(this);
     labels->fit();
-    // Qt's dialog says its own texts anew only in part: the next File > Open makes it afresh.
-    if (OpenDialog1 && !OpenDialog1->isVisible()) {
-        OpenDialog1->deleteLater();
-        OpenDialog1 = nullptr;
-    }
 }
 
 void TForm1::connectFieldsToButtons() {
@@ -183,24 +179,6 @@ void clearPicture() {
     clearPicture(*Form1->ui->Image1);
 }
 
-// Made on the first File > Open: building Qt's own file dialog costs more than the rest of the
-// window together, in start-up time and in memory.
-QFileDialog& TForm1::openDialog() {
-    if (OpenDialog1)
-        return *OpenDialog1;
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    useOwnSettings(*OpenDialog1);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(modelFilter());
-    return *OpenDialog1;
-}
-
-QString TForm1::modelFilter() const {
-    return tr("3D data subor (*.asc *ASC)");
-}
-
 // A bad field or a fault ends a command silently, before any point changes or with every point
 // put back, and without a redraw.
 void TForm1::runCommand(const Lesson::Command& command) {
@@ -212,11 +190,9 @@ void TForm1::runCommand(const Lesson::Command& command) {
 }
 
 void TForm1::Open1Click() {
-    QFileDialog& dialog = openDialog();
-    dialog.setDirectory(modelFolder.isEmpty() ? QDir::currentPath() : modelFolder);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    openFile(QFile::encodeName(dialog.selectedFiles().value(0)).toStdString());
+    const QString chosen = dialogs->askModel(*this, tr("3D data subor (*.asc *ASC)"));
+    if (!chosen.isEmpty())
+        openFile(QFile::encodeName(chosen).toStdString());
 }
 
 void TForm1::openFile(const std::string& path) {
@@ -227,34 +203,15 @@ void TForm1::openFile(const std::string& path) {
     try {
         fileName = path;
         work->openModel(fileName, ShowMessage);
-        modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+        dialogs->remember(FileKind::Model, QFile::decodeName(QByteArray::fromStdString(path)));
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
 }
 
-QString TForm1::askTaskPath(const QString& title, const QString& filter, bool save,
-                            const QString& offered) {
-    QFileDialog dialog(this, title);
-    dialog.setObjectName(QStringLiteral("taskDialog"));
-    useOwnSettings(dialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(filter);
-    // The suffix the filter's pattern names: "ktask" for "Kvadrilon task (*.ktask)".
-    dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
-    dialog.setDirectory(!taskFolder.isEmpty()    ? taskFolder
-                        : !modelFolder.isEmpty() ? modelFolder
-                                                 : QDir::currentPath());
-    if (!offered.isEmpty())
-        dialog.selectFile(offered);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
-
 void TForm1::OpenTask1Click() {
-    const QString path = askTaskPath(tr("Open Task"), tr("Kvadrilon task (*.ktask)"), false, {});
+    const QString path =
+        dialogs->ask(*this, {FileKind::Task, tr("Open Task"), {taskFileFilter()}, false});
     if (!path.isEmpty())
         openTask(QFile::encodeName(path).toStdString());
 }
@@ -263,7 +220,7 @@ void TForm1::openTask(const std::string& path) {
     const QString shown = displayedPath(path);
     try {
         const Task task = readTaskFile(path);
-        taskFolder = QFileInfo(shown).absolutePath();
+        dialogs->remember(FileKind::Task, shown);
         work->openTask(task, path);
     } catch (const ETaskFileError& error) {
         showMessageBox(
@@ -277,13 +234,10 @@ void TForm1::openTask(const std::string& path) {
 // A task saved to be tried at once opens as Open Task opens it, read from its file.
 void TForm1::SaveAsTask1Click() {
     const int point = stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
-    const std::optional<SavedTask> saved =
-        saveWorkAsTask(*this, *work, point, [this](const QString& offered) {
-            return askTaskPath(tr("Save as Task"), tr("Kvadrilon task (*.ktask)"), true, offered);
-        });
+    const std::optional<SavedTask> saved = saveWorkAsTask(*this, *work, point, *dialogs);
     if (!saved)
         return;
-    taskFolder = QFileInfo(saved->path).absolutePath();
+    dialogs->remember(FileKind::Task, saved->path);
     if (saved->open)
         openTask(QFile::encodeName(saved->path).toStdString());
 }
@@ -295,9 +249,12 @@ void TForm1::SaveAnswer1Click() {
         return;
     const QFileInfo taskFile(displayedPath(open->path()));
     const QString path =
-        askTaskPath(tr("Save Answer"), tr("Kvadrilon steps (*.ksteps)"), true,
-                    taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
-                                                    QStringLiteral("-answer.ksteps")));
+        dialogs->ask(*this, {FileKind::Task,
+                             tr("Save Answer"),
+                             {tr("Kvadrilon steps (*.ksteps)")},
+                             true,
+                             taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
+                                                             QStringLiteral("-answer.ksteps"))});
     if (path.isEmpty())
         return;
     const QByteArray text = QByteArray::fromStdString(
@@ -307,7 +264,7 @@ void TForm1::SaveAnswer1Click() {
     try {
         refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path()))});
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
-        taskFolder = QFileInfo(path).absolutePath();
+        dialogs->remember(FileKind::Task, path);
         taskPanel->showSaved(path);
     } catch (const Exception& error) {
         showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
@@ -424,7 +381,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         return;
     }
     if (!stepsWindow) {
-        stepsWindow = makeStepsWindow(*work, pictureShow());
+        stepsWindow = makeStepsWindow(*work, pictureShow(), *dialogs);
         // The menu's keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(*menuBar()));
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {

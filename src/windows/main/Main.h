@@ -18,7 +18,7 @@
 
 class QCloseEvent;
 class QMoveEvent;
-class QFileDialog;
+class FileDialogs;
 class LabelFit;
 class LanguageMenu;
 class QToolButton;
@@ -84,7 +84,6 @@ protected:
 private:
     // The picture, the tools and the Edit menu follow the lesson.
     void lessonChanged(kv::LessonChange change) override;
-    QString modelFilter() const;
     void connectHandlers();
     void setKeys();
     // Enter in a field presses its panel's Aplikovať; the undo keys in a field with nothing of
@@ -108,15 +107,10 @@ private:
     // With View > Animate Commands on, the step a command just recorded is played.
     void animateNewStep();
     void endShow();
-    QFileDialog& openDialog();
     // The task file at path read and opened, or refused with a message naming the file and line.
     void openTask(const std::string& path);
     // The task panel shown below the window, made when first needed.
     void showTaskPanel();
-    // A task's or an answer's path chosen in a file dialog, or empty; offered is the name a save
-    // suggests.
-    QString askTaskPath(const QString& title, const QString& filter, bool save,
-                        const QString& offered);
     void updateTaskMenu();
     void placeTaskPanel(int triesLeft);
 
@@ -125,19 +119,15 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<LabelFit> labels;
     std::unique_ptr<LanguageMenu> languageMenu;
-    QFileDialog* OpenDialog1 = nullptr;
     std::unique_ptr<kv::Lesson> work;
+    std::unique_ptr<FileDialogs> dialogs;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
     // click on this window brings back to the front.
     std::unique_ptr<StepsWindow> stepsWindow;
-    // Where the open dialog starts: the folder of the model opened last, else the current one.
-    QString modelFolder;
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
     // The open task's window; made when a task first opens.
     std::unique_ptr<TaskPanel> taskPanel;
-    // Where the task dialogs start: the folder of the task opened last, else the model folder.
-    QString taskFolder;
 };
 
 class TImage;

@@ -8,10 +8,12 @@
 #include <QLayout>
 #include <QListView>
 
-std::unique_ptr<StepsWindow> makeStepsWindow(kv::Lesson& lesson, PictureShow& picture) {
+std::unique_ptr<StepsWindow> makeStepsWindow(kv::Lesson& lesson, PictureShow& picture,
+                                             FileDialogs& dialogs) {
     auto window = std::make_unique<StepsWindow>(lesson);
     auto* tools = new StepTools(
-        lesson, picture, [shown = window.get()] { return shown->selectedEntry(); }, window.get());
+        lesson, picture, dialogs, [shown = window.get()] { return shown->selectedEntry(); },
+        window.get());
     window->layout()->addWidget(tools);
     QObject::connect(window->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
                      &QItemSelectionModel::currentRowChanged, tools, &StepTools::selectionChanged);
