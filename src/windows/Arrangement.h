@@ -1,5 +1,6 @@
 // Arrangement: where the main window, the Steps window and the task window go on a screen - plain
 // arithmetic on the screen's free area and the windows' sizes and frames, in logical pixels.
+// WindowArranger (windows/WindowArranger.h) applies it to the windows.
 #pragma once
 
 #include <QMargins>

@@ -13,6 +13,7 @@
 #include "task/AnswerFile.h"
 #include "task/TaskFile.h"
 #include "ui_Main.h"
+#include "windows/WindowArranger.h"
 #include "windows/main/FileDrops.h"
 #include "windows/main/Keys.h"
 #include "windows/main/LabelFit.h"
@@ -33,11 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMoveEvent>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
-#include <QWindow>
 #include <array>
 #include <optional>
 #include <utility>
@@ -95,6 +93,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     model = &work->store();
     dialogs = std::make_unique<FileDialogs>(
         [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
+    arranger = new WindowArranger(*this);
 }
 
 TForm1::~TForm1() = default;
@@ -281,30 +280,7 @@ void TForm1::showTaskPanel() {
         // The menu's keys work from the task's window too.
         taskPanel->addActions(keyedItems(*menuBar()));
     }
-    taskPanel->show();
-    // A window manager under load may take seconds to frame a window just shown.
-    placeTaskPanel(250);
-}
-
-// Placed once the window manager has framed this window, so that the frame's height is known:
-// a window just shown has no frame yet, and is looked at again a little later, a few times.
-void TForm1::placeTaskPanel(int triesLeft) {
-    if (!taskPanel || !taskPanel->isVisible())
-        return;
-    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
-    if (framed || triesLeft == 0 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        taskPanel->placeBelow(*this);
-        return;
-    }
-    QTimer::singleShot(20, this, [this, triesLeft] { placeTaskPanel(triesLeft - 1); });
-}
-
-// This window moves when the window manager frames it (late, under load) and when the Steps
-// window places the pair: the task's window follows below it.
-void TForm1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (taskPanel && taskPanel->isVisible())
-        taskPanel->followBelow(*this);
+    arranger->showTask(*taskPanel);
 }
 
 void TForm1::updateTaskMenu() {
@@ -388,9 +364,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
         });
-        stepsWindow->placeBeside(*this);
-        // The Steps window moves this window; the task's window follows it.
-        placeTaskPanel(0);
+        arranger->placeSteps(*stepsWindow);
     }
     stepsWindow->showHistory();
     stepsWindow->show();

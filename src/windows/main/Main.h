@@ -17,7 +17,6 @@
 #include <string>
 
 class QCloseEvent;
-class QMoveEvent;
 class FileDialogs;
 class LabelFit;
 class LanguageMenu;
@@ -25,6 +24,7 @@ class QToolButton;
 class PictureShow;
 class StepsWindow;
 class TaskPanel;
+class WindowArranger;
 
 namespace Ui {
 class TForm1;
@@ -79,7 +79,6 @@ protected:
     // A language applied: the layout's texts and every text set here since are said anew.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The picture, the tools and the Edit menu follow the lesson.
@@ -112,7 +111,6 @@ private:
     // The task panel shown below the window, made when first needed.
     void showTaskPanel();
     void updateTaskMenu();
-    void placeTaskPanel(int triesLeft);
 
     friend void clearPicture();
 
@@ -121,6 +119,8 @@ private:
     std::unique_ptr<LanguageMenu> languageMenu;
     std::unique_ptr<kv::Lesson> work;
     std::unique_ptr<FileDialogs> dialogs;
+    // A child of this window.
+    WindowArranger* arranger;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
     // click on this window brings back to the front.
     std::unique_ptr<StepsWindow> stepsWindow;
