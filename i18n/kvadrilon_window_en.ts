@@ -597,6 +597,17 @@ The program&apos;s single-precision point: %2</translation>
         <translation>3D data file (*.asc *ASC)</translation>
     </message>
     <message>
+        <source>About Kvadrilon</source>
+        <translation>About Kvadrilon</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TaskActions</name>
+    <message>
         <source>Open Task</source>
         <translation>Open Task</translation>
     </message>
@@ -615,14 +626,6 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Kvadrilon steps (*.ksteps)</source>
         <translation>Kvadrilon steps (*.ksteps)</translation>
-    </message>
-    <message>
-        <source>About Kvadrilon</source>
-        <translation>About Kvadrilon</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

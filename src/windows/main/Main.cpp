@@ -2,16 +2,12 @@
 // transform commands.
 #include "windows/main/Main.h"
 
-#include "export/SaveFile.h"
 #include "model/Commands.h"
-#include "model/StepsFile.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/Language.h"
 #include "platform/qt/TApplication.h"
-#include "task/AnswerFile.h"
-#include "task/TaskFile.h"
 #include "ui_Main.h"
 #include "windows/WindowArranger.h"
 #include "windows/main/FileDrops.h"
@@ -22,22 +18,16 @@
 #include "windows/steps/PictureShow.h"
 #include "windows/steps/StepsWindow.h"
 #include "windows/steps/StepsWindowFactory.h"
-#include "windows/task/SaveTaskDialog.h"
-#include "windows/task/TaskPanel.h"
+#include "windows/task/TaskActions.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
-#include <QShortcut>
 #include <array>
-#include <optional>
 #include <utility>
 
 using namespace kv;
@@ -50,16 +40,6 @@ namespace {
 // The window is placed as if it measured 800 x 600; the division truncates toward zero.
 QPoint centredFramePosition(QSize screen) {
     return {(screen.width() - 800) / 2, (screen.height() - 600) / 2};
-}
-
-// Whether path names a task file by its extension, in any case.
-bool isTaskFile(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path))
-        .endsWith(QLatin1String(".ktask"), Qt::CaseInsensitive);
-}
-
-QString displayedPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 } // namespace
@@ -94,6 +74,12 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     dialogs = std::make_unique<FileDialogs>(
         [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
     arranger = new WindowArranger(*this);
+    tasks = std::make_unique<TaskActions>(
+        *work, *dialogs, *arranger, *this,
+        TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->CloseTask1},
+        keyedItems(*menuBar()), [this] {
+            return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
+        });
 }
 
 TForm1::~TForm1() = default;
@@ -104,16 +90,10 @@ std::array<QToolButton*, 4> TForm1::toolButtons() const {
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
-    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
-                                                 {ui->OpenTask1, &TForm1::OpenTask1Click},
-                                                 {ui->SaveAsTask1, &TForm1::SaveAsTask1Click},
-                                                 {ui->SaveAnswer1, &TForm1::SaveAnswer1Click},
-                                                 {ui->Close1, &TForm1::Close1Click},
-                                                 {ui->CloseTask1, &TForm1::CloseTask1Click},
-                                                 {ui->Exit1, &TForm1::Exit1Click},
-                                                 {ui->Undo1, &TForm1::Undo1Click},
-                                                 {ui->Redo1, &TForm1::Redo1Click},
-                                                 {ui->About1, &TForm1::About1Click}};
+    const std::pair<QAction*, Handler> menu[] = {
+        {ui->Open1, &TForm1::Open1Click}, {ui->Close1, &TForm1::Close1Click},
+        {ui->Exit1, &TForm1::Exit1Click}, {ui->Undo1, &TForm1::Undo1Click},
+        {ui->Redo1, &TForm1::Redo1Click}, {ui->About1, &TForm1::About1Click}};
     for (const auto& [item, handler] : menu)
         connect(item, &QAction::triggered, this, handler);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
@@ -137,18 +117,6 @@ void TForm1::setKeys() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     addToolKeys(*this, toolButtons());
-    // Check and Hint from the main window and the task's window both, while a task is open.
-    const std::pair<QKeySequence, void (TaskPanel::*)()> taskKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
-        {QKeySequence(Qt::CTRL | Qt::Key_H), &TaskPanel::hint}};
-    for (const auto& [sequence, press] : taskKeys) {
-        auto* key = new QShortcut(sequence, this);
-        key->setContext(Qt::ApplicationShortcut);
-        connect(key, &QShortcut::activated, this, [this, press] {
-            if (taskPanel && work->task())
-                (taskPanel.get()->*press)();
-        });
-    }
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -195,8 +163,8 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::openFile(const std::string& path) {
-    if (isTaskFile(path)) {
-        openTask(path);
+    if (TaskActions::isTaskFile(path)) {
+        tasks->openTask(path);
         return;
     }
     try {
@@ -208,88 +176,12 @@ void TForm1::openFile(const std::string& path) {
     }
 }
 
-void TForm1::OpenTask1Click() {
-    const QString path =
-        dialogs->ask(*this, {FileKind::Task, tr("Open Task"), {taskFileFilter()}, false});
-    if (!path.isEmpty())
-        openTask(QFile::encodeName(path).toStdString());
-}
-
-void TForm1::openTask(const std::string& path) {
-    const QString shown = displayedPath(path);
-    try {
-        const Task task = readTaskFile(path);
-        dialogs->remember(FileKind::Task, shown);
-        work->openTask(task, path);
-    } catch (const ETaskFileError& error) {
-        showMessageBox(
-            Application->Title(),
-            tr("%1: %2; no task was opened.").arg(shown, QString::fromUtf8(error.what())), true);
-    } catch (const EStreamError&) {
-        showMessageBox(Application->Title(), tr("%1 is not available.").arg(shown), true);
-    }
-}
-
-// A task saved to be tried at once opens as Open Task opens it, read from its file.
-void TForm1::SaveAsTask1Click() {
-    const int point = stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
-    const std::optional<SavedTask> saved = saveWorkAsTask(*this, *work, point, *dialogs);
-    if (!saved)
-        return;
-    dialogs->remember(FileKind::Task, saved->path);
-    if (saved->open)
-        openTask(QFile::encodeName(saved->path).toStdString());
-}
-
-// The answer goes beside the task, named after it; never over the task itself.
-void TForm1::SaveAnswer1Click() {
-    const TaskSession* open = work->task();
-    if (!open)
-        return;
-    const QFileInfo taskFile(displayedPath(open->path()));
-    const QString path =
-        dialogs->ask(*this, {FileKind::Task,
-                             tr("Save Answer"),
-                             {tr("Kvadrilon steps (*.ksteps)")},
-                             true,
-                             taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
-                                                             QStringLiteral("-answer.ksteps"))});
-    if (path.isEmpty())
-        return;
-    const QByteArray text = QByteArray::fromStdString(
-        answerStepsText(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
-                                     open->task().title, open->hintsUsed()),
-                        work->taskSteps()));
-    try {
-        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path()))});
-        saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
-        dialogs->remember(FileKind::Task, path);
-        taskPanel->showSaved(path);
-    } catch (const Exception& error) {
-        showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
-    }
+void TForm1::Close1Click() {
+    work->close();
 }
 
 void TForm1::CloseTask1Click() {
-    work->closeTask();
-}
-
-void TForm1::showTaskPanel() {
-    if (!taskPanel) {
-        taskPanel = std::make_unique<TaskPanel>(*work);
-        // The menu's keys work from the task's window too.
-        taskPanel->addActions(keyedItems(*menuBar()));
-    }
-    arranger->showTask(*taskPanel);
-}
-
-void TForm1::updateTaskMenu() {
-    ui->SaveAnswer1->setEnabled(work->task() != nullptr);
-    ui->CloseTask1->setEnabled(work->task() != nullptr);
-}
-
-void TForm1::Close1Click() {
-    work->close();
+    tasks->closeTask();
 }
 
 void TForm1::Undo1Click() {
@@ -305,19 +197,17 @@ void TForm1::Redo1Click() {
 void TForm1::lessonChanged(LessonChange change) {
     endShow();
     updateEditMenu();
-    updateTaskMenu();
     switch (change) {
     case LessonChange::TaskOpened:
         clearPicture();
         drawState();
         setToolsEnabled(true);
-        showTaskPanel();
         return;
     case LessonChange::TaskClosed:
         drawState();
         return;
     case LessonChange::Opened:
-        model->draw(ui->Image1->Canvas());
+        work->store().draw(ui->Image1->Canvas());
         setToolsEnabled(true);
         return;
     case LessonChange::Closed:
@@ -388,7 +278,7 @@ void TForm1::FormClose(QCloseEvent&) {
     endShow();
     languageMenu.reset();
     stepsWindow.reset();
-    taskPanel.reset();
+    tasks.reset();
     work.reset();
     model = nullptr;
 }

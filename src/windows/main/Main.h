@@ -1,9 +1,19 @@
-// TForm1, the main window. It holds the generated layout (Main.ui) and the Lesson (the model
-// store `model`, its history and the line the picture shows). A click reaches a handler, which
-// reads the panel's fields and runs the command of the core (model/Commands.h) through the
-// lesson; the lesson tells its watchers, and this window redraws the picture Image1 through
-// clearPicture and Zobraz::draw. The Steps window (steps/StepsWindow.h), made when View > Steps
-// and Matrices first shows it, watches the same lesson, and its tools show scenes on the
+// TForm1, the main window: it lays out the generated form (Main.ui), wires its menus, keys and
+// buttons, and owns the learner's work and the parts that serve it.
+//
+// Who owns what: the Lesson (session/Lesson.h) holds the model store `model`, its history, the
+// line the picture shows and the task open; FileDialogs (platform/qt/FileDialog.h) asks for every
+// file and remembers each kind's folder; TaskActions (task/TaskActions.h) does the Task menu and
+// owns the task's window; the Steps window (steps/StepsWindow.h, put together by
+// steps/StepsWindowFactory.h) is made when View > Steps and Matrices first shows it;
+// WindowArranger (windows/WindowArranger.h) places those two windows beside and below this one;
+// LanguageMenu (platform/qt/Language.h) does Help > Language.
+//
+// How a click reaches the core and the picture: a designed handler (Open1Click, ApplyClick,
+// Button1Click...) reads its panel's fields and runs the core's command (model/Commands.h)
+// through the lesson; the lesson tells its watchers - this window, TaskActions, the Steps window
+// and the task's window - once per change, and this window then redraws the picture Image1
+// through clearPicture and the model's drawing. The Steps window's tools show scenes on the
 // picture through PictureShow. The platform layer provides the picture, the trace box, the
 // conversions and the message display.
 #pragma once
@@ -11,19 +21,18 @@
 #include "session/Lesson.h"
 
 #include <QMainWindow>
-#include <QString>
 #include <array>
 #include <memory>
 #include <string>
 
-class QCloseEvent;
 class FileDialogs;
 class LabelFit;
 class LanguageMenu;
-class QToolButton;
 class PictureShow;
+class QCloseEvent;
+class QToolButton;
 class StepsWindow;
-class TaskPanel;
+class TaskActions;
 class WindowArranger;
 
 namespace Ui {
@@ -50,15 +59,8 @@ public:
 
 public slots:
     void Open1Click();
-    // Task > Open Task…: a task file chosen, its model opened and the task shown below the window.
-    void OpenTask1Click();
-    // Task > Save as Task…: the work since the model was opened, as a task file; the point
-    // selected in the Steps window's coordinates is the goal point offered.
-    void SaveAsTask1Click();
-    // Task > Save Answer…: the learner's steps since the task opened, as a steps file.
-    void SaveAnswer1Click();
     void Close1Click();
-    // Task > Close Task: the task and its target end; the model stays.
+    // Task > Close Task.
     void CloseTask1Click();
     void Exit1Click();
     void Undo1Click();
@@ -106,28 +108,22 @@ private:
     // With View > Animate Commands on, the step a command just recorded is played.
     void animateNewStep();
     void endShow();
-    // The task file at path read and opened, or refused with a message naming the file and line.
-    void openTask(const std::string& path);
-    // The task panel shown below the window, made when first needed.
-    void showTaskPanel();
-    void updateTaskMenu();
 
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<LabelFit> labels;
-    std::unique_ptr<LanguageMenu> languageMenu;
     std::unique_ptr<kv::Lesson> work;
     std::unique_ptr<FileDialogs> dialogs;
     // A child of this window.
     WindowArranger* arranger;
+    std::unique_ptr<LanguageMenu> languageMenu;
+    std::unique_ptr<TaskActions> tasks;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
     // click on this window brings back to the front.
     std::unique_ptr<StepsWindow> stepsWindow;
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
-    // The open task's window; made when a task first opens.
-    std::unique_ptr<TaskPanel> taskPanel;
 };
 
 class TImage;
