@@ -129,6 +129,10 @@
         <source>%1: the task is a .ktask file; nothing was saved.</source>
         <translation>%1: the task is a .ktask file; nothing was saved.</translation>
     </message>
+    <message>
+        <source>Kvadrilon task (*.ktask)</source>
+        <translation>Kvadrilon task (*.ktask)</translation>
+    </message>
 </context>
 <context>
     <name>StepListModel</name>
@@ -593,12 +597,19 @@ The program&apos;s single-precision point: %2</translation>
         <translation>3D data file (*.asc *ASC)</translation>
     </message>
     <message>
-        <source>Open Task</source>
-        <translation>Open Task</translation>
+        <source>About Kvadrilon</source>
+        <translation>About Kvadrilon</translation>
     </message>
     <message>
-        <source>Kvadrilon task (*.ktask)</source>
-        <translation>Kvadrilon task (*.ktask)</translation>
+        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TaskActions</name>
+    <message>
+        <source>Open Task</source>
+        <translation>Open Task</translation>
     </message>
     <message>
         <source>%1: %2; no task was opened.</source>
@@ -609,24 +620,12 @@ The program&apos;s single-precision point: %2</translation>
         <translation>%1 is not available.</translation>
     </message>
     <message>
-        <source>Save as Task</source>
-        <translation>Save as Task</translation>
-    </message>
-    <message>
         <source>Save Answer</source>
         <translation>Save Answer</translation>
     </message>
     <message>
         <source>Kvadrilon steps (*.ksteps)</source>
         <translation>Kvadrilon steps (*.ksteps)</translation>
-    </message>
-    <message>
-        <source>About Kvadrilon</source>
-        <translation>About Kvadrilon</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

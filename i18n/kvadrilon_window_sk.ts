@@ -130,6 +130,10 @@
         <source>%1: the task is a .ktask file; nothing was saved.</source>
         <translation>%1: úloha je súbor .ktask; nič sa neuložilo.</translation>
     </message>
+    <message>
+        <source>Kvadrilon task (*.ktask)</source>
+        <translation>Úloha Kvadrilonu (*.ktask)</translation>
+    </message>
 </context>
 <context>
     <name>StepListModel</name>
@@ -597,12 +601,19 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <translation>3D data subor (*.asc *ASC)</translation>
     </message>
     <message>
-        <source>Open Task</source>
-        <translation>Otvoriť úlohu</translation>
+        <source>About Kvadrilon</source>
+        <translation>O programe Kvadrilon</translation>
     </message>
     <message>
-        <source>Kvadrilon task (*.ktask)</source>
-        <translation>Úloha Kvadrilonu (*.ktask)</translation>
+        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Učenie sa 3D afinných transformácií na drôtenom modeli.&lt;/p&gt;&lt;p&gt;Slobodný softvér pod licenciou MIT (Expat).&lt;/p&gt;&lt;p&gt;Príručka: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TaskActions</name>
+    <message>
+        <source>Open Task</source>
+        <translation>Otvoriť úlohu</translation>
     </message>
     <message>
         <source>%1: %2; no task was opened.</source>
@@ -613,24 +624,12 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <translation>%1 nie je k dispozícii.</translation>
     </message>
     <message>
-        <source>Save as Task</source>
-        <translation>Uložiť ako úlohu</translation>
-    </message>
-    <message>
         <source>Save Answer</source>
         <translation>Uložiť odpoveď</translation>
     </message>
     <message>
         <source>Kvadrilon steps (*.ksteps)</source>
         <translation>Kroky Kvadrilonu (*.ksteps)</translation>
-    </message>
-    <message>
-        <source>About Kvadrilon</source>
-        <translation>O programe Kvadrilon</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Učenie sa 3D afinných transformácií na drôtenom modeli.&lt;/p&gt;&lt;p&gt;Slobodný softvér pod licenciou MIT (Expat).&lt;/p&gt;&lt;p&gt;Príručka: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Tasks through the real window: File > Open Task shows the task below the window and its target
 // beneath the model; Check and Hint answer in the panel; Close Task ends the target; Save Answer
-// writes the learner's steps under a header naming the task; a bad task file is refused.
+// writes the learner's steps under a header naming the task; a bad task file is refused; the
+// task's window follows the main window, and the task dialogs start where the files were.
 #include "model/Picture.h"
 #include "model/StepsFile.h"
 #include "platform/qt/QtColors.h"
@@ -13,9 +14,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace kv;
@@ -338,6 +342,48 @@ private slots:
         QVERIFY(!fixture.form().lesson().task());
         QCOMPARE(countColour(fixture.picture(), targetColor), 0);
         QVERIFY(!fileItem(fixture, "CloseTask1")->isEnabled());
+    }
+
+    // Below the main window, whose frame it meets and does not cover, as wide as it, the main
+    // window at the top of the screen; and below it still where its user moves it.
+    void theTaskWindowLiesBelowTheMainWindowAndFollowsIt() {
+        FormFixture fixture;
+        fixture.openFile(taskFile("below.ktask", poseTask()));
+        const QWidget& main = fixture.form();
+        const auto below = [&] {
+            const QRect frame = main.frameGeometry();
+            const QRect task = panel()->frameGeometry();
+            return task.top() == frame.bottom() + 1 && task.left() == frame.left() &&
+                   task.width() == frame.width();
+        };
+        QTRY_VERIFY(below());
+        QCOMPARE(main.frameGeometry().top(), main.screen()->availableGeometry().top());
+        fixture.form().move(main.frameGeometry().topLeft() + QPoint(30, 0));
+        QTRY_COMPARE(panel()->frameGeometry().left(), main.frameGeometry().left());
+        QVERIFY(below());
+        fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    // Task > Open Task starts in the folder of the model opened, then in that of the task.
+    void openTaskStartsBesideTheLastTaskElseTheModel() {
+        TemporaryFolder models;
+        FormFixture fixture;
+        fixture.openFile(writeFile(models, "cube.asc", exampleBytes("cube.asc")));
+        QString name;
+        QString start;
+        fixture.seeDialog = [&](QFileDialog& dialog) {
+            name = dialog.objectName();
+            start = dialog.directory().absolutePath();
+        };
+        fileItem(fixture, "OpenTask1")->trigger();
+        QCOMPARE(name, QStringLiteral("taskDialog"));
+        QCOMPARE(start, QDir(pathIn(models, "")).absolutePath());
+        fixture.answerNextDialog(taskFile("started.ktask", poseTask()));
+        fileItem(fixture, "OpenTask1")->trigger();
+        QVERIFY(fixture.form().lesson().task());
+        fileItem(fixture, "OpenTask1")->trigger();
+        QCOMPARE(start, QDir(pathIn(folder, "")).absolutePath());
+        fileItem(fixture, "CloseTask1")->trigger();
     }
 };
 

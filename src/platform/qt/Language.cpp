@@ -4,8 +4,12 @@
 
 #include "platform/Translation.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QSettings>
 #include <QTranslator>
 #include <array>
@@ -120,4 +124,29 @@ void applyLanguage(Language language) {
 
 Language appliedLanguage() {
     return applied();
+}
+
+// The menu, a window of its own, is told of each language applied, as every window is.
+LanguageMenu::LanguageMenu(QMenu& menu, const Items& items) : items(items) {
+    auto* group = new QActionGroup(this);
+    for (const auto& [item, language] : items) {
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [language] {
+            saveLanguage(language);
+            applyLanguage(language);
+        });
+    }
+    menu.installEventFilter(this);
+    showApplied();
+}
+
+void LanguageMenu::showApplied() {
+    for (const auto& [item, language] : items)
+        item->setChecked(language == appliedLanguage());
+}
+
+bool LanguageMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        showApplied();
+    return QObject::eventFilter(watched, event);
 }

@@ -4,9 +4,15 @@
 // by a QEvent::LanguageChange.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <optional>
+#include <utility>
+
+class QAction;
+class QMenu;
 
 enum class Language { Designed, Slovak, English };
 
@@ -21,3 +27,21 @@ void saveLanguage(Language language);
 // Installs the catalogs of language in place of the ones before. Needs a QCoreApplication.
 void applyLanguage(Language language);
 Language appliedLanguage();
+
+// Help > Language: its items, one a language, checked one at a time - the applied language's,
+// again whenever a language is applied; the one chosen is remembered and applied to every window
+// at once.
+class LanguageMenu : public QObject {
+public:
+    using Items = std::array<std::pair<QAction*, Language>, 3>;
+
+    LanguageMenu(QMenu& menu, const Items& items);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showApplied();
+
+    Items items;
+};

@@ -1,54 +1,34 @@
-// TForm1: start-up, the File menu, the tool buttons and the transform commands.
+// TForm1: start-up, the form's wiring, the File and Edit menus, the tool buttons and the
+// transform commands.
 #include "windows/main/Main.h"
 
-#include "export/SaveFile.h"
 #include "model/Commands.h"
-#include "model/StepsFile.h"
-#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
-#include "platform/FloatRules.h"
 #include "platform/Messages.h"
 #include "platform/qt/FileDialog.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/TApplication.h"
-#include "task/AnswerFile.h"
-#include "task/TaskFile.h"
 #include "ui_Main.h"
+#include "windows/WindowArranger.h"
+#include "windows/main/FileDrops.h"
+#include "windows/main/Keys.h"
+#include "windows/main/LabelFit.h"
+#include "windows/main/PanelFields.h"
 #include "windows/main/ToolGlyphs.h"
 #include "windows/steps/PictureShow.h"
-#include "windows/steps/StepTools.h"
 #include "windows/steps/StepsWindow.h"
-#include "windows/task/SaveTaskDialog.h"
-#include "windows/task/TaskPanel.h"
+#include "windows/steps/StepsWindowFactory.h"
+#include "windows/task/TaskActions.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QLabel>
-#include <QListView>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
-#include <QMoveEvent>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QShortcut>
-#include <QTimer>
-#include <QUrl>
-#include <QVBoxLayout>
-#include <QWindow>
-#include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 
 using namespace kv;
@@ -63,75 +43,11 @@ QPoint centredFramePosition(QSize screen) {
     return {(screen.width() - 800) / 2, (screen.height() - 600) / 2};
 }
 
-int wholeNumberOf(const QLineEdit* field) {
-    return StrToInt(field->text().toStdString());
-}
-
-// A field's text as a single; a value beyond the single range is as bad as a text that does not
-// parse.
-float singleOf(const QLineEdit* field) {
-    return roundToSingle(StrToFloat(field->text().toStdString()));
-}
-
-Point3D pointOf(const QLineEdit* x, const QLineEdit* y, const QLineEdit* z) {
-    return {singleOf(x), singleOf(y), singleOf(z)};
-}
-
-// Writes a number into a field so that the field shows the number's beginning.
-void showNumber(QLineEdit* field, float value) {
-    field->setText(QString::fromStdString(FloatToStr(value)));
-    field->setCursorPosition(0);
-}
-
-// The first of the dropped things, if it is a local file.
-std::optional<QString> droppedFile(const QMimeData* dropped) {
-    if (!dropped->hasUrls() || dropped->urls().isEmpty() || !dropped->urls().front().isLocalFile())
-        return std::nullopt;
-    return dropped->urls().front().toLocalFile();
-}
-
-// Whether path names a task file by its extension, in any case.
-bool isTaskFile(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path))
-        .endsWith(QLatin1String(".ktask"), Qt::CaseInsensitive);
-}
-
-QString displayedPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// The menu's items that have keys, in the menus under menu.
-QList<QAction*> keyedItems(const QList<QAction*>& menu) {
-    QList<QAction*> items;
-    for (QAction* item : menu) {
-        if (item->menu())
-            items += keyedItems(item->menu()->actions());
-        else if (!item->shortcuts().isEmpty())
-            items << item;
-    }
-    return items;
-}
-
-// Whether key is one of action's keys.
-bool isKeyOf(const QAction* action, const QKeyEvent* key) {
-    return action->shortcuts().contains(QKeySequence(key->keyCombination()));
-}
-
 } // namespace
-
-// Labels size themselves to their captions, so a wider substitute face or a longer translation
-// never cuts one off.
-void TForm1::fitLabelsToCaptions() {
-    if (designedLabelWidths.empty())
-        for (QLabel* label : ui->centralwidget->findChildren<QLabel*>())
-            designedLabelWidths.emplace_back(label, label->width());
-    for (const auto& [label, width] : designedLabelWidths)
-        label->resize(std::max(width, label->sizeHint().width()), label->height());
-}
 
 TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    fitLabelsToCaptions();
+    labels = std::make_unique<LabelFit>(*ui->centralwidget);
     ui->centralwidget->setFixedSize(792, 554);
     setFixedSize(sizeHint());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -143,19 +59,28 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         tools[n - 1]->setIcon(toolIcon(n));
 
     connectHandlers();
-    connectLanguageMenu();
+    languageMenu = std::make_unique<LanguageMenu>(
+        *ui->LanguageMenu, LanguageMenu::Items{{{ui->LanguageDesigned1, Language::Designed},
+                                                {ui->LanguageSlovak1, Language::Slovak},
+                                                {ui->LanguageEnglish1, Language::English}}});
     setKeys();
     connectFieldsToButtons();
-    // A file dropped anywhere on the window opens, a field included: fields take no drops.
-    setAcceptDrops(true);
-    for (QLineEdit* field : findChildren<QLineEdit*>())
-        field->setAcceptDrops(false);
+    new FileDrops(*this, [this](const std::string& path) { openFile(path); });
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
     work = std::make_unique<Lesson>(ui->Memo1->Lines());
     work->addWatcher(*this);
     model = &work->store();
+    dialogs = std::make_unique<FileDialogs>(
+        [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
+    arranger = new WindowArranger(*this);
+    tasks = std::make_unique<TaskActions>(
+        *work, *dialogs, *arranger, *this,
+        TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->CloseTask1},
+        keyedItems(*menuBar()), [this] {
+            return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
+        });
 }
 
 TForm1::~TForm1() = default;
@@ -166,16 +91,10 @@ std::array<QToolButton*, 4> TForm1::toolButtons() const {
 
 void TForm1::connectHandlers() {
     using Handler = void (TForm1::*)();
-    const std::pair<QAction*, Handler> menu[] = {{ui->Open1, &TForm1::Open1Click},
-                                                 {ui->OpenTask1, &TForm1::OpenTask1Click},
-                                                 {ui->SaveAsTask1, &TForm1::SaveAsTask1Click},
-                                                 {ui->SaveAnswer1, &TForm1::SaveAnswer1Click},
-                                                 {ui->Close1, &TForm1::Close1Click},
-                                                 {ui->CloseTask1, &TForm1::CloseTask1Click},
-                                                 {ui->Exit1, &TForm1::Exit1Click},
-                                                 {ui->Undo1, &TForm1::Undo1Click},
-                                                 {ui->Redo1, &TForm1::Redo1Click},
-                                                 {ui->About1, &TForm1::About1Click}};
+    const std::pair<QAction*, Handler> menu[] = {
+        {ui->Open1, &TForm1::Open1Click}, {ui->Close1, &TForm1::Close1Click},
+        {ui->Exit1, &TForm1::Exit1Click}, {ui->Undo1, &TForm1::Undo1Click},
+        {ui->Redo1, &TForm1::Redo1Click}, {ui->About1, &TForm1::About1Click}};
     for (const auto& [item, handler] : menu)
         connect(item, &QAction::triggered, this, handler);
     const std::pair<QAbstractButton*, Handler> buttons[] = {
@@ -198,50 +117,7 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    // Check and Hint from the main window and the task's window both, while a task is open.
-    const std::pair<QKeySequence, void (TaskPanel::*)()> taskKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
-        {QKeySequence(Qt::CTRL | Qt::Key_H), &TaskPanel::hint}};
-    for (const auto& [sequence, press] : taskKeys) {
-        auto* key = new QShortcut(sequence, this);
-        key->setContext(Qt::ApplicationShortcut);
-        connect(key, &QShortcut::activated, this, [this, press] {
-            if (taskPanel && work->task())
-                (taskPanel.get()->*press)();
-        });
-    }
-    const auto tools = toolButtons();
-    for (int n = 1; n <= 4; ++n) {
-        auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), this);
-        connect(key, &QShortcut::activated, this, [tool = tools[n - 1]] {
-            if (tool->isEnabled())
-                tool->click();
-        });
-    }
-}
-
-void TForm1::connectLanguageMenu() {
-    auto* group = new QActionGroup(this);
-    const std::pair<QAction*, Language> items[] = {{ui->LanguageDesigned1, Language::Designed},
-                                                   {ui->LanguageSlovak1, Language::Slovak},
-                                                   {ui->LanguageEnglish1, Language::English}};
-    for (const auto& [item, language] : items) {
-        group->addAction(item);
-        item->setData(languageCode(language));
-        connect(item, &QAction::triggered, this, [this, language] { LanguageClick(language); });
-    }
-    updateLanguageMenu();
-}
-
-void TForm1::updateLanguageMenu() {
-    const QString applied = languageCode(appliedLanguage());
-    for (QAction* item : ui->LanguageMenu->actions())
-        item->setChecked(item->data().toString() == applied);
-}
-
-void TForm1::LanguageClick(Language language) {
-    saveLanguage(language);
-    applyLanguage(language);
+    addToolKeys(*this, toolButtons());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -249,39 +125,18 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    fitLabelsToCaptions();
-    updateLanguageMenu();
-    // Qt's dialog says its own texts anew only in part: the next File > Open makes it afresh.
-    if (OpenDialog1 && !OpenDialog1->isVisible()) {
-        OpenDialog1->deleteLater();
-        OpenDialog1 = nullptr;
-    }
+    labels->fit();
 }
 
 void TForm1::connectFieldsToButtons() {
     const std::pair<QGroupBox*, QPushButton*> panels[] = {
         {ui->g1, ui->Apply}, {ui->g2, ui->Button1}, {ui->g3, ui->Button2}, {ui->g4, ui->Button3}};
+    auto* undoKeys = new FieldUndoKeys(*ui->Undo1, *ui->Redo1, this);
     for (const auto& [panel, button] : panels)
         for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
             connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
-            field->installEventFilter(this);
+            field->installEventFilter(undoKeys);
         }
-}
-
-// A field takes the undo keys as its own only while it has typing to undo or redo; otherwise
-// the override is refused, so that the keys reach Edit > Undo and Redo.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool fieldUndoes = key->matches(QKeySequence::Undo) && field->isUndoAvailable();
-        const bool fieldRedoes = key->matches(QKeySequence::Redo) && field->isRedoAvailable();
-        if ((isKeyOf(ui->Undo1, key) || isKeyOf(ui->Redo1, key)) && !fieldUndoes && !fieldRedoes) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void clearPicture(TImage& picture) {
@@ -290,24 +145,6 @@ void clearPicture(TImage& picture) {
 
 void clearPicture() {
     clearPicture(*Form1->ui->Image1);
-}
-
-// Made on the first File > Open: building Qt's own file dialog costs more than the rest of the
-// window together, in start-up time and in memory.
-QFileDialog& TForm1::openDialog() {
-    if (OpenDialog1)
-        return *OpenDialog1;
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    useOwnSettings(*OpenDialog1);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilter(modelFilter());
-    return *OpenDialog1;
-}
-
-QString TForm1::modelFilter() const {
-    return tr("3D data subor (*.asc *ASC)");
 }
 
 // A bad field or a fault ends a command silently, before any point changes or with every point
@@ -321,151 +158,31 @@ void TForm1::runCommand(const Lesson::Command& command) {
 }
 
 void TForm1::Open1Click() {
-    QFileDialog& dialog = openDialog();
-    dialog.setDirectory(modelFolder.isEmpty() ? QDir::currentPath() : modelFolder);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    openFile(QFile::encodeName(dialog.selectedFiles().value(0)).toStdString());
+    const QString chosen = dialogs->askModel(*this, tr("3D data subor (*.asc *ASC)"));
+    if (!chosen.isEmpty())
+        openFile(QFile::encodeName(chosen).toStdString());
 }
 
 void TForm1::openFile(const std::string& path) {
-    if (isTaskFile(path)) {
-        openTask(path);
+    if (TaskActions::isTaskFile(path)) {
+        tasks->openTask(path);
         return;
     }
     try {
         fileName = path;
         work->openModel(fileName, ShowMessage);
-        modelFolder = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+        dialogs->remember(FileKind::Model, QFile::decodeName(QByteArray::fromStdString(path)));
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
 }
 
-QString TForm1::askTaskPath(const QString& title, const QString& filter, bool save,
-                            const QString& offered) {
-    QFileDialog dialog(this, title);
-    dialog.setObjectName(QStringLiteral("taskDialog"));
-    useOwnSettings(dialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(filter);
-    // The suffix the filter's pattern names: "ktask" for "Kvadrilon task (*.ktask)".
-    dialog.setDefaultSuffix(filter.section(QLatin1String("*."), 1).chopped(1));
-    dialog.setDirectory(!taskFolder.isEmpty()    ? taskFolder
-                        : !modelFolder.isEmpty() ? modelFolder
-                                                 : QDir::currentPath());
-    if (!offered.isEmpty())
-        dialog.selectFile(offered);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
-
-void TForm1::OpenTask1Click() {
-    const QString path = askTaskPath(tr("Open Task"), tr("Kvadrilon task (*.ktask)"), false, {});
-    if (!path.isEmpty())
-        openTask(QFile::encodeName(path).toStdString());
-}
-
-void TForm1::openTask(const std::string& path) {
-    const QString shown = displayedPath(path);
-    try {
-        const Task task = readTaskFile(path);
-        taskFolder = QFileInfo(shown).absolutePath();
-        work->openTask(task, path);
-    } catch (const ETaskFileError& error) {
-        showMessageBox(
-            Application->Title(),
-            tr("%1: %2; no task was opened.").arg(shown, QString::fromUtf8(error.what())), true);
-    } catch (const EStreamError&) {
-        showMessageBox(Application->Title(), tr("%1 is not available.").arg(shown), true);
-    }
-}
-
-// A task saved to be tried at once opens as Open Task opens it, read from its file.
-void TForm1::SaveAsTask1Click() {
-    const int point = stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
-    const std::optional<SavedTask> saved =
-        saveWorkAsTask(*this, *work, point, [this](const QString& offered) {
-            return askTaskPath(tr("Save as Task"), tr("Kvadrilon task (*.ktask)"), true, offered);
-        });
-    if (!saved)
-        return;
-    taskFolder = QFileInfo(saved->path).absolutePath();
-    if (saved->open)
-        openTask(QFile::encodeName(saved->path).toStdString());
-}
-
-// The answer goes beside the task, named after it; never over the task itself.
-void TForm1::SaveAnswer1Click() {
-    const TaskSession* open = work->task();
-    if (!open)
-        return;
-    const QFileInfo taskFile(displayedPath(open->path()));
-    const QString path =
-        askTaskPath(tr("Save Answer"), tr("Kvadrilon steps (*.ksteps)"), true,
-                    taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
-                                                    QStringLiteral("-answer.ksteps")));
-    if (path.isEmpty())
-        return;
-    const QByteArray text = QByteArray::fromStdString(
-        answerStepsText(answerHeader(QFile::encodeName(taskFile.fileName()).toStdString(),
-                                     open->task().title, open->hintsUsed()),
-                        work->taskSteps()));
-    try {
-        refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path()))});
-        saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
-        taskFolder = QFileInfo(path).absolutePath();
-        taskPanel->showSaved(path);
-    } catch (const Exception& error) {
-        showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
-    }
+void TForm1::Close1Click() {
+    work->close();
 }
 
 void TForm1::CloseTask1Click() {
-    work->closeTask();
-}
-
-void TForm1::showTaskPanel() {
-    if (!taskPanel) {
-        taskPanel = std::make_unique<TaskPanel>(*work);
-        // The menu's keys work from the task's window too.
-        taskPanel->addActions(keyedItems(menuBar()->actions()));
-    }
-    taskPanel->show();
-    // A window manager under load may take seconds to frame a window just shown.
-    placeTaskPanel(250);
-}
-
-// Placed once the window manager has framed this window, so that the frame's height is known:
-// a window just shown has no frame yet, and is looked at again a little later, a few times.
-void TForm1::placeTaskPanel(int triesLeft) {
-    if (!taskPanel || !taskPanel->isVisible())
-        return;
-    const bool framed = windowHandle() && !windowHandle()->frameMargins().isNull();
-    if (framed || triesLeft == 0 || QGuiApplication::platformName() == QLatin1String("offscreen")) {
-        taskPanel->placeBelow(*this);
-        return;
-    }
-    QTimer::singleShot(20, this, [this, triesLeft] { placeTaskPanel(triesLeft - 1); });
-}
-
-// This window moves when the window manager frames it (late, under load) and when the Steps
-// window places the pair: the task's window follows below it.
-void TForm1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (taskPanel && taskPanel->isVisible())
-        taskPanel->followBelow(*this);
-}
-
-void TForm1::updateTaskMenu() {
-    ui->SaveAnswer1->setEnabled(work->task() != nullptr);
-    ui->CloseTask1->setEnabled(work->task() != nullptr);
-}
-
-void TForm1::Close1Click() {
-    work->close();
+    tasks->closeTask();
 }
 
 void TForm1::Undo1Click() {
@@ -481,19 +198,17 @@ void TForm1::Redo1Click() {
 void TForm1::lessonChanged(LessonChange change) {
     endShow();
     updateEditMenu();
-    updateTaskMenu();
     switch (change) {
     case LessonChange::TaskOpened:
         clearPicture();
         drawState();
         setToolsEnabled(true);
-        showTaskPanel();
         return;
     case LessonChange::TaskClosed:
         drawState();
         return;
     case LessonChange::Opened:
-        model->draw(ui->Image1->Canvas());
+        work->store().draw(ui->Image1->Canvas());
         setToolsEnabled(true);
         return;
     case LessonChange::Closed:
@@ -533,43 +248,19 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         return;
     }
     if (!stepsWindow) {
-        stepsWindow = std::make_unique<StepsWindow>(*work);
+        stepsWindow = makeStepsWindow(*work, pictureShow(), *dialogs);
         // The menu's keys work from the Steps window too.
-        stepsWindow->addActions(keyedItems(menuBar()->actions()));
+        stepsWindow->addActions(keyedItems(*menuBar()));
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
         });
-        auto* stepTools = new StepTools(
-            *work, pictureShow(), [window = stepsWindow.get()] { return window->selectedEntry(); },
-            stepsWindow.get());
-        stepsWindow->layout()->addWidget(stepTools);
-        connect(stepsWindow->findChild<QListView*>(QStringLiteral("stepList"))->selectionModel(),
-                &QItemSelectionModel::currentRowChanged, stepTools, &StepTools::selectionChanged);
-        stepsWindow->placeBeside(*this);
-        // The Steps window moves this window; the task's window follows it.
-        placeTaskPanel(0);
+        arranger->placeSteps(*stepsWindow);
     }
     stepsWindow->showHistory();
     stepsWindow->show();
     stepsWindow->raise();
     stepsWindow->activateWindow();
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppedFile(event->mimeData()))
-        event->acceptProposedAction();
-}
-
-// The drop is taken at once and the file opened afterwards, so that no message box holds up the
-// program the file came from.
-void TForm1::dropEvent(QDropEvent* event) {
-    if (const std::optional<QString> path = droppedFile(event->mimeData())) {
-        event->acceptProposedAction();
-        QMetaObject::invokeMethod(
-            this, [this, file = QFile::encodeName(*path).toStdString()] { openFile(file); },
-            Qt::QueuedConnection);
-    }
 }
 
 void TForm1::Exit1Click() {
@@ -586,8 +277,9 @@ void TForm1::FormClose(QCloseEvent&) {
         sender->disconnect(this);
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
+    languageMenu.reset();
     stepsWindow.reset();
-    taskPanel.reset();
+    tasks.reset();
     work.reset();
     model = nullptr;
 }

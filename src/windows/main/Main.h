@@ -1,34 +1,39 @@
-// TForm1, the main window. It holds the generated layout (Main.ui) and the Lesson (the model
-// store `model`, its history and the line the picture shows). A click reaches a handler, which
-// reads the panel's fields and runs the command of the core (model/Commands.h) through the
-// lesson; the lesson tells its watchers, and this window redraws the picture Image1 through
-// clearPicture and Zobraz::draw. The Steps window (steps/StepsWindow.h), made when View > Steps
-// and Matrices first shows it, watches the same lesson, and its tools show scenes on the
+// TForm1, the main window: it lays out the generated form (Main.ui), wires its menus, keys and
+// buttons, and owns the learner's work and the parts that serve it.
+//
+// Who owns what: the Lesson (session/Lesson.h) holds the model store `model`, its history, the
+// line the picture shows and the task open; FileDialogs (platform/qt/FileDialog.h) asks for every
+// file and remembers each kind's folder; TaskActions (task/TaskActions.h) does the Task menu and
+// owns the task's window; the Steps window (steps/StepsWindow.h, put together by
+// steps/StepsWindowFactory.h) is made when View > Steps and Matrices first shows it;
+// WindowArranger (windows/WindowArranger.h) places those two windows beside and below this one;
+// LanguageMenu (platform/qt/Language.h) does Help > Language.
+//
+// How a click reaches the core and the picture: a designed handler (Open1Click, ApplyClick,
+// Button1Click...) reads its panel's fields and runs the core's command (model/Commands.h)
+// through the lesson; the lesson tells its watchers - this window, TaskActions, the Steps window
+// and the task's window - once per change, and this window then redraws the picture Image1
+// through clearPicture and the model's drawing. The Steps window's tools show scenes on the
 // picture through PictureShow. The platform layer provides the picture, the trace box, the
 // conversions and the message display.
 #pragma once
 
-#include "platform/qt/Language.h"
 #include "session/Lesson.h"
 
 #include <QMainWindow>
-#include <QString>
 #include <array>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-class QCloseEvent;
-class QMoveEvent;
-class QDragEnterEvent;
-class QDropEvent;
-class QFileDialog;
-class QLabel;
-class QToolButton;
+class FileDialogs;
+class LabelFit;
+class LanguageMenu;
 class PictureShow;
+class QCloseEvent;
+class QToolButton;
 class StepsWindow;
-class TaskPanel;
+class TaskActions;
+class WindowArranger;
 
 namespace Ui {
 class TForm1;
@@ -54,15 +59,8 @@ public:
 
 public slots:
     void Open1Click();
-    // Task > Open Task…: a task file chosen, its model opened and the task shown below the window.
-    void OpenTask1Click();
-    // Task > Save as Task…: the work since the model was opened, as a task file; the point
-    // selected in the Steps window's coordinates is the goal point offered.
-    void SaveAsTask1Click();
-    // Task > Save Answer…: the learner's steps since the task opened, as a steps file.
-    void SaveAnswer1Click();
     void Close1Click();
-    // Task > Close Task: the task and its target end; the model stays.
+    // Task > Close Task.
     void CloseTask1Click();
     void Exit1Click();
     void Undo1Click();
@@ -70,8 +68,6 @@ public slots:
     // View > Steps and Matrices: shows or hides the Steps window, made when first shown.
     void StepsAndMatrices1Click(bool checked);
     void About1Click();
-    // Help > Language: the choice remembered and applied to every window at once.
-    void LanguageClick(Language language);
     void s1Click();
     void s2Click();
     void s3Click();
@@ -85,23 +81,14 @@ protected:
     // A language applied: the layout's texts and every text set here since are said anew.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    // A field with no typing of its own to undo or redo leaves the undo keys to the Edit menu.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    // A local file dropped on the window is opened.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     // The picture, the tools and the Edit menu follow the lesson.
     void lessonChanged(kv::LessonChange change) override;
-    void fitLabelsToCaptions();
-    void connectLanguageMenu();
-    void updateLanguageMenu();
-    QString modelFilter() const;
     void connectHandlers();
     void setKeys();
-    // Enter in a field presses its panel's Aplikovať.
+    // Enter in a field presses its panel's Aplikovať; the undo keys in a field with nothing of
+    // its own to undo reach the Edit menu.
     void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
@@ -121,36 +108,22 @@ private:
     // With View > Animate Commands on, the step a command just recorded is played.
     void animateNewStep();
     void endShow();
-    QFileDialog& openDialog();
-    // The task file at path read and opened, or refused with a message naming the file and line.
-    void openTask(const std::string& path);
-    // The task panel shown below the window, made when first needed.
-    void showTaskPanel();
-    // A task's or an answer's path chosen in a file dialog, or empty; offered is the name a save
-    // suggests.
-    QString askTaskPath(const QString& title, const QString& filter, bool save,
-                        const QString& offered);
-    void updateTaskMenu();
-    void placeTaskPanel(int triesLeft);
 
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
-    // The labels' widths as laid out, which a shorter caption in another language returns to.
-    std::vector<std::pair<QLabel*, int>> designedLabelWidths;
-    QFileDialog* OpenDialog1 = nullptr;
+    std::unique_ptr<LabelFit> labels;
     std::unique_ptr<kv::Lesson> work;
+    std::unique_ptr<FileDialogs> dialogs;
+    // A child of this window.
+    WindowArranger* arranger;
+    std::unique_ptr<LanguageMenu> languageMenu;
+    std::unique_ptr<TaskActions> tasks;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
     // click on this window brings back to the front.
     std::unique_ptr<StepsWindow> stepsWindow;
-    // Where the open dialog starts: the folder of the model opened last, else the current one.
-    QString modelFolder;
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
-    // The open task's window; made when a task first opens.
-    std::unique_ptr<TaskPanel> taskPanel;
-    // Where the task dialogs start: the folder of the task opened last, else the model folder.
-    QString taskFolder;
 };
 
 class TImage;

@@ -15,10 +15,8 @@
 #include "windows/steps/PictureShow.h"
 
 #include <QDate>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIODevice>
@@ -60,12 +58,6 @@ QPushButton* button(const char* name, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     return b;
-}
-
-// The suffix a filter's pattern names: "png" for "PNG picture (*.png)".
-QString suffixOf(const QString& filter) {
-    const qsizetype dot = filter.lastIndexOf(QLatin1String("*."));
-    return filter.mid(dot + 2).chopped(1);
 }
 
 bool endsWith(const QString& path, const QString& suffix) {
@@ -131,10 +123,10 @@ private:
     QBoxLayout* row;
 };
 
-StepTools::StepTools(Lesson& lesson, PictureShow& picture, std::function<int()> selected,
-                     QWidget* parent)
-    : QWidget(parent), lesson(lesson), picture(picture), history(lesson.history()),
-      selected(std::move(selected)) {
+StepTools::StepTools(Lesson& lesson, PictureShow& picture, FileDialogs& dialogs,
+                     std::function<int()> selected, QWidget* parent)
+    : QWidget(parent), lesson(lesson), picture(picture), dialogs(dialogs),
+      history(lesson.history()), selected(std::move(selected)) {
     setObjectName(QStringLiteral("stepTools"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -369,33 +361,17 @@ QString StepTools::comparisonText(int entry, bool equalAsShown) const {
     return text;
 }
 
+// A save offers the model's name, so that the learner's files stand beside the model's.
 QString StepTools::askPath(const QString& title, const QStringList& filters, bool save) {
-    QFileDialog dialog(this, title);
-    dialog.setObjectName(QStringLiteral("stepsDialog"));
-    useOwnSettings(dialog);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffixOf(filters.front()));
     const std::string opened = lesson.openedFrom();
-    const QString modelFolder =
-        opened.empty()
-            ? QString()
-            : QFileInfo(QFile::decodeName(QByteArray::fromStdString(opened))).absolutePath();
-    dialog.setDirectory(!workFolder.isEmpty()    ? workFolder
-                        : !modelFolder.isEmpty() ? modelFolder
-                                                 : QDir::currentPath());
-    // A save offers the model's name, so that the learner's files stand beside the model's.
-    if (save && !opened.empty())
-        dialog.selectFile(
-            QFileInfo(QFile::decodeName(QByteArray::fromStdString(opened))).completeBaseName() +
-            QLatin1Char('.') + suffixOf(filters.front()));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QString path = dialog.selectedFiles().value(0);
-    workFolder = QFileInfo(path).absolutePath();
+    const QString offered =
+        save && !opened.empty()
+            ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(opened))).completeBaseName() +
+                  QLatin1Char('.') + suffixOf(filters.front())
+            : QString();
+    const QString path = dialogs.ask(*this, {FileKind::Work, title, filters, save, offered});
+    if (!path.isEmpty())
+        dialogs.remember(FileKind::Work, path);
     return path;
 }
 

@@ -17,8 +17,8 @@ struct PictureLine;
 }
 class ProductsRow;
 
+class FileDialogs;
 class PictureShow;
-class QFileDialog;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -27,9 +27,10 @@ class StepTools : public QWidget, private kv::LessonWatcher {
     Q_OBJECT
 
 public:
-    // selected gives the history entry selected in the step list, or -1.
-    StepTools(kv::Lesson& lesson, PictureShow& picture, std::function<int()> selected,
-              QWidget* parent);
+    // dialogs: where the saves and the opens ask for their files; selected gives the history
+    // entry selected in the step list, or -1.
+    StepTools(kv::Lesson& lesson, PictureShow& picture, FileDialogs& dialogs,
+              std::function<int()> selected, QWidget* parent);
     ~StepTools() override;
 
     // The selection or the history changed: what was shown for the old one ends, and so does
@@ -70,7 +71,7 @@ private:
                             const QString& kind);
     // The note under the two products for the compared entry.
     QString comparisonText(int entry, bool equalAsShown) const;
-    // A chosen path from a dialog of our own settings, or an empty text when cancelled.
+    // A path chosen in a dialog of the work's files, or an empty text when cancelled.
     QString askPath(const QString& title, const QStringList& filters, bool save);
     // The done entries since the File > Open before them; empty with no model loaded.
     std::pair<std::size_t, std::size_t> doneRange() const;
@@ -79,10 +80,8 @@ private:
 
     kv::Lesson& lesson;
     PictureShow& picture;
+    FileDialogs& dialogs;
     const kv::ModelHistory& history;
-    // Where the next dialog here starts: the folder of the last file chosen in one, else the
-    // model's.
-    QString workFolder;
     std::function<int()> selected;
     QPushButton* playButton;
     QSlider* slider;

@@ -24,7 +24,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -32,7 +31,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -44,8 +42,6 @@ namespace {
 
 constexpr int pointCount = 2 * Zobraz::SEGMENTS_PER_MODEL;
 constexpr int coordinateColumns = 9;
-// The narrowest the window's frame may be and still show a matrix of six-digit entries whole.
-constexpr int neededWidth = 416;
 // The step list's height when the window is placed, and the least it gives up to a short screen
 // for the pages' sake, in rows.
 constexpr int listHeight = 140;
@@ -171,7 +167,7 @@ StepsWindow::StepsWindow(Lesson& lesson)
       steps(new StepListModel(history, this)) {
     lesson.addWatcher(*this);
     setObjectName(QStringLiteral("StepsWindow"));
-    setMinimumWidth(neededWidth - 16);
+    setMinimumWidth(leastFrameWidth - 16);
 
     stepList = new QListView(this);
     stepList->setObjectName(QStringLiteral("stepList"));
@@ -377,41 +373,18 @@ int StepsWindow::besideSplitter() const {
     return layout()->sizeHint().height() - splitter->sizeHint().height();
 }
 
-QSize StepsWindow::wantedFrameSize(const QMargins& frame) const {
-    return {std::max(neededWidth, layout()->sizeHint().width() + frame.left() + frame.right()),
-            besideSplitter() + listHeight + splitter->handleWidth() + tabs->sizeHint().height() +
-                frame.top() + frame.bottom()};
+QSize StepsWindow::pagesSize() const {
+    return {layout()->sizeHint().width(),
+            besideSplitter() + listHeight + splitter->handleWidth() + tabs->sizeHint().height()};
 }
 
-void StepsWindow::placeBeside(QWidget& main) {
-    const QRect screen = main.screen()->availableGeometry();
-    const QRect mainFrame = main.frameGeometry();
-    // This window is not framed yet: the window manager frames it as it frames main, but may
-    // give it, resizable where main is not, a grip along its bottom edge as deep as the title.
-    QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
-    frame.setBottom(std::max(frame.bottom(), frame.top()));
-    const QSize wanted = wantedFrameSize(frame);
-    const int room = screen.width() - mainFrame.width();
-    const bool sideBySide = room >= neededWidth;
-    const int width = sideBySide ? std::min(wanted.width(), room) : neededWidth;
-    const int height = std::min(screen.height(), std::max(wanted.height(), mainFrame.height()));
-    const int top = screen.top() + std::max(0, (screen.height() - height) / 2);
-    int mainLeft = screen.right() + 1 - mainFrame.width();
-    int left = screen.left();
-    if (sideBySide) {
-        mainLeft = screen.left() + (screen.width() - mainFrame.width() - width) / 2;
-        left = mainLeft + mainFrame.width();
-    }
-    main.move(std::max(screen.left(), mainLeft), top);
-    move(left, top);
-    const int clientHeight = height - frame.top() - frame.bottom();
-    resize(width - frame.left() - frame.right(), clientHeight);
-    // On a short screen the list gives up rows, down to a few, so that the pages show whole.
+// On a short screen the list gives up rows, down to a few, so that the pages show whole.
+void StepsWindow::fitPages(int insideHeight) {
     const int leastList =
         leastListRows * (fontMetrics().lineSpacing() + 2) + 2 * stepList->frameWidth();
-    const int list =
-        std::max(std::min(listHeight, leastList), listHeight - (wanted.height() - height));
-    splitter->setSizes({list, clientHeight - besideSplitter() - list - splitter->handleWidth()});
+    const int shortfall = pagesSize().height() - insideHeight;
+    const int list = std::max(std::min(listHeight, leastList), listHeight - shortfall);
+    splitter->setSizes({list, insideHeight - besideSplitter() - list - splitter->handleWidth()});
 }
 
 int StepsWindow::selectedEntry() const {

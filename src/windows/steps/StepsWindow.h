@@ -34,11 +34,13 @@ public:
 
     // Lists the history's steps again and selects the newest done one, scrolled into view.
     void showHistory();
-    // Moves main and this window side by side, the pair centred on main's screen, where both
-    // fit; otherwise main against the screen's right edge and this window at its left, over
-    // the least of the picture and none of the side panel. As wide as its pages want, the room
-    // permitting; as tall as they want, at least as tall as main, the screen permitting.
-    void placeBeside(QWidget& main);
+    // The narrowest the window's frame may be and still show a matrix of six-digit entries whole.
+    static constexpr int leastFrameWidth = 416;
+    // The size of the window's own area that shows every page whole, the step list as tall as
+    // it is placed with; WindowArranger places the window by it.
+    QSize pagesSize() const;
+    // Shares insideHeight, the window's height as placed, between the step list and the pages.
+    void fitPages(int insideHeight);
     // The history entry selected, or -1.
     int selectedEntry() const;
     // The number (from 1) of the point whose row the Coordinates tab has selected, or 0.
@@ -90,8 +92,6 @@ private:
     QString productOfSteps(const kv::Composite& composite) const;
     // The height of what the window holds besides the step list and the pages.
     int besideSplitter() const;
-    // The window's outer size that shows every page whole, with main's frame around it.
-    QSize wantedFrameSize(const QMargins& frame) const;
 
     kv::Lesson& lesson;
     const kv::ModelHistory& history;

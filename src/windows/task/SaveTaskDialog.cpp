@@ -4,6 +4,7 @@
 
 #include "export/SaveFile.h"
 #include "platform/Exceptions.h"
+#include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
 #include "session/Lesson.h"
 #include "task/Task.h"
@@ -251,8 +252,12 @@ bool SaveTaskDialog::opensAfterSaving() const {
     return openAfter->isChecked();
 }
 
+QString taskFileFilter() {
+    return SaveTaskDialog::tr("Kvadrilon task (*.ktask)");
+}
+
 std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, int point,
-                                        const std::function<QString(const QString&)>& askPath) {
+                                        FileDialogs& dialogs) {
     Task task;
     try {
         task = lesson.workAsTask();
@@ -269,7 +274,11 @@ std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, i
     const std::optional<QByteArray> text = checkedText(task);
     if (!text)
         return std::nullopt;
-    const QString path = askPath(offeredName(source));
+    const QString path = dialogs.ask(parent, {FileKind::Task,
+                                              SaveTaskDialog::tr("Save as Task"),
+                                              {taskFileFilter()},
+                                              true,
+                                              offeredName(source)});
     if (path.isEmpty())
         return std::nullopt;
     if (!path.endsWith(taskExtension, Qt::CaseInsensitive)) {

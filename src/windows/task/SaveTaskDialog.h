@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QString>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +13,7 @@ namespace kv {
 class Lesson;
 struct Task;
 } // namespace kv
+class FileDialogs;
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
@@ -69,9 +69,12 @@ struct SavedTask {
     bool open = false;
 };
 
+// The task files' name filter, in the dialogs that open and save them.
+QString taskFileFilter();
+
 // The lesson's work as a task file: refused with a message where no model is open or no step is
-// done; otherwise the dialog, the task checked to read back, then askPath (given the name to
-// offer) for the file, which must be a .ktask file and not the file the model came from, written
-// whole. None when refused, cancelled or not written.
+// done; otherwise the dialog, the task checked to read back, then a task file dialog for the
+// file, which must be a .ktask file and not the file the model came from, written whole. None
+// when refused, cancelled or not written.
 std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const kv::Lesson& lesson, int point,
-                                        const std::function<QString(const QString&)>& askPath);
+                                        FileDialogs& dialogs);

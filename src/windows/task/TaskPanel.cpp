@@ -13,11 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <algorithm>
 #include <optional>
 
 using namespace kv;
@@ -262,23 +259,8 @@ void TaskPanel::showSaved(const QString& path) {
     say([path] { return tr("Saved the answer as %1.").arg(path); });
 }
 
-void TaskPanel::placeBelow(QWidget& main) {
-    main.move(main.frameGeometry().left(), main.screen()->availableGeometry().top());
-    followBelow(main);
-}
-
-// Below main's picture-bearing client and its lower frame edge, so that a frame not yet known
-// (whose title bar will push main's client down) covers nothing of main once it comes.
-void TaskPanel::followBelow(const QWidget& main) {
-    const QRect screen = main.screen()->availableGeometry();
-    const QMargins frame = main.windowHandle() ? main.windowHandle()->frameMargins() : QMargins();
-    const int top = main.geometry().bottom() + 1 + frame.bottom();
-    const int room = screen.bottom() + 1 - top - frame.top() - frame.bottom();
-    const int width = main.width();
-    const int wanted =
-        layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
-    move(main.frameGeometry().left(), top);
-    resize(width, std::min(wanted, room));
+int TaskPanel::wantedHeight(int width) const {
+    return layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : sizeHint().height();
 }
 
 void TaskPanel::closeEvent(QCloseEvent* event) {

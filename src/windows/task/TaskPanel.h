@@ -23,12 +23,9 @@ public:
     explicit TaskPanel(kv::Lesson& lesson);
     ~TaskPanel() override;
 
-    // Moves main to the top of its screen, keeping its left edge, and this window below it, as
-    // wide as main's frame and as tall as the room below permits; the picture and the side panel
-    // stay uncovered, and so does the Steps window beside main.
-    void placeBelow(QWidget& main);
-    // Below main where it now is, main left where it is.
-    void followBelow(const QWidget& main);
+    // The height of the window's own area that shows the task whole at width; WindowArranger
+    // places the window below the main window by it.
+    int wantedHeight(int width) const;
 
     void check();
     void hint();

@@ -1,0 +1,72 @@
+// Arrangement: the Steps window beside main, the task window below it.
+#include "windows/Arrangement.h"
+
+#include <algorithm>
+
+namespace {
+
+QMargins stepsFrame(const WindowsOnScreen& windows) {
+    if (windows.steps->frame)
+        return *windows.steps->frame;
+    QMargins guess = windows.mainFrame;
+    guess.setBottom(std::max(guess.bottom(), guess.top()));
+    return guess;
+}
+
+// Places the Steps window and main's frame beside it.
+void placeBeside(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const QSize main = windows.main.size();
+    const WindowsOnScreen::Steps& steps = *windows.steps;
+    const QMargins frame = stepsFrame(windows);
+    const QSize wanted(
+        std::max(steps.leastWidth, steps.wanted.width() + frame.left() + frame.right()),
+        steps.wanted.height() + frame.top() + frame.bottom());
+    const int room = screen.width() - main.width();
+    const bool sideBySide = room >= steps.leastWidth;
+    const int width = sideBySide ? std::min(wanted.width(), room) : steps.leastWidth;
+    const int height = std::min(screen.height(), std::max(wanted.height(), main.height()));
+    const int top = screen.top() + std::max(0, (screen.height() - height) / 2);
+    int mainLeft = screen.right() + 1 - main.width();
+    int left = screen.left();
+    if (sideBySide) {
+        mainLeft = screen.left() + (screen.width() - main.width() - width) / 2;
+        left = mainLeft + main.width();
+    }
+    placement.main = {std::max(screen.left(), mainLeft), top};
+    const QRect placed(left, top, width, height);
+    placement.steps = WindowPlace{placed, placed.marginsRemoved(frame).size()};
+}
+
+// Places the task window below main's frame where placement has put it. Its room is measured
+// below main's frame, so that a frame not known yet covers nothing of main once it comes.
+void placeBelow(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    const QRect main(placement.main, windows.main.size());
+    const int top = main.bottom() + 1;
+    const int room = screen.bottom() + 1 - top - frame.top() - frame.bottom();
+    const int width = main.width() - windows.mainFrame.left() - windows.mainFrame.right();
+    const int height = std::min(windows.task->wanted, room);
+    placement.task = WindowPlace{QRect(main.left(), top, width + frame.left() + frame.right(),
+                                       height + frame.top() + frame.bottom()),
+                                 QSize(width, height)};
+}
+
+} // namespace
+
+Placement arrange(const WindowsOnScreen& windows) {
+    Placement placement{windows.main.topLeft(), std::nullopt, std::nullopt};
+    if (windows.following) {
+        if (windows.task)
+            placeBelow(windows, placement);
+        return placement;
+    }
+    if (windows.steps)
+        placeBeside(windows, placement);
+    if (windows.task) {
+        placement.main.setY(windows.screen.top());
+        placeBelow(windows, placement);
+    }
+    return placement;
+}

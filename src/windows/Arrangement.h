@@ -1,0 +1,70 @@
+// Arrangement: where the main window, the Steps window and the task window go on a screen - plain
+// arithmetic on the screen's free area and the windows' sizes and frames, in logical pixels.
+// WindowArranger (windows/WindowArranger.h) applies it to the windows.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <optional>
+
+// The screen and the windows as the arrangement starts from them.
+struct WindowsOnScreen {
+    // The screen's available area.
+    QRect screen;
+    // The main window's frame where it lies now, and the frame's margins: none before the window
+    // manager has framed it.
+    QRect main;
+    QMargins mainFrame;
+
+    // The Steps window, to be placed beside main: the size its pages want inside its frame, the
+    // narrowest its frame may be, and the frame's margins, none before the window manager has
+    // framed it: it will be framed as main is, but may get, resizable where main is not, a grip
+    // along its bottom edge as deep as main's title.
+    struct Steps {
+        QSize wanted;
+        int leastWidth = 0;
+        std::optional<QMargins> frame;
+    };
+    std::optional<Steps> steps;
+
+    // The task window, shown: the height its texts want at main's width, and its frame's margins,
+    // none before the window manager has framed it: then main's.
+    struct Task {
+        int wanted = 0;
+        std::optional<QMargins> frame;
+    };
+    std::optional<Task> task;
+
+    // Whether main stays where its user moved it and only the task window is placed, below it;
+    // otherwise main is placed for the windows beside and below it.
+    bool following = false;
+};
+
+// Where a window's frame goes, and the size of its own area inside the frame.
+struct WindowPlace {
+    QRect frame;
+    QSize inside;
+
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// Where the windows go: main's frame's top-left corner, the other windows whole.
+struct Placement {
+    QPoint main;
+    std::optional<WindowPlace> steps;
+    std::optional<WindowPlace> task;
+
+    bool operator==(const Placement&) const = default;
+};
+
+// The Steps window beside main, the pair centred on the screen, where both fit; otherwise main
+// against the screen's right edge and the Steps window, as narrow as it may be, at the left edge,
+// over the picture's left part and none of the side panel. The Steps window is as wide as its pages
+// want, the room permitting, and as tall, at least as tall as main, the screen permitting; the
+// pair's tops meet, centred on the screen's height.
+// The task window below main, main at the screen's top (unless it is followed where it is): its
+// frame as wide as main's, as tall as its texts want and the room below main permits, and never
+// over main's frame.
+Placement arrange(const WindowsOnScreen& windows);

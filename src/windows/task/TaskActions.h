@@ -1,0 +1,70 @@
+// TaskActions: the tasks' side of the windows - the Task menu's Open Task, Save as Task, Save
+// Answer and Close Task, the task's window below the main window (made when a task first opens),
+// and Check and Hint, whose keys work from every window while a task is open. It reads the task
+// open in the lesson (session/TaskSession.h) and asks for its files through FileDialogs.
+#pragma once
+
+#include "session/Lesson.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <string>
+
+class FileDialogs;
+class QAction;
+class QWidget;
+class TaskPanel;
+class WindowArranger;
+
+class TaskActions : public QObject, private kv::LessonWatcher {
+    Q_OBJECT
+
+public:
+    // The Task menu's items.
+    struct Menu {
+        QAction* openTask;
+        QAction* saveAsTask;
+        QAction* saveAnswer;
+        QAction* closeTask;
+    };
+
+    // main: the window the dialogs and messages stand over and the Check and Hint keys belong to;
+    // menuKeys: the menu's items with keys, which work from the task's window too; selectedPoint:
+    // the number of the point Save as Task offers as the goal point, or 0.
+    TaskActions(kv::Lesson& lesson, FileDialogs& dialogs, WindowArranger& arranger, QWidget& main,
+                const Menu& menu, QList<QAction*> menuKeys, std::function<int()> selectedPoint);
+    ~TaskActions() override;
+
+    // Whether path names a task file by its extension, in any case.
+    static bool isTaskFile(const std::string& path);
+
+    // Task > Open Task…: a task file chosen and opened.
+    void openTaskClick();
+    // The task file at path (in the bytes the file system knows it by) read and opened, or refused
+    // with a message naming the file and line.
+    void openTask(const std::string& path);
+    // Task > Save as Task…: the work since the model was opened, as a task file; a task saved to
+    // be tried at once opens as Open Task opens it, read from its file.
+    void saveAsTask();
+    // Task > Save Answer…: the learner's steps since the task opened, as a steps file beside the
+    // task, named after it.
+    void saveAnswer();
+    // Task > Close Task: the task and its target end; the model stays.
+    void closeTask();
+
+private:
+    void lessonChanged(kv::LessonChange change) override;
+    void setKeys();
+    void showPanel();
+
+    kv::Lesson& lesson;
+    FileDialogs& dialogs;
+    WindowArranger& arranger;
+    QWidget& main;
+    Menu menu;
+    QList<QAction*> menuKeys;
+    std::function<int()> selectedPoint;
+    std::unique_ptr<TaskPanel> panel;
+};

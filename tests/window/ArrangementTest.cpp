@@ -1,0 +1,174 @@
+// Tests of the arrangement: where the main window, the Steps window and the task window go on
+// screens of common sizes, on plain numbers - frames as openbox draws them (a title of 20 pixels,
+// borders of 1, a grip of 5 below a resizable window), the main window's at its start-up place.
+#include "windows/Arrangement.h"
+
+#include "support/RowName.h"
+
+#include <QRect>
+#include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
+
+void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << point.x() << "," << point.y();
+}
+
+void PrintTo(const WindowPlace& place, std::ostream* out) {
+    PrintTo(place.frame, out);
+    *out << " inside " << place.inside.width() << "x" << place.inside.height();
+}
+
+namespace {
+
+const QMargins mainFrame(1, 20, 1, 1);
+const QMargins toolFrame(1, 20, 1, 5);
+// The main window's frame: its own area of 792 x 572 in mainFrame.
+const QSize mainSize(794, 593);
+// What the Steps window's pages and tools want inside its frame, and the narrowest its frame may
+// be; its frame is not known before it first shows.
+const WindowsOnScreen::Steps steps{QSize(494, 812), 416, std::nullopt};
+// A task of a few lines, shown for the first time, then once framed; and one of many lines.
+const WindowsOnScreen::Task task{66, std::nullopt};
+const WindowsOnScreen::Task framedTask{66, toolFrame};
+const WindowsOnScreen::Task longTask{150, std::nullopt};
+
+// The main window where it starts, centred for an 800 x 600 frame.
+QPoint startOf(QRect screen) {
+    return {screen.left() + (screen.width() - 800) / 2, screen.top() + (screen.height() - 600) / 2};
+}
+
+WindowsOnScreen on(QRect screen, std::optional<WindowsOnScreen::Steps> besides,
+                   std::optional<WindowsOnScreen::Task> below) {
+    WindowsOnScreen windows;
+    windows.screen = screen;
+    windows.main = QRect(startOf(screen), mainSize);
+    windows.mainFrame = mainFrame;
+    windows.steps = besides;
+    windows.task = below;
+    return windows;
+}
+
+// A Steps window's place: its frame, and inside it the frame it is guessed to get.
+WindowPlace stepsAt(QRect frame) {
+    return {frame, frame.marginsRemoved(QMargins(1, 20, 1, 20)).size()};
+}
+
+// A task window's place: its frame, and inside it main's frame, or its own when known.
+WindowPlace taskAt(QRect frame, QMargins inside = mainFrame) {
+    return {frame, frame.marginsRemoved(inside).size()};
+}
+
+struct ArrangementRow : NamedRow<ArrangementRow> {
+    WindowsOnScreen windows;
+    Placement expected;
+};
+
+class ArrangementTest : public testing::TestWithParam<ArrangementRow> {};
+
+TEST_P(ArrangementTest, PlacesTheWindows) {
+    const ArrangementRow& row = GetParam();
+    const Placement placed = arrange(row.windows);
+    EXPECT_EQ(placed.main, row.expected.main);
+    EXPECT_EQ(placed.steps, row.expected.steps);
+    EXPECT_EQ(placed.task, row.expected.task);
+}
+
+// Whatever the screen: the task window's frame lies on the screen and over none of main's.
+TEST_P(ArrangementTest, KeepsTheTaskWindowOffTheMainWindow) {
+    const ArrangementRow& row = GetParam();
+    const Placement placed = arrange(row.windows);
+    if (!placed.task)
+        return;
+    const QRect main(placed.main, row.windows.main.size());
+    EXPECT_FALSE(placed.task->frame.intersects(main));
+    EXPECT_TRUE(row.windows.screen.contains(placed.task->frame));
+    EXPECT_EQ(placed.task->frame.width(), main.width());
+}
+
+const QRect laptop(0, 0, 1280, 800);
+const QRect smallLaptop(0, 0, 1366, 768);
+const QRect desk(0, 0, 1600, 1000);
+const QRect fullHd(0, 0, 1920, 1080);
+// 1920 x 1080 at a scale of 1.5, in logical pixels.
+const QRect scaledFullHd(0, 0, 1280, 720);
+// A panel 27 pixels tall along the top of a 1920 x 1080 screen.
+const QRect underPanel(0, 27, 1920, 1053);
+const QRect oldMonitor(0, 0, 1024, 768);
+
+WindowsOnScreen followed(QRect screen, QPoint mainAt) {
+    WindowsOnScreen windows = on(screen, std::nullopt, framedTask);
+    windows.main.moveTopLeft(mainAt);
+    windows.following = true;
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ArrangementTest,
+    testing::Values(
+        ArrangementRow{"laptop_the_main_window_alone_stays_where_it_starts",
+                       on(laptop, std::nullopt, std::nullopt),
+                       {{240, 100}, std::nullopt, std::nullopt}},
+        ArrangementRow{"laptop_steps_beside_the_pair_as_wide_as_the_screen",
+                       on(laptop, steps, std::nullopt),
+                       {{0, 0}, stepsAt({794, 0, 486, 800}), std::nullopt}},
+        ArrangementRow{"laptop_task_below_main_moved_to_the_top",
+                       on(laptop, std::nullopt, task),
+                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 87})}},
+        ArrangementRow{"laptop_steps_and_task",
+                       on(laptop, steps, task),
+                       {{0, 0}, stepsAt({794, 0, 486, 800}), taskAt({0, 593, 794, 87})}},
+        ArrangementRow{"small_laptop_steps_as_wide_as_its_pages_the_pair_centred",
+                       on(smallLaptop, steps, std::nullopt),
+                       {{38, 0}, stepsAt({832, 0, 496, 768}), std::nullopt}},
+        ArrangementRow{"small_laptop_task_below_main",
+                       on(smallLaptop, std::nullopt, task),
+                       {{283, 0}, std::nullopt, taskAt({283, 593, 794, 87})}},
+        ArrangementRow{"small_laptop_steps_and_task",
+                       on(smallLaptop, steps, task),
+                       {{38, 0}, stepsAt({832, 0, 496, 768}), taskAt({38, 593, 794, 87})}},
+        ArrangementRow{"desk_steps_as_tall_as_its_pages_the_pair_centred_both_ways",
+                       on(desk, steps, std::nullopt),
+                       {{155, 74}, stepsAt({949, 74, 496, 852}), std::nullopt}},
+        ArrangementRow{"desk_steps_and_task_main_at_the_top_steps_where_it_was_centred",
+                       on(desk, steps, task),
+                       {{155, 0}, stepsAt({949, 74, 496, 852}), taskAt({155, 593, 794, 87})}},
+        ArrangementRow{"full_hd_steps_beside",
+                       on(fullHd, steps, std::nullopt),
+                       {{315, 114}, stepsAt({1109, 114, 496, 852}), std::nullopt}},
+        ArrangementRow{"full_hd_task_below_main",
+                       on(fullHd, std::nullopt, task),
+                       {{560, 0}, std::nullopt, taskAt({560, 593, 794, 87})}},
+        ArrangementRow{"full_hd_steps_and_task",
+                       on(fullHd, steps, task),
+                       {{315, 0}, stepsAt({1109, 114, 496, 852}), taskAt({315, 593, 794, 87})}},
+        ArrangementRow{"scaled_full_hd_steps_as_tall_as_the_screen",
+                       on(scaledFullHd, steps, std::nullopt),
+                       {{0, 0}, stepsAt({794, 0, 486, 720}), std::nullopt}},
+        ArrangementRow{"scaled_full_hd_steps_and_task",
+                       on(scaledFullHd, steps, task),
+                       {{0, 0}, stepsAt({794, 0, 486, 720}), taskAt({0, 593, 794, 87})}},
+        ArrangementRow{"scaled_full_hd_a_long_task_as_tall_as_the_room_below_main",
+                       on(scaledFullHd, std::nullopt, longTask),
+                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127})}},
+        ArrangementRow{"under_a_panel_main_goes_to_the_top_of_the_free_area",
+                       on(underPanel, std::nullopt, task),
+                       {{560, 27}, std::nullopt, taskAt({560, 620, 794, 87})}},
+        ArrangementRow{"narrow_screen_steps_at_the_left_edge_main_at_the_right",
+                       on(oldMonitor, steps, std::nullopt),
+                       {{230, 0}, stepsAt({0, 0, 416, 768}), std::nullopt}},
+        ArrangementRow{"a_framed_task_window_measures_its_room_with_its_own_frame",
+                       on(scaledFullHd, std::nullopt, WindowsOnScreen::Task{150, toolFrame}),
+                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127}, toolFrame)}},
+        ArrangementRow{"followed_main_stays_and_the_task_window_follows_below_it",
+                       followed(laptop, {100, 50}),
+                       {{100, 50}, std::nullopt, taskAt({100, 643, 794, 91}, toolFrame)}},
+        ArrangementRow{"followed_main_low_on_the_screen_leaves_the_task_window_the_room_left",
+                       followed(laptop, {100, 150}),
+                       {{100, 150}, std::nullopt, taskAt({100, 743, 794, 57}, toolFrame)}}),
+    rowName);
+
+} // namespace
