@@ -383,7 +383,7 @@ PictureShow& TForm1::pictureShow() {
 
 void TForm1::endShow() {
     if (shownAside)
-        shownAside->end();
+        shownAside->stopShowing();
 }
 
 void TForm1::animateNewStep() {

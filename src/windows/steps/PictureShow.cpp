@@ -28,7 +28,7 @@ PictureShow::PictureShow(TImage& picture)
     connect(&ticks, &QTimer::timeout, this, &PictureShow::tick);
     stopKey->setContext(Qt::ApplicationShortcut);
     stopKey->setEnabled(false);
-    connect(stopKey, &QShortcut::activated, this, &PictureShow::end);
+    connect(stopKey, &QShortcut::activated, this, &PictureShow::stopShowing);
 }
 
 void PictureShow::play(Frames frameAt) {
@@ -37,7 +37,7 @@ void PictureShow::play(Frames frameAt) {
     frames = std::move(frameAt);
     clock.start();
     ticks.start();
-    draw(frames(0));
+    showScene(frames(0));
     emit progressed(0);
 }
 
@@ -45,10 +45,10 @@ void PictureShow::show(Scene scene) {
     ticks.stop();
     take();
     still = scene;
-    draw(std::move(scene));
+    showScene(std::move(scene));
 }
 
-void PictureShow::end() {
+void PictureShow::stopShowing() {
     ticks.stop();
     still.reset();
     if (!taken)
@@ -65,10 +65,10 @@ const QImage& PictureShow::shownPicture() {
 
 void PictureShow::tick() {
     const double t = std::min(1.0, static_cast<double>(clock.elapsed()) / playMilliseconds);
-    draw(frames(t));
+    showScene(frames(t));
     emit progressed(t);
     if (t >= 1)
-        end();
+        stopShowing();
 }
 
 void PictureShow::take() {
@@ -77,7 +77,7 @@ void PictureShow::take() {
     stopKey->setEnabled(true);
 }
 
-void PictureShow::draw(Scene scene) {
+void PictureShow::showScene(Scene scene) {
     try {
         drawScene(picture.Canvas(), scene);
     } catch (const Exception&) {

@@ -31,7 +31,7 @@ public:
     // Draws a still scene until the show ends.
     void show(kv::Scene scene);
     // Puts the current picture back; nothing when nothing is shown.
-    void end();
+    void stopShowing();
 
     // The picture as it is on the screen, whatever is shown.
     const QImage& shownPicture();
@@ -52,7 +52,7 @@ private:
     void take();
     // A scene that cannot be drawn (a point beyond the picture's range) leaves the picture as it
     // was, as a command's redraw does.
-    void draw(kv::Scene scene);
+    void showScene(kv::Scene scene);
 
     TImage& picture;
     QTimer ticks;

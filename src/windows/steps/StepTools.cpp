@@ -60,7 +60,7 @@ QPushButton* button(const char* name, QWidget* parent) {
     return b;
 }
 
-bool endsWith(const QString& path, const QString& suffix) {
+bool hasSuffix(const QString& path, const QString& suffix) {
     return path.endsWith(suffix, Qt::CaseInsensitive);
 }
 
@@ -245,13 +245,13 @@ int StepTools::selectedStep() const {
 }
 
 void StepTools::selectionChanged() {
-    picture.end();
+    picture.stopShowing();
     say({});
 }
 
 void StepTools::play() {
     if (picture.isPlaying()) {
-        picture.end();
+        picture.stopShowing();
         return;
     }
     const int index = selectedStep();
@@ -295,7 +295,7 @@ void StepTools::showEnded() {
 
 void StepTools::compareOrder(bool on) {
     if (!on) {
-        picture.end();
+        picture.stopShowing();
         return;
     }
     const int index = selectedStep();
@@ -388,7 +388,7 @@ QString StepTools::checkedSavePath(const QString& path, const QStringList& exten
     if (path.isEmpty())
         return {};
     if (std::none_of(extensions.begin(), extensions.end(),
-                     [&](const QString& extension) { return endsWith(path, extension); })) {
+                     [&](const QString& extension) { return hasSuffix(path, extension); })) {
         reportFailure(tr("%1: %2; nothing was saved.").arg(path, kind));
         return {};
     }
@@ -410,7 +410,7 @@ void StepTools::savePicture() {
         return;
     }
     if (picture.isPlaying())
-        picture.end();
+        picture.stopShowing();
     const QString path =
         checkedSavePath(askPath(tr("Save Picture"), {pngFilter(), svgFilter()}, true),
                         {QStringLiteral(".png"), QStringLiteral(".svg")},
@@ -438,7 +438,7 @@ void StepTools::saveWorksheet() {
         reportFailure(noModel());
         return;
     }
-    picture.end();
+    picture.stopShowing();
     const QString path =
         checkedSavePath(askPath(tr("Save Worksheet"), {pdfFilter()}, true),
                         {QStringLiteral(".pdf")}, tr("the worksheet is a .pdf file"));
@@ -454,7 +454,7 @@ void StepTools::saveWorksheet() {
 }
 
 void StepTools::saveSteps() {
-    picture.end();
+    picture.stopShowing();
     const QString path =
         checkedSavePath(askPath(tr("Save Steps"), {stepsFilter()}, true),
                         {QStringLiteral(".ksteps")}, tr("the steps are a .ksteps file"));
@@ -474,7 +474,7 @@ void StepTools::saveSteps() {
 }
 
 void StepTools::openSteps() {
-    picture.end();
+    picture.stopShowing();
     const QString path = askPath(tr("Open Steps"), {stepsFilter()}, false);
     if (path.isEmpty())
         return;
