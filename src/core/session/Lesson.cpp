@@ -137,7 +137,12 @@ const TaskVerdict& Lesson::checkTask() {
 Hint Lesson::hint() {
     if (!shownTask)
         throw EInvalidOp(translate("Lesson", "no task is open"));
-    return shownTask->hint(model.points);
+    std::vector<DoneStep> done;
+    for (std::size_t i = 0; i < steps.doneCount(); ++i)
+        if (const ModelHistory::Entry& entry = steps.entries()[i];
+            entry.step.kind != StepKind::Open)
+            done.push_back({entry.before.points, entry.step});
+    return shownTask->hint(model.points, done);
 }
 
 std::optional<std::size_t> Lesson::openEntry() const {

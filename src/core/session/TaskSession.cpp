@@ -59,9 +59,17 @@ const TaskVerdict& TaskSession::check(const ModelHistory::Points& current,
     return checked.emplace(std::move(verdict));
 }
 
-Hint TaskSession::hint(const ModelHistory::Points& current) {
-    ++hints;
-    return taskHint(asked, current);
+Hint TaskSession::hint(const ModelHistory::Points& current, std::span<const DoneStep> done) {
+    Hint given;
+    if (reach)
+        given = poseHint(asked, current, *reach, done);
+    else if (checked && checked->solved)
+        given.kind = Hint::Kind::Solved;
+    else
+        given = sequenceHint(asked, hints + 1);
+    if (counts(given))
+        ++hints;
+    return given;
 }
 
 } // namespace kv

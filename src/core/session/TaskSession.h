@@ -38,8 +38,9 @@ public:
     // opened), or the typed answer.
     const TaskVerdict& check(const ModelHistory::Points& current,
                              std::span<const Step> learnerSteps);
-    // The next hint from current, counted as used.
-    Hint hint(const ModelHistory::Points& current);
+    // The next hint from current, which done (the learner's steps since the task opened) reached;
+    // counted as used where it tells something new.
+    Hint hint(const ModelHistory::Points& current, std::span<const DoneStep> done);
 
 private:
     Task asked;
