@@ -92,7 +92,7 @@ using Kind = PoseVerdict::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Rows, TaskCheckPose,
     testing::Values(PoseRow{"TheTeachersSolutionSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n",
                             Kind::Solved,
                             true,
                             12,
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"AnotherOrderReachingTheSamePoseSolves",
-                            "translate 0 -100 100\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            "translate 0 -50 100\nrotate-line 90 -150 200 420 -50 200 420\n",
                             Kind::Solved,
                             true,
                             12,
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"TheCubeTurnedOntoItselfSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
-                            "rotate-line 90 -100 100 470 -100 100 570\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n"
+                            "rotate-line 90 -100 150 470 -100 150 570\n",
                             Kind::Solved,
                             true,
                             12,
@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"TheCubeHalfTurnedOntoItselfSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
-                            "rotate 180 0 0 -100 100 470\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n"
+                            "rotate 180 0 0 -100 150 470\n",
                             Kind::Solved,
                             true,
                             12,
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"ANearMissBeyondTheToleranceMisses",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 1 -100 100\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 1 -50 100\n",
                             Kind::Missed,
                             false,
                             0,
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"HalfWayCountsTheSegmentsOnTarget",
-                            "rotate-line 90 -150 250 320 -50 250 320\n",
+                            "translate 0 -50 100\n",
                             Kind::Missed,
                             false,
-                            1,
-                            100 * std::sqrt(2.0),
+                            4,
+                            100,
                             {},
                             false},
                     PoseRow{"NoStepIsNotTriedYet", "", Kind::NotTried, false, 0, -1, {}, false},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                             false},
                     PoseRow{"AKindNotAllowedIsNamedByItsNumber",
                             "rotate-line 90 -150 250 320 -50 250 320\n"
-                            "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n",
+                            "matrix 1 0 0 0 0 1 0 -50 0 0 1 100\n",
                             Kind::Solved,
                             false,
                             12,
@@ -160,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {2},
                             false},
                     PoseRow{"MoreStepsThanAllowedAreNamed",
-                            "translate 5 0 0\ntranslate -5 0 0\ntranslate 0 -100 100\n"
-                            "translate 0 0 0\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            "translate 5 0 0\ntranslate -5 0 0\ntranslate 0 -50 100\n"
+                            "translate 0 0 0\nrotate-line 90 -150 200 420 -50 200 420\n",
                             Kind::Solved,
                             false,
                             12,
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskCheckPoseText, NamesTheBreachedKindAndTheLimit) {
     const std::vector<Step> steps =
-        stepsOf("rotate-line 90 -150 250 320 -50 250 320\nmatrix 1 0 0 0 0 1 0 -100 0 0 1 100\n"
+        stepsOf("rotate-line 90 -150 250 320 -50 250 320\nmatrix 1 0 0 0 0 1 0 -50 0 0 1 100\n"
                 "translate 0 0 0\ntranslate 0 0 0\ntranslate 0 0 0\n");
     const PoseVerdict verdict = checkPose(cubeTurn(), pointsAfter(cubeTurn(), steps), steps);
     const std::string text = poseVerdictText(verdict);
@@ -182,7 +182,7 @@ TEST(TaskCheckPoseText, NamesTheBreachedKindAndTheLimit) {
 
 TEST(TaskCheckTarget, AnAnswerToATargetTaskIsCheckedAndHintedAsAgainstItsSteps) {
     const std::string answer =
-        "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+        "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n";
     const AnswerVerdict verdict = checkAnswerText(cubeTurnByTarget(), answer);
     EXPECT_TRUE(verdict.solved);
     EXPECT_EQ(verdict.result, "Solved in 2 steps; the teacher's solution takes 2.");

@@ -17,18 +17,18 @@ const QByteArray solvedAnswer =
     "kvadrilon-steps 1\n"
     "# kvadrilon-answer hints 2 task \"cube-turn.ktask\" title \"Tip the cube over its edge\"\n"
     "rotate-line 90 -150 250 320 -50 250 320\n"
-    "translate 0 -100 100\n";
+    "translate 0 -50 100\n";
 // Another route to the same pose, turned a quarter about the cube's own axis at the end.
 const QByteArray otherRoute = "kvadrilon-steps 1\n"
-                              "translate 0 -100 100\n"
-                              "rotate-line 90 -150 150 420 -50 150 420\n"
-                              "rotate 0 0 90 -100 100 470\n";
+                              "translate 0 -50 100\n"
+                              "rotate-line 90 -150 200 420 -50 200 420\n"
+                              "rotate 0 0 90 -100 150 470\n";
 const QByteArray nearMiss = "kvadrilon-steps 1\n"
                             "rotate-line 90 -150 250 320 -50 250 320\n"
-                            "translate 1 -100 100\n";
+                            "translate 1 -50 100\n";
 const QByteArray notAllowed = "kvadrilon-steps 1\n"
                               "rotate-line 90 -150 250 320 -50 250 320\n"
-                              "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n";
+                              "matrix 1 0 0 0 0 1 0 -50 0 0 1 100\n";
 const QByteArray badStep = "kvadrilon-steps 1\n"
                            "translate 0 -100\n";
 
@@ -170,7 +170,7 @@ void CheckTest::folderAnswers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("output");
 
-    const QByteArray turn = "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+    const QByteArray turn = "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n";
     const QByteArray matrix = "# kvadrilon-answer hints 0 task \"prism-matrix.ktask\" title "
                               "\"x\"\n2 0 0 0\n0 1 0 10\n0 0 1 -20\n0 0 0 1\n";
     QTest::newRow("answers to different tasks of the folder, each against its own")
