@@ -3,7 +3,9 @@
 #include "task/Hint.h"
 
 #include "model/StepText.h"
+#include "model/StepsFile.h"
 #include "platform/Conversions.h"
+#include "platform/Lines.h"
 #include "platform/Translation.h"
 #include "task/Route.h"
 #include "task/Verdicts.h"
@@ -143,6 +145,21 @@ Hint sequenceHint(const Task& task, int step) {
         hint.pointBefore = taskPoint(before);
     }
     return hint;
+}
+
+Hint answerHint(const Task& task, std::string_view answer) {
+    if (task.goal != TaskGoal::Pose)
+        return sequenceHint(task, 1);
+    const std::vector<FileStep> read = readStepsText(answer);
+    Zobraz model = startModel(task);
+    checkReplay(model, read);
+    NoTrace trace;
+    std::vector<DoneStep> done;
+    for (const FileStep& step : read) {
+        const ModelHistory::Points before = model.points;
+        done.push_back({before, replayStep(model, step.step, trace)});
+    }
+    return poseHint(task, model.points, targetPoints(task), done);
 }
 
 bool counts(const Hint& hint) {

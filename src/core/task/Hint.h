@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -60,6 +61,11 @@ Hint poseHint(const Task& task, const ModelHistory::Points& current,
               const ModelHistory::Points& target, std::span<const DoneStep> done);
 // The hint of a goal matrix or point that shows its sequence's step step (from 1).
 Hint sequenceHint(const Task& task, int step);
+
+// The first hint the window would give the learner of a saved answer, as the batch check
+// reads it: for a goal pose from where its steps leave the model, else the sequence's first step.
+// EStepsFileError or EAnswerFileError where the answer cannot be read or its steps not done.
+Hint answerHint(const Task& task, std::string_view answer);
 
 // Whether the hint counts as one used: it tells something not yet told.
 bool counts(const Hint& hint);
