@@ -55,6 +55,10 @@
         <source>%1 cannot be made</source>
         <translation>%1 cannot be made</translation>
     </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>hint: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -71,33 +75,9 @@
 </translation>
     </message>
     <message>
-        <source>Usage: kvadrilon --check TASK [--csv] ANSWER...
-</source>
-        <translation>Usage: kvadrilon --check TASK [--csv] ANSWER...
-</translation>
-    </message>
-    <message>
         <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
 </source>
         <translation>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
-</translation>
-    </message>
-    <message>
-        <source>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
-</source>
-        <translation>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
 </translation>
     </message>
     <message>
@@ -136,28 +116,6 @@ An output is a new file or a regular one, and none of the files read.
   --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.
   MODEL                      The model file to load.
 An output is a new file or a regular one, and none of the files read.
-</translation>
-    </message>
-    <message>
-        <source>Checking answers to a task, without a window:
-  --check TASK               Checks each ANSWER against the task file TASK: a steps
-                             file, or the 16 entries (goal matrix) or 3 coordinates
-                             (goal point); one line an answer. Exit status 0 when
-                             every answer is solved, 1 when any is not.
-  --check DIR                Checks each ANSWER against the task of the folder DIR
-                             that its first comment line names, as Save Answer
-                             writes it; an answer naming none is refused.
-  --csv                      One CSV row an answer instead, after a header row.
-</source>
-        <translation>Checking answers to a task, without a window:
-  --check TASK               Checks each ANSWER against the task file TASK: a steps
-                             file, or the 16 entries (goal matrix) or 3 coordinates
-                             (goal point); one line an answer. Exit status 0 when
-                             every answer is solved, 1 when any is not.
-  --check DIR                Checks each ANSWER against the task of the folder DIR
-                             that its first comment line names, as Save Answer
-                             writes it; an answer naming none is refused.
-  --csv                      One CSV row an answer instead, after a header row.
 </translation>
     </message>
     <message>
@@ -269,10 +227,6 @@ A file may be given as a file:// URL.
         <translation>--lang is sk, en or designed</translation>
     </message>
     <message>
-        <source>give --make-tasks without --check, --csv, --replay, --picture or --worksheet</source>
-        <translation>give --make-tasks without --check, --csv, --replay, --picture or --worksheet</translation>
-    </message>
-    <message>
         <source>give --make-tasks N</source>
         <translation>give --make-tasks N</translation>
     </message>
@@ -295,6 +249,68 @@ A file may be given as a file:// URL.
     <message>
         <source>cannot open the window: %1</source>
         <translation>cannot open the window: %1</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...
+</source>
+        <translation>Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...
+</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</source>
+        <translation>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</translation>
+    </message>
+    <message>
+        <source>Checking answers to a task, without a window:
+  --check TASK               Checks each ANSWER against the task file TASK: a steps
+                             file, or the 16 entries (goal matrix) or 3 coordinates
+                             (goal point); one line an answer. Exit status 0 when
+                             every answer is solved, 1 when any is not.
+  --check DIR                Checks each ANSWER against the task of the folder DIR
+                             that its first comment line names, as Save Answer
+                             writes it; an answer naming none is refused.
+  --csv                      One CSV row an answer instead, after a header row.
+  --hint                     Adds to each answer not solved the first hint the
+                             window would give it, on the line after its own; with
+                             --csv in the columns hint and hint_steps (the steps
+                             file&apos;s lines that carry it out).
+</source>
+        <translation>Checking answers to a task, without a window:
+  --check TASK               Checks each ANSWER against the task file TASK: a steps
+                             file, or the 16 entries (goal matrix) or 3 coordinates
+                             (goal point); one line an answer. Exit status 0 when
+                             every answer is solved, 1 when any is not.
+  --check DIR                Checks each ANSWER against the task of the folder DIR
+                             that its first comment line names, as Save Answer
+                             writes it; an answer naming none is refused.
+  --csv                      One CSV row an answer instead, after a header row.
+  --hint                     Adds to each answer not solved the first hint the
+                             window would give it, on the line after its own; with
+                             --csv in the columns hint and hint_steps (the steps
+                             file&apos;s lines that carry it out).
+</translation>
+    </message>
+    <message>
+        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
+        <translation>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</translation>
+    </message>
+    <message>
+        <source>give --hint with --check</source>
+        <translation>give --hint with --check</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>%1 cannot be made</source>
         <translation>%1 sa nedá vytvoriť</translation>
     </message>
+    <message>
+        <source>hint: %1</source>
+        <translation>nápoveda: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -71,34 +75,9 @@
 </translation>
     </message>
     <message>
-        <source>Usage: kvadrilon --check TASK [--csv] ANSWER...
-</source>
-        <translation>Použitie: kvadrilon --check ÚLOHA [--csv] ODPOVEĎ...
-</translation>
-    </message>
-    <message>
         <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
 </source>
         <translation>Použitie: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds DRUH,...] [--steps K] --out PRIEČINOK MODEL
-</translation>
-    </message>
-    <message>
-        <source>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
-</source>
-        <translation>Použitie: kvadrilon [SÚBOR]
-          kvadrilon [--replay KROKY] [--picture OBR.png|OBR.svg] [--worksheet LIST.pdf]
-                    MODEL
-          kvadrilon --check ÚLOHA [--csv] ODPOVEĎ...
-          kvadrilon --make-tasks N --seed S [--goal pose|matrix|point]
-                    [--kinds DRUH,...] [--steps K] --out PRIEČINOK MODEL
-          kvadrilon --help | --version
-Učenie sa 3D afinných transformácií na drôtovom modeli.
 </translation>
     </message>
     <message>
@@ -136,30 +115,6 @@ An output is a new file or a regular one, and none of the files read.
   --worksheet LIST.pdf       Zapíše pracovný list, PDF vo formáte A4.
   MODEL                      Súbor modelu, ktorý sa načíta.
 Výstup je nový alebo obyčajný súbor a nie je žiadnym z čítaných súborov.
-</translation>
-    </message>
-    <message>
-        <source>Checking answers to a task, without a window:
-  --check TASK               Checks each ANSWER against the task file TASK: a steps
-                             file, or the 16 entries (goal matrix) or 3 coordinates
-                             (goal point); one line an answer. Exit status 0 when
-                             every answer is solved, 1 when any is not.
-  --check DIR                Checks each ANSWER against the task of the folder DIR
-                             that its first comment line names, as Save Answer
-                             writes it; an answer naming none is refused.
-  --csv                      One CSV row an answer instead, after a header row.
-</source>
-        <translation>Kontrola odpovedí na úlohu, bez okna:
-  --check ÚLOHA              Skontroluje každú ODPOVEĎ voči súboru úlohy ÚLOHA: súbor
-                             krokov, alebo 16 prvkov (cieľ matica) či 3 súradnice
-                             (cieľ bod); jeden riadok na odpoveď. Návratový kód je 0,
-                             keď je vyriešená každá odpoveď, a 1, keď niektorá nie je.
-  --check PRIEČINOK          Skontroluje každú ODPOVEĎ voči úlohe z priečinka
-                             PRIEČINOK, ktorú uvádza jej prvý riadok komentára, tak
-                             ako ho zapíše uloženie odpovede v okne; odpoveď, ktorá
-                             neuvádza žiadnu, sa odmietne.
-  --csv                      Namiesto toho jeden riadok CSV na odpoveď, za riadkom
-                             hlavičky.
 </translation>
     </message>
     <message>
@@ -273,10 +228,6 @@ Súbor možno zadať aj ako URL file://.
         <translation>--lang je sk, en alebo designed</translation>
     </message>
     <message>
-        <source>give --make-tasks without --check, --csv, --replay, --picture or --worksheet</source>
-        <translation>zadajte --make-tasks bez --check, --csv, --replay, --picture a --worksheet</translation>
-    </message>
-    <message>
         <source>give --make-tasks N</source>
         <translation>zadajte --make-tasks N</translation>
     </message>
@@ -299,6 +250,71 @@ Súbor možno zadať aj ako URL file://.
     <message>
         <source>cannot open the window: %1</source>
         <translation>okno sa nedá otvoriť: %1</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...
+</source>
+        <translation>Použitie: kvadrilon --check ÚLOHA [--csv] [--hint] ODPOVEĎ...
+</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</source>
+        <translation>Použitie: kvadrilon [SÚBOR]
+          kvadrilon [--replay KROKY] [--picture OBR.png|OBR.svg] [--worksheet LIST.pdf]
+                    MODEL
+          kvadrilon --check ÚLOHA [--csv] [--hint] ODPOVEĎ...
+          kvadrilon --make-tasks N --seed S [--goal pose|matrix|point]
+                    [--kinds DRUH,...] [--steps K] --out PRIEČINOK MODEL
+          kvadrilon --help | --version
+Učenie sa 3D afinných transformácií na drôtovom modeli.
+</translation>
+    </message>
+    <message>
+        <source>Checking answers to a task, without a window:
+  --check TASK               Checks each ANSWER against the task file TASK: a steps
+                             file, or the 16 entries (goal matrix) or 3 coordinates
+                             (goal point); one line an answer. Exit status 0 when
+                             every answer is solved, 1 when any is not.
+  --check DIR                Checks each ANSWER against the task of the folder DIR
+                             that its first comment line names, as Save Answer
+                             writes it; an answer naming none is refused.
+  --csv                      One CSV row an answer instead, after a header row.
+  --hint                     Adds to each answer not solved the first hint the
+                             window would give it, on the line after its own; with
+                             --csv in the columns hint and hint_steps (the steps
+                             file&apos;s lines that carry it out).
+</source>
+        <translation>Kontrola odpovedí na úlohu, bez okna:
+  --check ÚLOHA              Skontroluje každú ODPOVEĎ voči súboru úlohy ÚLOHA: súbor
+                             krokov, alebo 16 prvkov (cieľ matica) či 3 súradnice
+                             (cieľ bod); jeden riadok na odpoveď. Návratový kód je 0,
+                             keď je vyriešená každá odpoveď, a 1, keď niektorá nie je.
+  --check PRIEČINOK          Skontroluje každú ODPOVEĎ voči úlohe z priečinka
+                             PRIEČINOK, ktorú uvádza jej prvý riadok komentára, tak
+                             ako ho zapíše uloženie odpovede v okne; odpoveď, ktorá
+                             neuvádza žiadnu, sa odmietne.
+  --csv                      Namiesto toho jeden riadok CSV na odpoveď, za riadkom
+                             hlavičky.
+  --hint                     Ku každej nevyriešenej odpovedi pridá prvú nápovedu,
+                             ktorú by dalo okno, na riadku za jej riadkom; s --csv
+                             v stĺpcoch hint a hint_steps (riadky súboru krokov,
+                             ktoré ju vykonajú).
+</translation>
+    </message>
+    <message>
+        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
+        <translation>zadajte --make-tasks bez --check, --csv, --hint, --replay, --picture a --worksheet</translation>
+    </message>
+    <message>
+        <source>give --hint with --check</source>
+        <translation>zadajte --hint spolu s --check</translation>
     </message>
 </context>
 <context>

@@ -409,14 +409,6 @@
         <translation>Nothing is missing: the model lies on the target.</translation>
     </message>
     <message>
-        <source>No step reaches the target from here: the model has lost a dimension the target has. Undo the step that flattened it.</source>
-        <translation>No step reaches the target from here: the model has lost a dimension the target has. Undo the step that flattened it.</translation>
-    </message>
-    <message>
-        <source>Missing: Matica %1</source>
-        <translation>Missing: Matrix %1</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
         <translation>Missing: %1</translation>
     </message>
@@ -452,6 +444,52 @@
             <numerusform>%n hint used.</numerusform>
             <numerusform>%n hints used.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, then </source>
+        <translation>, then </translation>
+    </message>
+    <message>
+        <source>No step of the allowed kinds leads on from here. Undo the last step, %1; then: %2</source>
+        <translation>No step of the allowed kinds leads on from here. Undo the last step, %1; then: %2</translation>
+    </message>
+    <message>
+        <source>Step %1&apos;s matrix:
+%2
+Point %3 after the steps before it: %4</source>
+        <translation>Step %1&apos;s matrix:
+%2
+Point %3 after the steps before it: %4</translation>
+    </message>
+    <message>
+        <source>Step %1&apos;s matrix:
+%2
+The steps before it make:
+%3</source>
+        <translation>Step %1&apos;s matrix:
+%2
+The steps before it make:
+%3</translation>
+    </message>
+    <message>
+        <source>Nothing is missing: the answer is right.</source>
+        <translation>Nothing is missing: the answer is right.</translation>
+    </message>
+    <message>
+        <source>No route of typeable steps of the allowed kinds is found from here: undo back to the task&apos;s start and follow the prompt.</source>
+        <translation>No route of typeable steps of the allowed kinds is found from here: undo back to the task&apos;s start and follow the prompt.</translation>
+    </message>
+    <message>
+        <source>No more hints: every step&apos;s matrix has been shown.</source>
+        <translation>No more hints: every step&apos;s matrix has been shown.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+    <message>
+        <source>The answer&apos;s %1 is not a number.</source>
+        <translation>The answer&apos;s %1 is not a number.</translation>
     </message>
 </context>
 <context>
@@ -590,6 +628,10 @@
             <numerusform>%n number, not %1</numerusform>
             <numerusform>%n numbers, not %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the number %1 is outside its range</source>
+        <translation>the number %1 is outside its range</translation>
     </message>
 </context>
 <context>

@@ -418,14 +418,6 @@
         <translation>Nič nechýba: model leží na cieli.</translation>
     </message>
     <message>
-        <source>No step reaches the target from here: the model has lost a dimension the target has. Undo the step that flattened it.</source>
-        <translation>Odtiaľto cieľ nedosiahne žiadny krok: model stratil rozmer, ktorý cieľ má. Vráťte krok, ktorý ho sploštil.</translation>
-    </message>
-    <message>
-        <source>Missing: Matica %1</source>
-        <translation>Chýba: Matica %1</translation>
-    </message>
-    <message>
         <source>Missing: %1</source>
         <translation>Chýba: %1</translation>
     </message>
@@ -462,6 +454,52 @@
             <numerusform>Použité %n nápovedy.</numerusform>
             <numerusform>Použitých %n nápovied.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>, then </source>
+        <translation>, potom </translation>
+    </message>
+    <message>
+        <source>No step of the allowed kinds leads on from here. Undo the last step, %1; then: %2</source>
+        <translation>Odtiaľto nevedie ďalej žiadny krok povoleného druhu. Vráťte posledný krok, %1; potom: %2</translation>
+    </message>
+    <message>
+        <source>Step %1&apos;s matrix:
+%2
+Point %3 after the steps before it: %4</source>
+        <translation>Matica kroku %1:
+%2
+Bod %3 po krokoch pred ním: %4</translation>
+    </message>
+    <message>
+        <source>Step %1&apos;s matrix:
+%2
+The steps before it make:
+%3</source>
+        <translation>Matica kroku %1:
+%2
+Kroky pred ním dávajú:
+%3</translation>
+    </message>
+    <message>
+        <source>Nothing is missing: the answer is right.</source>
+        <translation>Nič nechýba: odpoveď je správna.</translation>
+    </message>
+    <message>
+        <source>No route of typeable steps of the allowed kinds is found from here: undo back to the task&apos;s start and follow the prompt.</source>
+        <translation>Odtiaľto sa nenašla cesta z krokov povolených druhov, ktoré sa dajú zadať: vráťte kroky až po začiatok úlohy a riaďte sa zadaním.</translation>
+    </message>
+    <message>
+        <source>No more hints: every step&apos;s matrix has been shown.</source>
+        <translation>Ďalšie nápovedy nie sú: matica každého kroku už bola ukázaná.</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <translation>riadok %1, stĺpec %2</translation>
+    </message>
+    <message>
+        <source>The answer&apos;s %1 is not a number.</source>
+        <translation>V odpovedi nie je číslo na mieste: %1.</translation>
     </message>
 </context>
 <context>
@@ -601,6 +639,10 @@
             <numerusform>%n čísla, nie %1</numerusform>
             <numerusform>%n čísel, nie %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the number %1 is outside its range</source>
+        <translation>číslo %1 je mimo svojho rozsahu</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
-// Tests of the task verdicts and hints: poses reached by other routes and up to the cube's
-// symmetry count, near misses and breached limits do not, each missing step is named as its kind
-// with its values, and the matrix and point answers are judged entry by entry and by distance.
+// Tests of the task verdicts: poses reached by other routes and up to the cube's symmetry count,
+// near misses and breached limits do not, and the matrix and point answers are judged entry by
+// entry and by distance.
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
+#include "support/CubeTasks.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
 #include "task/Hint.h"
@@ -45,29 +46,6 @@ Task cubeTurnByTarget(std::optional<int> teacherSteps = 2) {
     task.steps.clear();
     task.teacherSteps = teacherSteps;
     return readTaskText(taskFileText(task));
-}
-
-// The steps of a steps file's body (without its header), as the panels would do them.
-std::vector<Step> stepsOf(const std::string& body) {
-    std::vector<Step> steps;
-    for (const FileStep& step : readStepsText("kvadrilon-steps 1\n" + body))
-        steps.push_back(step.step);
-    return steps;
-}
-
-Points pointsAfter(const Task& task, const std::vector<Step>& steps) {
-    Zobraz model = startModel(task);
-    NoTrace trace;
-    for (const Step& step : steps)
-        replayStep(model, step, trace);
-    return model.points;
-}
-
-Task cubeTask(const std::string& steps) {
-    return readTaskText("kvadrilon-task 1\ntitle t\n"
-                        "model 000 100 100 110 110 010 010 000 001 101 101 111 111 011 011 001 "
-                        "000 001 100 101 110 111 010 011\ngoal pose\nsteps\n" +
-                        steps);
 }
 
 struct PoseRow : NamedRow<PoseRow> {
@@ -114,7 +92,7 @@ using Kind = PoseVerdict::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Rows, TaskCheckPose,
     testing::Values(PoseRow{"TheTeachersSolutionSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n",
                             Kind::Solved,
                             true,
                             12,
@@ -122,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"AnotherOrderReachingTheSamePoseSolves",
-                            "translate 0 -100 100\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            "translate 0 -50 100\nrotate-line 90 -150 200 420 -50 200 420\n",
                             Kind::Solved,
                             true,
                             12,
@@ -130,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"TheCubeTurnedOntoItselfSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
-                            "rotate-line 90 -100 100 470 -100 100 570\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n"
+                            "rotate-line 90 -100 150 470 -100 150 570\n",
                             Kind::Solved,
                             true,
                             12,
@@ -139,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"TheCubeHalfTurnedOntoItselfSolves",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n"
-                            "rotate 180 0 0 -100 100 470\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n"
+                            "rotate 180 0 0 -100 150 470\n",
                             Kind::Solved,
                             true,
                             12,
@@ -148,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"ANearMissBeyondTheToleranceMisses",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 1 -100 100\n",
+                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 1 -50 100\n",
                             Kind::Missed,
                             false,
                             0,
@@ -156,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                             {},
                             false},
                     PoseRow{"HalfWayCountsTheSegmentsOnTarget",
-                            "rotate-line 90 -150 250 320 -50 250 320\n",
+                            "translate 0 -50 100\n",
                             Kind::Missed,
                             false,
-                            1,
-                            100 * std::sqrt(2.0),
+                            4,
+                            100,
                             {},
                             false},
                     PoseRow{"NoStepIsNotTriedYet", "", Kind::NotTried, false, 0, -1, {}, false},
@@ -174,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                             false},
                     PoseRow{"AKindNotAllowedIsNamedByItsNumber",
                             "rotate-line 90 -150 250 320 -50 250 320\n"
-                            "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n",
+                            "matrix 1 0 0 0 0 1 0 -50 0 0 1 100\n",
                             Kind::Solved,
                             false,
                             12,
@@ -182,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {2},
                             false},
                     PoseRow{"MoreStepsThanAllowedAreNamed",
-                            "translate 5 0 0\ntranslate -5 0 0\ntranslate 0 -100 100\n"
-                            "translate 0 0 0\nrotate-line 90 -150 150 420 -50 150 420\n",
+                            "translate 5 0 0\ntranslate -5 0 0\ntranslate 0 -50 100\n"
+                            "translate 0 0 0\nrotate-line 90 -150 200 420 -50 200 420\n",
                             Kind::Solved,
                             false,
                             12,
@@ -194,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskCheckPoseText, NamesTheBreachedKindAndTheLimit) {
     const std::vector<Step> steps =
-        stepsOf("rotate-line 90 -150 250 320 -50 250 320\nmatrix 1 0 0 0 0 1 0 -100 0 0 1 100\n"
+        stepsOf("rotate-line 90 -150 250 320 -50 250 320\nmatrix 1 0 0 0 0 1 0 -50 0 0 1 100\n"
                 "translate 0 0 0\ntranslate 0 0 0\ntranslate 0 0 0\n");
     const PoseVerdict verdict = checkPose(cubeTurn(), pointsAfter(cubeTurn(), steps), steps);
     const std::string text = poseVerdictText(verdict);
@@ -202,110 +180,18 @@ TEST(TaskCheckPoseText, NamesTheBreachedKindAndTheLimit) {
     EXPECT_NE(text.find("at most 4 steps"), std::string::npos) << text;
 }
 
-struct HintRow : NamedRow<HintRow> {
-    // The steps from the start to the current points, and from the start to the target.
-    std::string toCurrent;
-    std::string toTarget;
-    StepKind kind;
-    std::vector<double> values;
-};
-
-class TaskCheckHint : public testing::TestWithParam<HintRow> {};
-
-TEST_P(TaskCheckHint, NamesTheMissingStepInThePanelsTerms) {
-    const HintRow& row = GetParam();
-    const Task task = cubeTask(row.toTarget);
-    const Points current = pointsAfter(task, stepsOf(row.toCurrent));
-    const Hint hint = hintToward(current, targetPoints(task));
-    EXPECT_FALSE(hint.none);
-    EXPECT_TRUE(hint.reaches);
-    ASSERT_EQ(hint.step.kind, row.kind) << hintText(hint);
-    for (std::size_t i = 0; i < row.values.size(); ++i)
-        EXPECT_NEAR(hint.step.values[i], row.values[i], 1e-3) << "value " << i;
-    // Following the hint lands on the target.
-    const Eigen::Matrix4d m = stepMatrix(hint.step);
-    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
-        const Eigen::Vector3d moved = applied(m, current[i]);
-        const Point3D target = targetPoints(task)[i];
-        EXPECT_NEAR(moved.x(), target.x, 1e-3);
-        EXPECT_NEAR(moved.y(), target.y, 1e-3);
-        EXPECT_NEAR(moved.z(), target.z, 1e-3);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TaskCheckHint,
-    testing::Values(HintRow{"ATranslationByItsOffsets",
-                            "",
-                            "translate 30 -20 10\n",
-                            StepKind::Translate,
-                            {30, -20, 10}},
-                    HintRow{"ARotationAboutItsLineNearestTheCentre",
-                            "",
-                            "rotate-line 90 -150 250 320 -50 250 320\n",
-                            StepKind::RotateLine,
-                            {90, -100, 250, 320, 0, 250, 320}},
-                    HintRow{"TwoStepsThatMakeOneRotation",
-                            "",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
-                            StepKind::RotateLine,
-                            {90, -100, 150, 320, 0, 150, 320}},
-                    HintRow{"ARotationFromWhereTheLearnerStands",
-                            "translate 0 -100 100\n",
-                            "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n",
-                            StepKind::RotateLine,
-                            {90, -100, 150, 420, 0, 150, 420}},
-                    HintRow{"AScalingAboutItsCentre",
-                            "",
-                            "scale 2 1 0.5 -100 300 370\n",
-                            StepKind::Scale,
-                            {2, 1, 0.5, -100, 300, 370}},
-                    HintRow{"AScalingByZeroIsAScalingStill",
-                            "",
-                            "scale 0 1 1 -7 0 0\n",
-                            StepKind::Scale,
-                            {0, 1, 1, -7, 300, 370}},
-                    HintRow{"AScrewIsAMatrix",
-                            "",
-                            "rotate-line 90 0 0 0 0 0 100\ntranslate 0 0 50\n",
-                            StepKind::Matrix,
-                            {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 50}},
-                    HintRow{"AShearIsAMatrix",
-                            "",
-                            "matrix 1 0.5 0 0 0 1 0 0 0 0 1 0\n",
-                            StepKind::Matrix,
-                            {1, 0.5, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0}}),
-    rowName);
-
-TEST(TaskCheckHintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissing) {
-    const Task task = cubeTask("translate 0 0 100\n");
-    const Points current =
-        pointsAfter(task, stepsOf("translate 0 0 100\nrotate-line 90 -100 300 470 -100 300 570\n"));
-    const Hint hint = hintToward(current, targetPoints(task));
-    EXPECT_TRUE(hint.none);
-    EXPECT_EQ(hintText(hint), "Nothing is missing: the model lies on the target.");
-}
-
-TEST(TaskCheckHintEdge, AModelCollapsedToAPointCannotReachTheTarget) {
-    const Task task = cubeTask("translate 0 0 100\n");
-    const Points current = pointsAfter(task, stepsOf("scale 0 0 0 -100 300 370\n"));
-    const Hint hint = hintToward(current, targetPoints(task));
-    EXPECT_FALSE(hint.none);
-    EXPECT_FALSE(hint.reaches);
-    EXPECT_TRUE(hint.map.allFinite());
-}
-
 TEST(TaskCheckTarget, AnAnswerToATargetTaskIsCheckedAndHintedAsAgainstItsSteps) {
     const std::string answer =
-        "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+        "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n";
     const AnswerVerdict verdict = checkAnswerText(cubeTurnByTarget(), answer);
     EXPECT_TRUE(verdict.solved);
     EXPECT_EQ(verdict.result, "Solved in 2 steps; the teacher's solution takes 2.");
     EXPECT_EQ(checkAnswerText(cubeTurnByTarget(std::nullopt), answer).result, "Solved in 2 steps.");
-    const Hint hint = hintToward(startPoints(cubeTurnByTarget()), targetPoints(cubeTurnByTarget()));
-    EXPECT_EQ(hintText(hint),
-              hintText(hintToward(startPoints(cubeTurn()), targetPoints(cubeTurn()))));
-    EXPECT_FALSE(hint.none);
+    const Task byTarget = cubeTurnByTarget();
+    const Hint hint = poseHint(byTarget, startPoints(byTarget), targetPoints(byTarget), {});
+    EXPECT_EQ(hintText(hint), hintText(poseHint(cubeTurn(), startPoints(cubeTurn()),
+                                                targetPoints(cubeTurn()), {})));
+    EXPECT_EQ(hint.kind, Hint::Kind::Route);
 }
 
 TEST(TaskCheckMatrix, MarksEachWrongEntryWithinItsRelativeTolerance) {

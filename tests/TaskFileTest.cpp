@@ -1,13 +1,14 @@
 // Tests of the task file: every example reads and is solvable by its own steps, the writer's text
 // reads back the same task, a bad line refuses the file naming the line, and the answer files'
 // header and numbers read back as written.
+#include "task/TaskFile.h"
+
 #include "model/Zobraz.h"
 #include "platform/Exceptions.h"
 #include "support/ExamplePath.h"
 #include "support/RowName.h"
 #include "task/AnswerFile.h"
 #include "task/Task.h"
-#include "task/TaskFile.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -177,6 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"ATargetWithADecimalComma",
                targetTaskWith("").replace(targetTaskWith("").find(" -149 "), 6, " -149,5 "), 5,
                "the target's \"-149,5\" is not a number with a full stop"},
+        BadRow{"ATargetOneNumberShort",
+               targetTaskWith("").replace(targetTaskWith("").rfind(' '), std::string::npos, "\n"),
+               5, "the target takes 72 numbers, x, y and z of 24 points, not 71"},
+        BadRow{"ATargetOneNumberOver",
+               targetTaskWith("").replace(targetTaskWith("").rfind('\n'), 1, " 5\n"), 5,
+               "the target takes 72 numbers, x, y and z of 24 points, not 73"},
         BadRow{"ATargetForAMatrixGoal", targetTaskWith("", "goal matrix\n"), 5,
                "a target is for goal pose; goal matrix and point ask about steps"},
         BadRow{"TeacherStepsForAPointGoal",

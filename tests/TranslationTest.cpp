@@ -13,8 +13,8 @@
 #include "support/RowName.h"
 #include "task/Task.h"
 #include "task/TaskFile.h"
-#include "task/Verdicts.h"
 #include "task/TaskMaker.h"
+#include "task/Verdicts.h"
 
 #include <functional>
 #include <gtest/gtest.h>

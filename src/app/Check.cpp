@@ -3,10 +3,12 @@
 #include "app/Check.h"
 
 #include "app/Batch.h"
+#include "model/StepsFile.h"
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/RegularFileStream.h"
 #include "task/AnswerFile.h"
+#include "task/Hint.h"
 #include "task/TaskFile.h"
 #include "task/Verdicts.h"
 
@@ -45,6 +47,27 @@ Task taskOf(const QByteArray& path) {
     }
 }
 
+// A file's name as a line and a cell show it, so that no name breaks a line or a row and every
+// line and row is UTF-8: a line end or tab as \n or \t, another control character as \xHH, and
+// in a name that is no UTF-8 every byte beyond ASCII as \xHH.
+std::string shownName(const std::string& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    const bool utf8 = QString::fromUtf8(bytes).toUtf8() == bytes;
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (byte < 0x20 || byte == 0x7F || (byte >= 0x80 && !utf8))
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0')).toStdString();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 // A field of a CSV row, quoted where it holds a comma, a quote or a line end (RFC 4180).
 std::string csvField(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -68,18 +91,46 @@ std::string csvRow(std::initializer_list<std::string> fields) {
 }
 
 // FILE: RESULT (steps: S, hints: H), the steps for a pose answer only.
-std::string answerLine(const QByteArray& path, const AnswerVerdict& verdict) {
+std::string answerLine(const std::string& name, const AnswerVerdict& verdict) {
     const std::string hints =
         verdict.hints ? std::to_string(*verdict.hints)
                       : QCoreApplication::translate("Batch", "not recorded").toStdString();
     if (verdict.steps)
-        return filledIn(
-                   QCoreApplication::translate("Batch", "%1: %2 (steps: %3, hints: %4)"),
-                   {path.toStdString(), verdict.result, std::to_string(*verdict.steps), hints}) +
+        return filledIn(QCoreApplication::translate("Batch", "%1: %2 (steps: %3, hints: %4)"),
+                        {name, verdict.result, std::to_string(*verdict.steps), hints}) +
                "\n";
     return filledIn(QCoreApplication::translate("Batch", "%1: %2 (hints: %3)"),
-                    {path.toStdString(), verdict.result, hints}) +
+                    {name, verdict.result, hints}) +
            "\n";
+}
+
+// The hint of an answer not solved, as the window words it, and the steps file's lines that carry
+// it out; none for an answer solved or refused.
+struct AnswerHint {
+    std::string text;
+    std::string steps;
+};
+
+std::optional<AnswerHint> hintFor(const Task& task, const std::string& answer,
+                                  const AnswerVerdict& verdict) {
+    if (verdict.solved || verdict.refused)
+        return std::nullopt;
+    const Hint hint = answerHint(task, answer);
+    const std::string file = stepsFileText(hint.route);
+    std::string steps = file.substr(file.find('\n') + 1);
+    if (!steps.empty())
+        steps.pop_back();
+    return AnswerHint{hintText(hint), steps};
+}
+
+// The hint on the line after the verdict's, each of its lines indented.
+std::string hintLines(const AnswerHint& hint) {
+    std::string text = "  " + QCoreApplication::translate("Batch", "hint: %1")
+                                  .arg(QString::fromStdString(hint.text))
+                                  .toStdString();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 3))
+        text.insert(at + 1, "  ");
+    return text + "\n";
 }
 
 void print(const std::string& text) {
@@ -99,6 +150,10 @@ public:
         if (!folder)
             single = taskOf(path);
     }
+
+    // The task's path for the row of an answer that cannot be read: the one task given, or none
+    // of a folder's.
+    std::string onlyTask() const { return folder ? std::string() : path.toStdString(); }
 
     // The task for the answer's text and the task's path for the row; none with the verdict's
     // refusal when the answer names none the folder holds.
@@ -168,17 +223,23 @@ int runCheck(const char* program, const CheckRequest& request, Language language
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
         TaskSource source(request.task);
-        if (request.csv)
+        if (request.csv && request.hint)
+            print(csvRow(
+                {"file", "task", "solved", "steps", "hints", "result", "hint", "hint_steps"}));
+        else if (request.csv)
             print(csvRow({"file", "task", "solved", "steps", "hints", "result"}));
         bool allSolved = true;
         for (const QByteArray& answer : request.answers) {
             AnswerVerdict verdict;
-            std::string taskPath;
+            std::string taskPath = source.onlyTask();
+            std::optional<AnswerHint> hint;
             try {
                 const std::string text = textOf(answer);
                 if (const auto task = source.taskFor(text, verdict)) {
                     verdict = checkAnswerText(*task->first, text);
                     taskPath = task->second;
+                    if (request.hint)
+                        hint = hintFor(*task->first, text, verdict);
                 }
             } catch (const Failure&) {
                 verdict.refused = true;
@@ -187,10 +248,16 @@ int runCheck(const char* program, const CheckRequest& request, Language language
             }
             allSolved = allSolved && verdict.solved;
             const std::string hints = verdict.hints ? std::to_string(*verdict.hints) : "";
-            print(request.csv
-                      ? csvRow({answer.toStdString(), taskPath, verdict.solved ? "yes" : "no",
-                                countOf(verdict.steps), hints, verdict.result})
-                      : answerLine(answer, verdict));
+            const std::string name = shownName(answer.toStdString());
+            if (request.csv && request.hint)
+                print(csvRow({name, shownName(taskPath), verdict.solved ? "yes" : "no",
+                              countOf(verdict.steps), hints, verdict.result, hint ? hint->text : "",
+                              hint ? hint->steps : ""}));
+            else if (request.csv)
+                print(csvRow({name, shownName(taskPath), verdict.solved ? "yes" : "no",
+                              countOf(verdict.steps), hints, verdict.result}));
+            else
+                print(answerLine(name, verdict) + (hint ? hintLines(*hint) : ""));
         }
         std::fflush(stdout);
         return allSolved ? 0 : 1;

@@ -7,12 +7,14 @@
 #include <QByteArray>
 #include <vector>
 
-// kvadrilon --check TASK [--csv] ANSWER...: the task (a task file, or a folder of them as
-// --make-tasks writes it) and the answers, each path the bytes given.
+// kvadrilon --check TASK [--csv] [--hint] ANSWER...: the task (a task file, or a folder of them
+// as --make-tasks writes it) and the answers, each path the bytes given.
 struct CheckRequest {
     QByteArray task;
     std::vector<QByteArray> answers;
     bool csv = false;
+    // Each answer not solved gets the first hint the window would give it.
+    bool hint = false;
 };
 
 // Checks each answer against the task as the window's Check does, one line an answer on standard

@@ -39,7 +39,7 @@ QString replayUsage() {
 }
 
 QString checkUsage() {
-    return CommandLine::tr("Usage: kvadrilon --check TASK [--csv] ANSWER...\n");
+    return CommandLine::tr("Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...\n");
 }
 
 QString makeUsage() {
@@ -52,7 +52,7 @@ const char* const synopsisHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Usage: kvadrilon [FILE]\n"
     "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
-    "       kvadrilon --check TASK [--csv] ANSWER...\n"
+    "       kvadrilon --check TASK [--csv] [--hint] ANSWER...\n"
     "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]\n"
     "                 [--steps K] --out DIR MODEL\n"
     "       kvadrilon --help | --version\n"
@@ -83,7 +83,11 @@ const char* const checkOptionsHelp = QT_TRANSLATE_NOOP(
     "  --check DIR                Checks each ANSWER against the task of the folder DIR\n"
     "                             that its first comment line names, as Save Answer\n"
     "                             writes it; an answer naming none is refused.\n"
-    "  --csv                      One CSV row an answer instead, after a header row.\n");
+    "  --csv                      One CSV row an answer instead, after a header row.\n"
+    "  --hint                     Adds to each answer not solved the first hint the\n"
+    "                             window would give it, on the line after its own; with\n"
+    "                             --csv in the columns hint and hint_steps (the steps\n"
+    "                             file's lines that carry it out).\n");
 const char* const makeOptionsHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Making tasks for a class, without a window:\n"
@@ -197,7 +201,7 @@ bool mentions(const QStringList& arguments, std::initializer_list<const char*> o
 QString usageFor(const QStringList& arguments) {
     if (mentions(arguments, {"--make-tasks", "--seed", "--goal", "--kinds", "--steps", "--out"}))
         return makeUsage();
-    if (mentions(arguments, {"--check", "--csv"}))
+    if (mentions(arguments, {"--check", "--csv", "--hint"}))
         return checkUsage();
     if (mentions(arguments, {"--replay", "--picture", "--worksheet"}))
         return replayUsage();
@@ -237,14 +241,24 @@ Run replayCommandLine(const QCommandLineParser& parser,
     return request;
 }
 
+// How often a flag is given: a flag has no values to count.
+qsizetype timesGiven(const QCommandLineParser& parser, const QCommandLineOption& flag) {
+    return parser.optionNames().count(flag.names().front());
+}
+
 Run checkCommandLine(const QCommandLineParser& parser, const QCommandLineOption& check,
-                     const QCommandLineOption& csv) {
+                     const QCommandLineOption& csv, const QCommandLineOption& hint) {
     if (parser.values(check).size() > 1)
         return usageError(CommandLine::tr("give --check once"), checkUsage());
+    for (const QCommandLineOption* flag : {&csv, &hint})
+        if (timesGiven(parser, *flag) > 1)
+            return usageError(CommandLine::tr("give --%1 once").arg(flag->names().front()),
+                              checkUsage());
     const QStringList answers = parser.positionalArguments();
     if (answers.isEmpty())
         return usageError(CommandLine::tr("give one answer file or more"), checkUsage());
-    CheckRequest request{localPath(argumentBytes(parser.value(check))), {}, parser.isSet(csv)};
+    CheckRequest request{
+        localPath(argumentBytes(parser.value(check))), {}, parser.isSet(csv), parser.isSet(hint)};
     for (const QString& answer : answers)
         request.answers.push_back(localPath(argumentBytes(answer)));
     return request;
@@ -365,6 +379,7 @@ struct Options {
         QCommandLineOption(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"))};
     QCommandLineOption check{QStringLiteral("check"), {}, QStringLiteral("TASK")};
     QCommandLineOption csv{QStringLiteral("csv")};
+    QCommandLineOption hint{QStringLiteral("hint")};
     MakeOptions make;
 };
 
@@ -388,10 +403,10 @@ Run workOf(const QCommandLineParser& parser, bool parsed, const Options& options
     const bool makeSet = std::ranges::any_of(
         make.all(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
     const bool checkSet = parser.isSet(options.check);
-    const bool csvSet = parser.isSet(options.csv);
-    if (makeSet && (batchSet || checkSet || csvSet))
-        return usageError(CommandLine::tr("give --make-tasks without --check, --csv, --replay, "
-                                          "--picture or --worksheet"),
+    const bool checkFlagSet = parser.isSet(options.csv) || parser.isSet(options.hint);
+    if (makeSet && (batchSet || checkSet || checkFlagSet))
+        return usageError(CommandLine::tr("give --make-tasks without --check, --csv, --hint, "
+                                          "--replay, --picture or --worksheet"),
                           makeUsage());
     if (makeSet && !parser.isSet(make.count))
         return usageError(CommandLine::tr("give --make-tasks N"), makeUsage());
@@ -402,9 +417,11 @@ Run workOf(const QCommandLineParser& parser, bool parsed, const Options& options
             CommandLine::tr("give --check without --replay, --picture or --worksheet"),
             checkUsage());
     if (checkSet)
-        return checkCommandLine(parser, options.check, options.csv);
-    if (csvSet)
+        return checkCommandLine(parser, options.check, options.csv, options.hint);
+    if (parser.isSet(options.csv))
         return usageError(CommandLine::tr("give --csv with --check"), checkUsage());
+    if (parser.isSet(options.hint))
+        return usageError(CommandLine::tr("give --hint with --check"), checkUsage());
     if (batchSet)
         return replayCommandLine(parser, options.batch);
     const QStringList files = parser.positionalArguments();
@@ -430,8 +447,8 @@ Parsed::Parsed(const QList<QByteArray>& bytes) {
         arguments << argumentText(argument);
     const MakeOptions& make = options.make;
     parser.addOptions({options.help, options.version, options.lang, options.batch[0],
-                       options.batch[1], options.batch[2], options.check, options.csv, make.count,
-                       make.seed, make.goal, make.kinds, make.steps, make.out});
+                       options.batch[1], options.batch[2], options.check, options.csv, options.hint,
+                       make.count, make.seed, make.goal, make.kinds, make.steps, make.out});
     parsed = parser.parse(arguments);
 }
 

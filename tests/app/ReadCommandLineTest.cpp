@@ -49,7 +49,7 @@ std::string described(const CheckRequest& request) {
     std::string line = "check " + text(request.task) + " answers=";
     for (const QByteArray& answer : request.answers)
         line += text(answer) + (&answer == &request.answers.back() ? "" : ",");
-    return line + (request.csv ? " csv" : "");
+    return line + (request.csv ? " csv" : "") + (request.hint ? " hint" : "");
 }
 
 std::string described(const MakeTasksRequest& request) {
@@ -83,7 +83,7 @@ std::string folder() {
 const std::string windowUsage = "Usage: kvadrilon [--help] [--version] [FILE]\n";
 const std::string replayUsage = "Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] "
                                 "[--worksheet OUT.pdf] MODEL\n";
-const std::string checkUsage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
+const std::string checkUsage = "Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...\n";
 const std::string makeUsage = "Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] "
                               "[--kinds KIND,...] [--steps K] --out DIR MODEL\n";
 
@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RunRow{"AnswersInTheOrderGivenAsCsv",
                            {"--check", "tasks", "--csv", "b.ksteps", "a.ksteps"},
                            "check tasks answers=b.ksteps,a.ksteps csv"},
+                    RunRow{"CheckWithHints",
+                           {"--check", "t.ktask", "--hint", "--csv", "a.ksteps"},
+                           "check t.ktask answers=a.ksteps csv hint"},
                     RunRow{"UrlsAndBytesNameTheirFiles",
                            {"--check", "file:///tmp/t%20x.ktask", "odpove\xef.ksteps"},
                            "check /tmp/t x.ktask answers=odpove\xef.ksteps"}),
@@ -295,23 +298,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    checkUsage)},
                     RunRow{"CsvWithoutCheck",
                            {"--csv", "a.ksteps"},
-                           mistake("give --csv with --check", checkUsage)}),
+                           mistake("give --csv with --check", checkUsage)},
+                    RunRow{"HintWithoutCheck",
+                           {"--hint", "a.ksteps"},
+                           mistake("give --hint with --check", checkUsage)},
+                    RunRow{"CsvTwice",
+                           {"--check", "t", "--csv", "--csv", "a"},
+                           mistake("give --csv once", checkUsage)},
+                    RunRow{"HintTwice",
+                           {"--check", "t", "--hint", "--hint", "a"},
+                           mistake("give --hint once", checkUsage)}),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     MakeTasksMistakes, ReadCommandLineTest,
     testing::Values(
         RunRow{"MakeTasksWithCheck", making({"--check", "t"}),
-               mistake("give --make-tasks without --check, --csv, --replay, --picture or "
-                       "--worksheet",
+               mistake("give --make-tasks without --check, --csv, --hint, --replay, --picture "
+                       "or --worksheet",
                        makeUsage)},
         RunRow{"MakeTasksWithCsv", making({"--csv"}),
-               mistake("give --make-tasks without --check, --csv, --replay, --picture or "
-                       "--worksheet",
+               mistake("give --make-tasks without --check, --csv, --hint, --replay, --picture "
+                       "or --worksheet",
                        makeUsage)},
         RunRow{"MakeTasksWithAPicture", making({"--picture", "p.png"}),
-               mistake("give --make-tasks without --check, --csv, --replay, --picture or "
-                       "--worksheet",
+               mistake("give --make-tasks without --check, --csv, --hint, --replay, --picture "
+                       "or --worksheet",
                        makeUsage)},
         RunRow{"ASeedWithoutMakeTasks",
                {"--seed", "1", "--out", "d", "m.asc"},

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 
 namespace {
 
@@ -17,18 +18,18 @@ const QByteArray solvedAnswer =
     "kvadrilon-steps 1\n"
     "# kvadrilon-answer hints 2 task \"cube-turn.ktask\" title \"Tip the cube over its edge\"\n"
     "rotate-line 90 -150 250 320 -50 250 320\n"
-    "translate 0 -100 100\n";
+    "translate 0 -50 100\n";
 // Another route to the same pose, turned a quarter about the cube's own axis at the end.
 const QByteArray otherRoute = "kvadrilon-steps 1\n"
-                              "translate 0 -100 100\n"
-                              "rotate-line 90 -150 150 420 -50 150 420\n"
-                              "rotate 0 0 90 -100 100 470\n";
+                              "translate 0 -50 100\n"
+                              "rotate-line 90 -150 200 420 -50 200 420\n"
+                              "rotate 0 0 90 -100 150 470\n";
 const QByteArray nearMiss = "kvadrilon-steps 1\n"
                             "rotate-line 90 -150 250 320 -50 250 320\n"
-                            "translate 1 -100 100\n";
+                            "translate 1 -50 100\n";
 const QByteArray notAllowed = "kvadrilon-steps 1\n"
                               "rotate-line 90 -150 250 320 -50 250 320\n"
-                              "matrix 1 0 0 0 0 1 0 -100 0 0 1 100\n";
+                              "matrix 1 0 0 0 0 1 0 -50 0 0 1 100\n";
 const QByteArray badStep = "kvadrilon-steps 1\n"
                            "translate 0 -100\n";
 
@@ -52,6 +53,8 @@ private slots:
     void refusals();
     void folderAnswers_data();
     void folderAnswers();
+    void namesAreWrittenEscaped_data();
+    void namesAreWrittenEscaped();
 };
 
 void CheckTest::answers_data() {
@@ -102,6 +105,49 @@ void CheckTest::answers_data() {
         << QStringList{"right.txt", "far.txt"} << 1
         << QByteArray("right.txt: Solved: the point is right. (hints: not recorded)\n"
                       "far.txt: Not right: the point is 5 away. (hints: not recorded)\n");
+    QTest::newRow("a number beyond the double range is refused as out of range")
+        << "pyramid-point.ktask" << Files{{"huge.txt", "1e400 50 320\n"}} << QStringList{"huge.txt"}
+        << 1
+        << QByteArray("huge.txt: refused: line 1: the number \"1e400\" is outside its range "
+                      "(hints: not recorded)\n");
+    QTest::newRow("an answer that cannot be read names its task in its row")
+        << "cube-turn.ktask" << Files{} << QStringList{"--csv", "gone.ksteps"} << 1
+        << QByteArray("file,task,solved,steps,hints,result\r\n"
+                      "gone.ksteps,TASK,no,,,refused: not available\r\n");
+    QTest::newRow("--hint adds the window's first hint to each answer not solved")
+        << "cube-turn.ktask"
+        << Files{{"anna.ksteps", solvedAnswer},
+                 {"ben.ksteps", "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\n"},
+                 {"cyril.ksteps", "kvadrilon-steps 1\nscale 2 2 2 -100 300 370\n"}}
+        << QStringList{"--hint", "anna.ksteps", "ben.ksteps", "cyril.ksteps"} << 1
+        << QByteArray("anna.ksteps: Solved in 2 steps; the teacher's solution takes 2. "
+                      "(steps: 2, hints: 2)\n"
+                      "ben.ksteps: 0 of 12 segments lie on the target; the farthest point is "
+                      "111.803 away. (steps: 1, hints: not recorded)\n"
+                      "  hint: Missing: Posúvanie (0, -50, 100)\n"
+                      "cyril.ksteps: 0 of 12 segments lie on the target; the farthest point is "
+                      "187.083 away. Step 1 is Škálovanie, which the task does not allow. "
+                      "(steps: 1, hints: not recorded)\n"
+                      "  hint: No step of the allowed kinds leads on from here. Undo the last "
+                      "step, Škálovanie (2, 2, 2) about (-100, 300, 370); then: Otočenie okolo "
+                      "priamky 90° about (-100, 175, 345)→(0, 175, 345)\n");
+    QTest::newRow("--hint --csv adds the hint and the steps that carry it out")
+        << "cube-turn.ktask"
+        << Files{{"ben.ksteps", "kvadrilon-steps 1\nrotate-line 90 -150 250 320 -50 250 320\n"}}
+        << QStringList{"--hint", "--csv", "ben.ksteps"} << 1
+        << QByteArray("file,task,solved,steps,hints,result,hint,hint_steps\r\n"
+                      "ben.ksteps,TASK,no,1,,0 of 12 segments lie on the target; the farthest "
+                      "point is 111.803 away.,\"Missing: Posúvanie (0, -50, 100)\",translate 0 "
+                      "-50 100\r\n");
+    QTest::newRow("--hint on a matrix answer gives the first step's matrix")
+        << "prism-matrix.ktask" << Files{{"wrong.txt", "2 0 0 0 0 1 0 -10 0 0 1 20 0 0 0 1\n"}}
+        << QStringList{"--hint", "wrong.txt"} << 1
+        << QByteArray("wrong.txt: 14 of 16 entries are right. (hints: not recorded)\n"
+                      "  hint: The first step's matrix:\n"
+                      "  2   0   0   0\n"
+                      "  0   1   0   0\n"
+                      "  0   0   1   0\n"
+                      "  0   0   0   1\n");
 }
 
 void CheckTest::answers() {
@@ -128,12 +174,21 @@ void CheckTest::refusals_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("errors");
 
-    const QByteArray usage = "Usage: kvadrilon --check TASK [--csv] ANSWER...\n";
+    const QByteArray usage = "Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...\n";
     QTest::newRow("no answer is a usage error")
         << QStringList{"--check", "t.ktask"} << 2
         << "kvadrilon: give one answer file or more\n" + usage;
     QTest::newRow("--csv alone is a usage error")
         << QStringList{"--csv", "a.ksteps"} << 2 << "kvadrilon: give --csv with --check\n" + usage;
+    QTest::newRow("--hint alone is a usage error")
+        << QStringList{"--hint", "a.ksteps"} << 2
+        << "kvadrilon: give --hint with --check\n" + usage;
+    QTest::newRow("--csv twice is a usage error")
+        << QStringList{"--check", "t.ktask", "--csv", "--csv", "a.ksteps"} << 2
+        << "kvadrilon: give --csv once\n" + usage;
+    QTest::newRow("--hint twice is a usage error")
+        << QStringList{"--check", "t.ktask", "--hint", "--hint", "a.ksteps"} << 2
+        << "kvadrilon: give --hint once\n" + usage;
     QTest::newRow("--check with the replay's options is a usage error")
         << QStringList{"--check", "t.ktask", "--picture", "p.png", "a.ksteps"} << 2
         << "kvadrilon: give --check without --replay, --picture or --worksheet\n" + usage;
@@ -160,6 +215,47 @@ void CheckTest::refusals() {
     QCOMPARE(run.status, status);
 }
 
+// A name with a line end, or bytes that are no UTF-8, would break a line or a row, or make the
+// output no UTF-8: each is written as an escape.
+void CheckTest::namesAreWrittenEscaped_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray solved = "Solved in 2 steps; the teacher's solution takes 2.";
+    QTest::newRow("a line end in a line")
+        << QByteArray("two\nlines.ksteps") << false
+        << "two\\nlines.ksteps: " + solved + " (steps: 2, hints: 2)\n";
+    QTest::newRow("a line end in a CSV cell")
+        << QByteArray("two\nlines.ksteps") << true
+        << "two\\nlines.ksteps,TASK,yes,2,2," + solved + "\r\n";
+    QTest::newRow("a Latin-2 name in a line")
+        << QByteArray("kocka\xe8.ksteps") << false
+        << "kocka\\xe8.ksteps: " + solved + " (steps: 2, hints: 2)\n";
+    QTest::newRow("a Latin-2 name in a CSV cell")
+        << QByteArray("kocka\xe8.ksteps") << true
+        << "kocka\\xe8.ksteps,TASK,yes,2,2," + solved + "\r\n";
+}
+
+void CheckTest::namesAreWrittenEscaped() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, csv);
+    QFETCH(QByteArray, output);
+    QTemporaryDir folder;
+    std::FILE* file = std::fopen((QFile::encodeName(folder.path()) + '/' + name).constData(), "wb");
+    QVERIFY(file);
+    std::fwrite(solvedAnswer.constData(), 1, solvedAnswer.size(), file);
+    std::fclose(file);
+    const QByteArray task = QFile::encodeName(examples) + "/cube-turn.ktask";
+    QList<QByteArray> arguments{"--check", task};
+    if (csv)
+        arguments << "--csv";
+    const Run run = runKvadrilonWithBytes(folder.path(), arguments << name);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.output.split('\n').mid(csv ? 1 : 0).join('\n'),
+             QByteArray(output).replace("TASK", task));
+    QCOMPARE(run.status, 0);
+}
+
 QByteArray headed(const QByteArray& taskName, const QByteArray& body) {
     return "kvadrilon-steps 1\n# kvadrilon-answer hints 1 task \"" + taskName + "\" title \"t\"\n" +
            body;
@@ -170,7 +266,7 @@ void CheckTest::folderAnswers_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("output");
 
-    const QByteArray turn = "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -100 100\n";
+    const QByteArray turn = "rotate-line 90 -150 250 320 -50 250 320\ntranslate 0 -50 100\n";
     const QByteArray matrix = "# kvadrilon-answer hints 0 task \"prism-matrix.ktask\" title "
                               "\"x\"\n2 0 0 0\n0 1 0 10\n0 0 1 -20\n0 0 0 1\n";
     QTest::newRow("answers to different tasks of the folder, each against its own")

@@ -253,7 +253,7 @@ void MakeTasksTest::usageErrors_data() {
     QTest::newRow("two models") << make({"--seed", "1", "--out", "c", cube})
                                 << QByteArray("give one model file");
     QTest::newRow("with --check") << make({"--seed", "1", "--out", "c", "--check", "t.ktask"})
-                                  << QByteArray("give --make-tasks without --check, --csv, "
+                                  << QByteArray("give --make-tasks without --check, --csv, --hint, "
                                                 "--replay, --picture or --worksheet");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -34,13 +35,7 @@ struct ProgramRun {
     QByteArray errors;
 };
 
-// The program at KVADRILON_PROGRAM run in folder.
-inline ProgramRun runKvadrilon(const QString& folder, const QStringList& arguments,
-                               const QProcessEnvironment& environment = batchEnvironment()) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
+inline ProgramRun finished(QProcess& program) {
     if (!program.waitForFinished(60000)) {
         program.kill();
         program.waitForFinished(10000);
@@ -49,4 +44,34 @@ inline ProgramRun runKvadrilon(const QString& folder, const QStringList& argumen
     if (program.exitStatus() != QProcess::NormalExit)
         return {-1, {}, "the program crashed"};
     return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+// The program at KVADRILON_PROGRAM run in folder.
+inline ProgramRun runKvadrilon(const QString& folder, const QStringList& arguments,
+                               const QProcessEnvironment& environment = batchEnvironment()) {
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(KVADRILON_PROGRAM), arguments);
+    return finished(program);
+}
+
+// The same with each argument the bytes given, as a terminal gives them (a name that is no
+// UTF-8 included): a shell's printf makes each one from its octal escapes.
+inline ProgramRun
+runKvadrilonWithBytes(const QString& folder, const QList<QByteArray>& arguments,
+                      const QProcessEnvironment& environment = batchEnvironment()) {
+    QString command = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& argument : arguments) {
+        QByteArray escaped;
+        for (const char byte : argument)
+            escaped += QByteArray("\\") + QByteArray::number(static_cast<unsigned char>(byte), 8);
+        command += QStringLiteral(" \"$(printf '%1')\"").arg(QString::fromLatin1(escaped));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), command, QStringLiteral(KVADRILON_PROGRAM)});
+    return finished(program);
 }

@@ -430,24 +430,11 @@ private slots:
         };
         write(model, exampleBytes("cube.asc"));
         write(steps, goodSteps);
-        // printf turns the octal escapes back into each argument's bytes.
-        QString command = QStringLiteral("exec \"$0\"");
-        for (QByteArray argument : arguments) {
+        for (QByteArray& argument : arguments)
             argument.replace("FOLDER", QFile::encodeName(folder.path()));
-            QByteArray escaped;
-            for (const char byte : argument)
-                escaped +=
-                    QByteArray("\\") + QByteArray::number(static_cast<unsigned char>(byte), 8);
-            command += QStringLiteral(" \"$(printf '%1')\"").arg(QString::fromLatin1(escaped));
-        }
-        QProcess program;
-        program.setProcessEnvironment(batchEnvironment());
-        program.setWorkingDirectory(folder.path());
-        program.start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), command, QStringLiteral(KVADRILON_PROGRAM)});
-        QVERIFY2(program.waitForFinished(60000), "the program did not end");
-        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
-        QCOMPARE(program.exitCode(), 0);
+        const ProgramRun run = runKvadrilonWithBytes(folder.path(), arguments);
+        QCOMPARE(QString::fromLocal8Bit(run.errors), QString());
+        QCOMPARE(run.status, 0);
         std::map<QByteArray, QByteArray> left = folderState(folder.path());
         QVERIFY2(left.contains(output), output.toPercentEncoding().constData());
         QVERIFY(left[output].size() > 1000);

@@ -258,10 +258,11 @@ private slots:
                  qPrintable(resultText()));
         translate(fixture, {"0", "-50", "50"});
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
-        QVERIFY2(resultText().startsWith(QLatin1String("Hint 2. Nothing is missing")),
+        // Nothing new to tell, so it is not counted.
+        QVERIFY2(resultText().startsWith(QLatin1String("Nothing is missing")),
                  qPrintable(resultText()));
         QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
-        QVERIFY2(resultText().contains(QLatin1String("2 hints used")), qPrintable(resultText()));
+        QVERIFY2(resultText().contains(QLatin1String("1 hint used")), qPrintable(resultText()));
         fileItem(fixture, "CloseTask1")->trigger();
     }
 
@@ -280,13 +281,16 @@ private slots:
                 QStringLiteral("entry%1%2").arg(i / 4 + 1).arg(i % 4 + 1).toLatin1());
             QCOMPARE(!field->styleSheet().isEmpty(), i == 3 || i == 7);
         }
-        typeMatrix(rightMatrix);
-        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
-        QVERIFY2(resultText().startsWith(QLatin1String("Solved")), qPrintable(resultText()));
         // Hint shows the first step's matrix, not the answer.
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
         QVERIFY2(resultText().startsWith(QLatin1String("Hint 1. The first step's matrix")) &&
                      !resultText().contains(QLatin1String("10")),
+                 qPrintable(resultText()));
+        typeMatrix(rightMatrix);
+        QTest::mouseClick(panelPart<QPushButton>("checkButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Solved")), qPrintable(resultText()));
+        QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
+        QVERIFY2(resultText().startsWith(QLatin1String("Nothing is missing: the answer is right")),
                  qPrintable(resultText()));
         fileItem(fixture, "CloseTask1")->trigger();
     }

@@ -15,8 +15,10 @@ bool ModelHistory::record(const State& before, const State& after, const Step& s
         return false;
     steps.resize(done);
     steps.push_back({before, after, step});
-    if (steps.size() > limit)
+    if (steps.size() > limit) {
         steps.pop_front();
+        firstKept = false;
+    }
     done = steps.size();
     return true;
 }
@@ -36,6 +38,7 @@ const ModelHistory::State& ModelHistory::redo() {
 void ModelHistory::clear() {
     steps.clear();
     done = 0;
+    firstKept = false;
 }
 
 } // namespace kv

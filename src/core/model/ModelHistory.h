@@ -48,7 +48,7 @@ public:
     // The most steps kept.
     std::size_t stepLimit() const { return limit; }
 
-    bool canUndo() const { return done > 0; }
+    bool canUndo() const { return done > (firstKept ? 1 : 0); }
     bool canRedo() const { return done < steps.size(); }
 
     // The state before the last step done, which then waits to be redone; ERangeError when
@@ -59,6 +59,9 @@ public:
     const State& redo();
 
     void clear();
+    // The oldest step stays done: Undo goes back no further than it (a task's own start), while
+    // the history holds it.
+    void keepFirst() { firstKept = !steps.empty(); }
 
     // Every step, oldest first: [0, doneCount()) are done, the rest wait to be redone.
     const std::deque<Entry>& entries() const { return steps; }
@@ -68,6 +71,7 @@ private:
     std::size_t limit;
     std::deque<Entry> steps;
     std::size_t done = 0;
+    bool firstKept = false;
 };
 
 } // namespace kv

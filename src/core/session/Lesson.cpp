@@ -35,7 +35,10 @@ void Lesson::tell(LessonChange change) {
 bool Lesson::record(const ModelHistory::State& before, const Step& step,
                     ModelHistory::Unchanged unchanged) {
     line = redLineOf(step);
-    return steps.record(before, {model.points, line}, step, unchanged);
+    const bool recorded = steps.record(before, {model.points, line}, step, unchanged);
+    if (recorded && shownTask)
+        shownTask->forgetVerdict();
+    return recorded;
 }
 
 void Lesson::openModel(const std::string& path, const Report& report) {
@@ -76,6 +79,8 @@ void Lesson::replay(std::span<const FileStep> fileSteps) {
 void Lesson::restore(const ModelHistory::State& state) {
     model.points = state.points;
     line = state.line;
+    if (shownTask)
+        shownTask->forgetVerdict();
     tell(LessonChange::Restored);
 }
 
@@ -106,6 +111,7 @@ void Lesson::openTask(const Task& task, const std::string& path) {
     // Undo goes back no further than the task's own model.
     steps.record({model.points, line}, {model.points, line}, openStep(path, task.model),
                  ModelHistory::Unchanged::Kept);
+    steps.keepFirst();
     open = true;
     shownTask.emplace(task, path);
     tell(LessonChange::TaskOpened);
@@ -134,10 +140,21 @@ const TaskVerdict& Lesson::checkTask() {
     return shownTask->check(model.points, taskSteps());
 }
 
+std::string Lesson::answerText() const {
+    if (!shownTask)
+        throw EInvalidOp(translate("Lesson", "no task is open"));
+    return shownTask->answerText(taskSteps());
+}
+
 Hint Lesson::hint() {
     if (!shownTask)
         throw EInvalidOp(translate("Lesson", "no task is open"));
-    return shownTask->hint(model.points);
+    std::vector<DoneStep> done;
+    for (std::size_t i = 0; i < steps.doneCount(); ++i)
+        if (const ModelHistory::Entry& entry = steps.entries()[i];
+            entry.step.kind != StepKind::Open)
+            done.push_back({entry.before.points, entry.step});
+    return shownTask->hint(model.points, done);
 }
 
 std::optional<std::size_t> Lesson::openEntry() const {

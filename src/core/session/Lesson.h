@@ -106,6 +106,9 @@ public:
     // The open task's verdict on the work now: the model and the steps since the task opened, or
     // the typed answer. EInvalidOp when no task is open.
     const TaskVerdict& checkTask();
+    // The open task's answer as Save Answer writes it (TaskSession::answerText). EInvalidOp when no
+    // task is open or a typed entry is no number.
+    std::string answerText() const;
     // The open task's next hint from the model now, counted as used; for a goal matrix or a goal
     // point, the first step of the task's sequence. EInvalidOp when no task is open.
     Hint hint();

@@ -1,6 +1,11 @@
 // TaskSession: the checks and hints of the task open, on the work the lesson gives it.
 #include "session/TaskSession.h"
 
+#include "model/StepText.h"
+#include "platform/Exceptions.h"
+#include "platform/Translation.h"
+#include "task/AnswerFile.h"
+
 #include <utility>
 
 namespace kv {
@@ -19,6 +24,14 @@ std::size_t typedEntries(TaskGoal goal) {
     return 0;
 }
 
+// Where a typed entry stands, for a message: "x" of a point, "row 2, column 3" of a matrix.
+std::string entryName(TaskGoal goal, std::size_t entry) {
+    if (goal == TaskGoal::Point)
+        return std::string(1, "xyz"[entry]);
+    return filled(translate("Task", "row %1, column %2"),
+                  {std::to_string(entry / 4 + 1), std::to_string(entry % 4 + 1)});
+}
+
 } // namespace
 
 TaskSession::TaskSession(Task task, std::string path)
@@ -28,7 +41,10 @@ TaskSession::TaskSession(Task task, std::string path)
 }
 
 void TaskSession::type(std::size_t entry, std::string text) {
-    entries.at(entry) = std::move(text);
+    if (entries.at(entry) == text)
+        return;
+    entries[entry] = std::move(text);
+    checked.reset();
 }
 
 const TaskVerdict& TaskSession::check(const ModelHistory::Points& current,
@@ -59,9 +75,33 @@ const TaskVerdict& TaskSession::check(const ModelHistory::Points& current,
     return checked.emplace(std::move(verdict));
 }
 
-Hint TaskSession::hint(const ModelHistory::Points& current) {
-    ++hints;
-    return taskHint(asked, current);
+std::string TaskSession::answerText(std::span<const Step> learnerSteps) const {
+    const std::string header =
+        answerHeader(file.substr(file.find_last_of('/') + 1), asked.title, hints);
+    if (asked.goal == TaskGoal::Pose)
+        return answerStepsText(header, learnerSteps);
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<double> number = typedDouble(entries[i]);
+        if (!number)
+            throw EInvalidOp(filled(translate("Task", "The answer's %1 is not a number."),
+                                    {entryName(asked.goal, i)}));
+        numbers.push_back(*number);
+    }
+    return answerNumbersText(header, numbers);
+}
+
+Hint TaskSession::hint(const ModelHistory::Points& current, std::span<const DoneStep> done) {
+    Hint given;
+    if (reach)
+        given = poseHint(asked, current, *reach, done);
+    else if (checked && checked->solved)
+        given.kind = Hint::Kind::Solved;
+    else
+        given = sequenceHint(asked, hints + 1);
+    if (counts(given))
+        ++hints;
+    return given;
 }
 
 } // namespace kv

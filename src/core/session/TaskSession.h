@@ -30,16 +30,24 @@ public:
     // The answer typed for a goal matrix (16 entries, row by row) or a goal point (x, y, z), each
     // as typed; none for a goal pose.
     const std::vector<std::string>& typed() const { return entries; }
+    // A typed entry changed: the verdict, given for the answer before, is gone.
     void type(std::size_t entry, std::string text);
 
-    // The verdict of the last check, or none before the first.
+    // The verdict of the last check, or none before the first and since the work changed.
     const std::optional<TaskVerdict>& verdict() const { return checked; }
+    // The work the verdict was given for changed.
+    void forgetVerdict() { checked.reset(); }
     // Checks the work: the pose current reached by learnerSteps (the steps since the task
     // opened), or the typed answer.
     const TaskVerdict& check(const ModelHistory::Points& current,
                              std::span<const Step> learnerSteps);
-    // The next hint from current, counted as used.
-    Hint hint(const ModelHistory::Points& current);
+    // The answer as Save Answer writes it and the batch check reads it, its first comment line
+    // naming the task's file and the hints used: for a goal pose the learner's steps, else the
+    // typed numbers with a full stop. EInvalidOp naming the entry where one is no number.
+    std::string answerText(std::span<const Step> learnerSteps) const;
+    // The next hint from current, which done (the learner's steps since the task opened) reached;
+    // counted as used where it tells something new.
+    Hint hint(const ModelHistory::Points& current, std::span<const DoneStep> done);
 
 private:
     Task asked;

@@ -125,6 +125,10 @@ std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) 
             continue;
         for (std::string_view word : wordsOf(lines[i])) {
             const std::optional<double> number = numberOf(word);
+            if (!number && isOutOfRange(word))
+                throw EAnswerFileError(
+                    line, filled(translate("TaskFile", "the number %1 is outside its range"),
+                                 {quotedPiece(word)}));
             if (!number)
                 throw EAnswerFileError(
                     line, filled(translate("TaskFile", "%1 is not a number with a full stop"),

@@ -1,166 +1,32 @@
-// The hint: the affine map between two sets of 24 points fitted by least squares, that map read
-// as one of the program's own steps where it is one, and the hint in words.
+// The hint: the typeable route onto the target or what to undo, each step of a sequence in turn,
+// and the words of each.
 #include "task/Hint.h"
 
-#include "model/EigenNames.h"
 #include "model/StepText.h"
-#include "model/Zobraz.h"
+#include "model/StepsFile.h"
+#include "platform/Conversions.h"
+#include "platform/Lines.h"
 #include "platform/Translation.h"
+#include "task/Route.h"
 #include "task/Verdicts.h"
 
-#include <Eigen/Dense>
-#include <Eigen/Geometry>
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace kv {
 
-using Eigen::Matrix3d;
-
 namespace {
 
-using Points = ModelHistory::Points;
+// How many of the learner's last steps an undo looks back over before it goes back to the start.
+constexpr std::size_t undoLookBack = 8;
 
-constexpr int pointCount = Zobraz::POINTS_PER_MODEL;
-constexpr double degreesPerRadian = 180 / std::numbers::pi;
-// How far below one unit a value may lie from a whole number and still be taken as it.
-constexpr double wholeness = 1e-9;
-
-using Columns = Eigen::Matrix<double, 3, pointCount>;
-
-Columns columnsOf(const Points& points) {
-    Columns columns;
-    for (int i = 0; i < pointCount; ++i)
-        columns.col(i) = Vector3d(points[i].x, points[i].y, points[i].z);
-    return columns;
-}
-
-// The map m moves every current point within eps of where fitted moves it.
-bool sameMotion(const Matrix4d& m, const Matrix4d& fitted, const Columns& current, double eps) {
-    const Columns a = (m.topLeftCorner<3, 3>() * current).colwise() + m.topRightCorner<3, 1>();
-    const Columns b =
-        (fitted.topLeftCorner<3, 3>() * current).colwise() + fitted.topRightCorner<3, 1>();
-    return (a - b).colwise().norm().maxCoeff() <= eps;
-}
-
-double nearWhole(double value) {
-    const double whole = std::round(value);
-    return std::fabs(value - whole) <= wholeness ? whole : value;
-}
-
-Step stepOfValues(StepKind kind, std::initializer_list<double> values) {
-    Step step;
-    step.kind = kind;
-    std::copy(values.begin(), values.end(), step.values.begin());
-    return step;
-}
-
-Matrix4d translationMatrix(const Vector3d& d) {
-    return Affine3d(Translation3d(d)).matrix();
-}
-
-std::optional<Step> asTranslation(const Matrix4d& map, const Columns& current, double eps) {
-    const Vector3d d = map.topRightCorner<3, 1>().unaryExpr(&nearWhole);
-    if (!sameMotion(translationMatrix(d), map, current, eps))
-        return std::nullopt;
-    return stepOfValues(StepKind::Translate, {d.x(), d.y(), d.z()});
-}
-
-// A direction whose small whole multiple is whole, as that whole vector; else none.
-std::optional<Vector3d> wholeDirection(const Vector3d& u) {
-    const Vector3d unit = u / u.cwiseAbs().maxCoeff();
-    for (int k = 1; k <= 12; ++k) {
-        const Vector3d v = unit * k;
-        if ((v - v.array().round().matrix()).cwiseAbs().maxCoeff() <= 1e-9)
-            return v.array().round().matrix();
-    }
-    return std::nullopt;
-}
-
-// A rigid motion without slide along its axis: the axis point nearest the centre and a second
-// point about 100 units along the axis, each whole where the axis passes through one.
-std::optional<Step> asRotation(const Matrix4d& map, const Columns& current, double eps) {
-    const Matrix3d linear = map.topLeftCorner<3, 3>();
-    const Eigen::JacobiSVD<Matrix3d> svd(linear, Eigen::ComputeFullU | Eigen::ComputeFullV);
-    const Matrix3d r = svd.matrixU() * svd.matrixV().transpose();
-    if (r.determinant() < 0)
-        return std::nullopt;
-    const AngleAxisd turn(r);
-    if (turn.angle() == 0)
-        return std::nullopt;
-    const Vector3d u = turn.axis();
-    const Vector3d t = map.topRightCorner<3, 1>();
-    const Vector3d across = t - u * u.dot(t);
-    const Vector3d onAxis =
-        (Matrix3d::Identity() - r).completeOrthogonalDecomposition().solve(across);
-    const Vector3d centre = current.rowwise().mean();
-    Vector3d a = onAxis + u * u.dot(centre - onAxis);
-    const Vector3d rounded = a.array().round().matrix();
-    if ((rounded - a - u * u.dot(rounded - a)).norm() <= 1e-9 * std::max(1.0, a.norm()))
-        a = rounded;
-    Vector3d b = a + 100 * u;
-    if (const auto whole = wholeDirection(u))
-        b = a + *whole * std::ceil(100 / whole->norm());
-    const double angle = turn.angle() * degreesPerRadian;
-    const Matrix4d m = translationMatrix(a) *
-                       Affine3d(AngleAxisd(turn.angle(), (b - a).normalized())).matrix() *
-                       translationMatrix(-a);
-    if (!sameMotion(m, map, current, eps))
-        return std::nullopt;
-    return stepOfValues(StepKind::RotateLine,
-                        {nearWhole(angle), a.x(), a.y(), a.z(), b.x(), b.y(), b.z()});
-}
-
-// A diagonal linear part with a fixed point: the centre where each scale other than 1 fixes it;
-// along an axis whose scale is 1, the centre's whole part there.
-std::optional<Step> asScaling(const Matrix4d& map, const Columns& current, double eps) {
-    const Vector3d t = map.topRightCorner<3, 1>();
-    const Vector3d middle = current.rowwise().mean();
-    Vector3d s;
-    Vector3d c;
-    for (int i = 0; i < 3; ++i) {
-        s[i] = std::fabs(map(i, i) - 1) <= wholeness ? 1 : map(i, i);
-        c[i] = nearWhole(s[i] == 1 ? std::trunc(middle[i]) : t[i] / (1 - s[i]));
-    }
-    const Matrix4d m =
-        translationMatrix(c) * Affine3d(Eigen::Scaling(s)).matrix() * translationMatrix(-c);
-    if (!sameMotion(m, map, current, eps))
-        return std::nullopt;
-    return stepOfValues(StepKind::Scale, {s.x(), s.y(), s.z(), c.x(), c.y(), c.z()});
-}
-
-Step asMatrix(const Matrix4d& map) {
-    Step step;
-    step.kind = StepKind::Matrix;
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column)
-            step.values[4 * row + column] = map(row, column);
-    return step;
-}
-
-// The least-squares map from current to target; where current spans fewer than three
-// dimensions, the one whose linear part lies nearest the identity.
-Matrix4d fittedMap(const Columns& current, const Columns& target) {
-    const Vector3d p = current.rowwise().mean();
-    const Vector3d q = target.rowwise().mean();
-    const Columns from = current.colwise() - p;
-    const Columns to = target.colwise() - q;
-    const Matrix3d change =
-        from.transpose().completeOrthogonalDecomposition().solve((to - from).transpose());
-    const Matrix3d linear = Matrix3d::Identity() + change.transpose();
-    Matrix4d map = Matrix4d::Identity();
-    map.topLeftCorner<3, 3>() = linear;
-    map.topRightCorner<3, 1>() = q - linear * p;
-    return map;
-}
-
-// The step's values in its name's pattern, each for reading.
-std::string valuedName(const Step& step) {
-    std::vector<std::string> values;
-    for (std::size_t i = 0; i < kindRow(step.kind).forms.size(); ++i)
-        values.push_back(readableText(step.values[i]));
-    return filledName(namePattern(step.kind), values);
+// A number as typed into the Typed Matrix: the shortest text that reads back as it, in the user's
+// decimal separator.
+std::string typedText(double value) {
+    std::string text = exactText(value);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos)
+        text.replace(point, 1, decimalSeparator());
+    return text;
 }
 
 std::string matrixRowsText(const Step& step) {
@@ -168,75 +34,163 @@ std::string matrixRowsText(const Step& step) {
     for (int row = 0; row < 3; ++row) {
         text += row == 0 ? "(" : "; ";
         for (int column = 0; column < 4; ++column)
-            text +=
-                (column == 0 ? "" : listSeparator()) + readableText(step.values[4 * row + column]);
+            text += (column == 0 ? "" : listSeparator()) + typedText(step.values[4 * row + column]);
     }
     return text + ")";
+}
+
+// A step as the learner types it: its panel's name with its values, a typed matrix with its rows.
+std::string typedName(const Step& step) {
+    if (step.kind == StepKind::Matrix)
+        return kindCaptionText(step.kind) + " " + matrixRowsText(step);
+    return stepName(step);
+}
+
+std::string routeText(const std::vector<Step>& route) {
+    std::string text;
+    for (const Step& step : route)
+        text += (text.empty() ? "" : translate("Task", ", then ")) + typedName(step);
+    return text;
 }
 
 // A matrix as lines of four entries, each the shortest text that reads back as the same double,
 // as the Typed Matrix takes a pasted block.
 std::string matrixLines(const Eigen::Matrix4d& m) {
-    std::string text = matrixPlainText(m);
     std::string lines;
-    for (const char c : text)
+    for (const char c : matrixPlainText(m))
         lines += c == '\t' ? std::string("   ") : std::string(1, c);
     const auto last = lines.find_last_not_of(" \t\r\n");
     return lines.substr(0, last == std::string::npos ? 0 : last + 1);
 }
 
+std::string pointText(const Point3D& p) {
+    return "(" + readableText(p.x) + listSeparator() + readableText(p.y) + listSeparator() +
+           readableText(p.z) + ")";
+}
+
+std::string undoText(const Hint& hint) {
+    const std::string then = routeText(hint.route);
+    if (hint.undo == 1)
+        return filled(translate("Task", "No step of the allowed kinds leads on from here. Undo the "
+                                        "last step, %1; then: %2"),
+                      {stepName(hint.undone), then});
+    return filled(translate("Task",
+                            "No step of the allowed kinds leads on from here. Undo the last %n "
+                            "steps, back to before step %1, %2; then: %3",
+                            nullptr, static_cast<int>(hint.undo)),
+                  {std::to_string(hint.from), stepName(hint.undone), then});
+}
+
+std::string sequenceText(const Hint& hint) {
+    const std::string matrix = matrixLines(hint.matrix);
+    if (hint.step == 1)
+        return filled(translate("Task", "The first step's matrix:\n%1"), {matrix});
+    if (hint.point > 0)
+        return filled(translate("Task", "Step %1's matrix:\n%2\nPoint %3 after the steps before "
+                                        "it: %4"),
+                      {std::to_string(hint.step), matrix, std::to_string(hint.point),
+                       pointText(hint.pointBefore)});
+    return filled(translate("Task", "Step %1's matrix:\n%2\nThe steps before it make:\n%3"),
+                  {std::to_string(hint.step), matrix, matrixLines(hint.before)});
+}
+
 } // namespace
 
-Hint hintToward(const Points& current, const Points& target, double tolerance) {
-    const Columns from = columnsOf(current);
-    const Columns to = columnsOf(target);
+Hint poseHint(const Task& task, const ModelHistory::Points& current,
+              const ModelHistory::Points& target, std::span<const DoneStep> done) {
     Hint hint;
-    hint.map = fittedMap(from, to);
-    hint.none = matchSegments(current, target, tolerance).onTarget == Zobraz::SEGMENTS_PER_MODEL;
-    const Columns moved =
-        (hint.map.topLeftCorner<3, 3>() * from).colwise() + hint.map.topRightCorner<3, 1>();
-    hint.reaches = (moved - to).colwise().norm().maxCoeff() <= tolerance;
-    // Far below the tolerance, and far above the single rounding the points carry.
-    const double eps = std::max(tolerance / 20, 1e-4);
-    if (auto step = asTranslation(hint.map, from, eps))
-        hint.step = *step;
-    else if (auto turn = asRotation(hint.map, from, eps))
-        hint.step = *turn;
-    else if (auto scaling = asScaling(hint.map, from, eps))
-        hint.step = *scaling;
-    else
-        hint.step = asMatrix(hint.map);
+    const std::optional<std::vector<Step>> route =
+        typeableRoute(current, target, task.allowed, task.tolerance);
+    if (route) {
+        hint.kind = route->empty() ? Hint::Kind::Nothing : Hint::Kind::Route;
+        hint.route = *route;
+        return hint;
+    }
+    // Back over the last few steps, then to the start.
+    const std::size_t looked = std::min(done.size(), undoLookBack);
+    for (std::size_t undo = 1; undo <= done.size(); ++undo) {
+        if (undo > looked && undo != done.size())
+            continue;
+        const DoneStep& back = done[done.size() - undo];
+        const std::optional<std::vector<Step>> after =
+            typeableRoute(back.before, target, task.allowed, task.tolerance);
+        if (!after)
+            continue;
+        hint.kind = Hint::Kind::Undo;
+        hint.undo = undo;
+        hint.from = done.size() - undo + 1;
+        hint.undone = back.step;
+        hint.route = *after;
+        return hint;
+    }
+    hint.kind = Hint::Kind::NoRoute;
     return hint;
 }
 
-Hint taskHint(const Task& task, const ModelHistory::Points& current) {
-    if (task.goal == TaskGoal::Pose)
-        return hintToward(current, targetPoints(task), task.tolerance);
+Hint sequenceHint(const Task& task, int step) {
     Hint hint;
-    hint.firstStep = true;
-    hint.map = stepMatrix(task.steps.front().step);
-    AffineEntries entries{};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 4; ++column)
-            entries[static_cast<std::size_t>(4 * row + column)] = hint.map(row, column);
-    hint.step = matrixStep(entries);
+    if (step > static_cast<int>(task.steps.size())) {
+        hint.kind = Hint::Kind::NoMore;
+        return hint;
+    }
+    hint.kind = Hint::Kind::SequenceStep;
+    hint.step = step;
+    for (int i = 0; i + 1 < step; ++i)
+        hint.before = stepMatrix(task.steps[i].step) * hint.before;
+    hint.matrix = stepMatrix(task.steps[step - 1].step);
+    if (task.goal == TaskGoal::Point) {
+        hint.point = task.point;
+        Task before = task;
+        before.steps.resize(static_cast<std::size_t>(step - 1));
+        hint.pointBefore = taskPoint(before);
+    }
     return hint;
+}
+
+Hint answerHint(const Task& task, std::string_view answer) {
+    if (task.goal != TaskGoal::Pose)
+        return sequenceHint(task, 1);
+    const std::vector<FileStep> read = readStepsText(answer);
+    Zobraz model = startModel(task);
+    checkReplay(model, read);
+    NoTrace trace;
+    std::vector<DoneStep> done;
+    for (const FileStep& step : read) {
+        const ModelHistory::Points before = model.points;
+        done.push_back({before, replayStep(model, step.step, trace)});
+    }
+    return poseHint(task, model.points, targetPoints(task), done);
+}
+
+bool counts(const Hint& hint) {
+    return hint.kind != Hint::Kind::Nothing && hint.kind != Hint::Kind::Solved &&
+           hint.kind != Hint::Kind::NoMore;
 }
 
 std::string hintText(const Hint& hint) {
-    if (hint.firstStep)
-        return filled(translate("Task", "The first step's matrix:\n%1"), {matrixLines(hint.map)});
-    if (hint.none)
+    switch (hint.kind) {
+    case Hint::Kind::Nothing:
         return translate("Task", "Nothing is missing: the model lies on the target.");
-    if (!hint.reaches)
-        return translate("Task", "No step reaches the target from here: the model has lost a "
-                                 "dimension the target has. Undo the step that flattened it.");
-    if (hint.step.kind == StepKind::Matrix)
-        return filled(translate("Task", "Missing: Matica %1"), {matrixRowsText(hint.step)});
-    return filled(translate("Task", "Missing: %1"), {valuedName(hint.step)});
+    case Hint::Kind::Solved:
+        return translate("Task", "Nothing is missing: the answer is right.");
+    case Hint::Kind::Route:
+        return filled(translate("Task", "Missing: %1"), {routeText(hint.route)});
+    case Hint::Kind::Undo:
+        return undoText(hint);
+    case Hint::Kind::NoRoute:
+        return translate("Task", "No route of typeable steps of the allowed kinds is found from "
+                                 "here: undo back to the task's start and follow the prompt.");
+    case Hint::Kind::SequenceStep:
+        return sequenceText(hint);
+    case Hint::Kind::NoMore:
+        return translate("Task", "No more hints: every step's matrix has been shown.");
+    }
+    return {};
 }
 
 std::string numberedHintText(const Hint& hint, int number) {
+    if (!counts(hint))
+        return hintText(hint);
     return filled(translate("Task", "Hint %1. %2"), {std::to_string(number), hintText(hint)});
 }
 

@@ -19,4 +19,10 @@ std::optional<double> numberOf(std::string_view text) {
     return value;
 }
 
+bool isOutOfRange(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
 } // namespace kv

@@ -14,6 +14,8 @@ namespace kv {
 bool isSkipped(std::string_view line);
 // A finite number with a full stop, or none.
 std::optional<double> numberOf(std::string_view text);
+// Whether text is a number with a full stop beyond the double range, as 1e400.
+bool isOutOfRange(std::string_view text);
 // The shortest text that reads back as the same number, with a full stop.
 template <typename Number> std::string numberText(Number value) {
     char text[64];
