@@ -4,8 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/FloatRules.h"
 #include "platform/LineRaster.h"
-
-#include <boost/multiprecision/cpp_int.hpp>
+#include "platform/WideInteger.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Translation.h"
+#include "platform/WideInteger.h"
 
-#include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>

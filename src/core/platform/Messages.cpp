@@ -1,7 +1,7 @@
 // ShowMessage forwarding to the installed handler.
 #include "platform/Messages.h"
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace kv {
@@ -18,8 +18,11 @@ MessageHandler& installedHandler() {
 void ShowMessage(const std::string& message) {
     if (const MessageHandler& handler = installedHandler())
         handler(message);
-    else
-        std::cerr << message << '\n';
+    else {
+        // Through C's stream: <iostream> would set up the standard streams at every start.
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        std::fputc('\n', stderr);
+    }
 }
 
 MessageHandler setMessageHandler(MessageHandler handler) {

@@ -1,10 +1,8 @@
-// The tool buttons' glyphs: move, scale, rotate, rotate about a line.
+// The tool buttons' glyphs drawn in code: move, scale, rotate, rotate about a line.
 #include "windows/main/ToolGlyphs.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPolygonF>
 #include <QtMath>
 
@@ -101,9 +99,12 @@ QImage toolGlyph(int n) {
     return glyph;
 }
 
-QIcon toolIcon(int n) {
-    const QImage glyph = toolGlyph(n);
-    QPixmap pixmap = QPixmap::fromImage(glyph);
-    pixmap.setMask(pixmap.createMaskFromColor(glyph.pixelColor(0, glyphSize - 1)));
-    return {pixmap};
+QImage toolGlyphShown(int n) {
+    QImage shown = toolGlyph(n).convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = shown.pixel(0, glyphSize - 1);
+    for (int y = 0; y < glyphSize; ++y)
+        for (int x = 0; x < glyphSize; ++x)
+            if (shown.pixel(x, y) == background)
+                shown.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return shown;
 }
