@@ -291,4 +291,15 @@ TEST(HintSequence, APointTaskSaysWhereThePointIsBeforeEachStep) {
     EXPECT_EQ(second.pointBefore.z, after.z);
 }
 
+// A turn by 45 degrees leaves a coordinate that is 0 as a residue of some 1e-15 in its float.
+TEST(HintSequence, ThePointBeforeAStepReadsNoResidueOfRounding) {
+    const Task task =
+        readTaskText("kvadrilon-task 1\ntitle t\nmodel 000 100 100 110 110 010 010 000 "
+                     "001 101 101 111 111 011 011 001 000 001 100 101 110 111 010 "
+                     "011\ngoal point 2\nsteps\nrotate 0 0 -45 0 200 300\n"
+                     "translate 10 0 0\n");
+    const std::string text = hintText(sequenceHint(task, 2));
+    EXPECT_TRUE(text.ends_with("\nPoint 2 after the steps before it: (0, 270.711, 320)")) << text;
+}
+
 } // namespace
