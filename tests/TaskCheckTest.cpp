@@ -220,4 +220,35 @@ TEST(TaskCheckPoint, RightWithinTheToleranceOrHowFar) {
     EXPECT_NEAR(miss.distance, 5, 1e-4);
 }
 
+// The point after the pyramid's steps is (-350, 50, 320); one float step off -350.5 is a hair
+// beyond half a unit.
+const float hairBeyondHalf = std::nextafter(-350.5f, -INFINITY);
+
+struct PointEdgeRow : NamedRow<PointEdgeRow> {
+    double tolerance;
+    Point3D typed;
+    bool right;
+};
+
+class TaskCheckPointEdge : public testing::TestWithParam<PointEdgeRow> {};
+
+TEST_P(TaskCheckPointEdge, TheToleranceItselfIsWithin) {
+    const PointEdgeRow& row = GetParam();
+    Task task = readTaskFile(examplePath("pyramid-point.ktask"));
+    task.tolerance = row.tolerance;
+    const PointVerdict verdict = checkPoint(task, row.typed);
+    EXPECT_EQ(verdict.right, row.right) << verdict.distance;
+    EXPECT_EQ(pointVerdictText(verdict) == "Solved: the point is right.", row.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckPointEdge,
+    testing::Values(
+        PointEdgeRow{"ExactlyTheToleranceAwayIsRight", 0.5, {-350.5f, 50, 320}, true},
+        PointEdgeRow{"AHairBeyondTheToleranceIsNot", 0.5, {hairBeyondHalf, 50, 320}, false},
+        PointEdgeRow{"ToleranceZeroTheExactPointIsRight", 0, {-350, 50, 320}, true},
+        PointEdgeRow{
+            "ToleranceZeroAHairOffIsNot", 0, {std::nextafter(-350.0f, -INFINITY), 50, 320}, false}),
+    rowName);
+
 } // namespace
