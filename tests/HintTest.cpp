@@ -201,29 +201,49 @@ TEST_P(HintUndo, NamesTheStepsToUndoAndTheRouteAfter) {
     EXPECT_TRUE(counts(hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HintUndo,
-                         testing::Values(UndoRow{"AScalingWhereOnlyMovesAreAllowed",
-                                                 "scale 2 2 2 -100 300 370\n",
-                                                 "translate 10 0 0\n",
-                                                 "translate",
-                                                 1,
-                                                 1,
-                                                 {Translate}},
-                                         UndoRow{"AModelCollapsedToAPoint",
-                                                 "translate 10 0 0\nscale 0 0 0 -100 300 370\n",
-                                                 "translate 0 0 100\n",
-                                                 "",
-                                                 1,
-                                                 2,
-                                                 {Translate}},
-                                         UndoRow{"TwoStepsBackPastAScaling",
-                                                 "scale 2 2 2 -100 300 370\ntranslate 10 0 0\n",
-                                                 "translate 0 0 50\n",
-                                                 "translate",
-                                                 2,
-                                                 1,
-                                                 {Translate}}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintUndo,
+    testing::Values(UndoRow{"AScalingWhereOnlyMovesAreAllowed",
+                            "scale 2 2 2 -100 300 370\n",
+                            "translate 10 0 0\n",
+                            "translate",
+                            1,
+                            1,
+                            {Translate}},
+                    UndoRow{"AModelCollapsedToAPoint",
+                            "translate 10 0 0\nscale 0 0 0 -100 300 370\n",
+                            "translate 0 0 100\n",
+                            "",
+                            1,
+                            2,
+                            {Translate}},
+                    UndoRow{"BackToTheStartPastTheLastEightSteps",
+                            "scale 2 2 2 -100 300 370\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate "
+                            "1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 "
+                            "0 0\ntranslate 1 0 0\ntranslate 1 0 0\n",
+                            "translate 10 0 0\n",
+                            "translate",
+                            10,
+                            1,
+                            {Translate}},
+                    UndoRow{
+                        "EightStepsBackWithinTheLookBack",
+                        "translate 1 0 0\ntranslate 1 0 0\n"
+                        "scale 2 2 2 -100 300 370\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 "
+                        "0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\n",
+                        "translate 10 0 0\n",
+                        "translate",
+                        8,
+                        3,
+                        {Translate}},
+                    UndoRow{"TwoStepsBackPastAScaling",
+                            "scale 2 2 2 -100 300 370\ntranslate 10 0 0\n",
+                            "translate 0 0 50\n",
+                            "translate",
+                            2,
+                            1,
+                            {Translate}}),
+    rowName);
 
 TEST(HintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissingAndItDoesNotCount) {
     const Task task = cubeTask("translate 0 0 100\n");
@@ -234,6 +254,33 @@ TEST(HintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissingAndItDoesNotCount) {
     EXPECT_FALSE(counts(hint));
     EXPECT_EQ(numberedHintText(hint, 3), "Nothing is missing: the model lies on the target.");
 }
+
+struct UndoTextRow : NamedRow<UndoTextRow> {
+    std::string toCurrent;
+    std::string text;
+};
+
+class HintUndoText : public testing::TestWithParam<UndoTextRow> {};
+
+TEST_P(HintUndoText, NamesTheStepsToUndoOneOrMany) {
+    const Task task = cubeTask("translate 10 0 0\n", "translate");
+    const std::vector<Step> learner = stepsOf(GetParam().toCurrent);
+    const Hint hint =
+        poseHint(task, pointsAfter(task, learner), targetPoints(task), doneSteps(task, learner));
+    EXPECT_EQ(hintText(hint), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintUndoText,
+    testing::Values(UndoTextRow{"OneStep", "scale 2 2 2 -100 300 370\n",
+                                "No step of the allowed kinds leads on from here. Undo the last "
+                                "step, Škálovanie (2, 2, 2) about (-100, 300, 370); then: "
+                                "Posúvanie (10, 0, 0)"},
+                    UndoTextRow{"TwoSteps", "scale 2 2 2 -100 300 370\ntranslate 5 0 0\n",
+                                "No step of the allowed kinds leads on from here. Undo the last 2 "
+                                "steps, back to before step 1, Škálovanie (2, 2, 2) about (-100, "
+                                "300, 370); then: Posúvanie (10, 0, 0)"}),
+    rowName);
 
 TEST(HintEdge, ValuesComeInTheUsersSeparators) {
     setDecimalSeparator(",");
