@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
                              "",
                              {Scale, RotateLine},
                              {}},
+                    RouteRow{"AMoveOfFourFieldsIsTheLongestRoute",
+                             "",
+                             "translate 999 0 0\ntranslate 999 0 0\ntranslate 999 0 0\n"
+                             "translate 3 0 0\n",
+                             "translate",
+                             {Translate, Translate, Translate, Translate},
+                             {750, 0, 0}},
                     RouteRow{"AShearIsAMatrix",
                              "",
                              "matrix 1 0.5 0 0 0 1 0 0 0 0 1 0\n",
@@ -297,6 +304,39 @@ TEST(HintEdge, AMoveIsNamedWithEveryStepItTakes) {
     EXPECT_EQ(numberedHintText(hint, 1),
               "Hint 1. Missing: Posúvanie (0, -50, 100), then Posúvanie (0, -50, 0)");
 }
+
+TEST(HintEdge, AMoveOfMoreThanFourFieldsHasNoRoute) {
+    const Task task = cubeTask("translate 999 0 0\ntranslate 999 0 0\ntranslate 999 0 0\n"
+                               "translate 999 0 0\ntranslate 5 0 0\n",
+                               "translate");
+    EXPECT_EQ(poseHint(task, startPoints(task), targetPoints(task), {}).kind, Hint::Kind::NoRoute);
+}
+
+struct FitsRow : NamedRow<FitsRow> {
+    Step step;
+    bool fits;
+};
+
+class HintFitsPanels : public testing::TestWithParam<FitsRow> {};
+
+TEST_P(HintFitsPanels, AsTheFieldsAreWide) {
+    EXPECT_EQ(fitsPanels(GetParam().step), GetParam().fits) << stepName(GetParam().step);
+}
+
+const WholeLine alongZ{{0, 0, 0}, {0, 0, 100}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintFitsPanels,
+    testing::Values(FitsRow{"AMoveAtBothEndsOfTheSmerFields", translateStep(-99, 999, 0), true},
+                    FitsRow{"AMoveBelowMinus99", translateStep(0, -100, 0), false},
+                    FitsRow{"AMoveBeyond999", translateStep(0, 0, 1000), false},
+                    FitsRow{"AFourCharacterFactor", scaleStep(-1.5f, 1, 1, {0, 0, 0}), true},
+                    FitsRow{"AFiveCharacterFactor", scaleStep(1, -1.25f, 1, {0, 0, 0}), false},
+                    FitsRow{"AFourCharacterAngle", rotateStep(0, -135, 0, {0, 0, 0}), true},
+                    FitsRow{"AFiveCharacterAngle", rotateStep(0, 0, 10000, {0, 0, 0}), false},
+                    FitsRow{"AFourCharacterAngleAboutALine", rotateLineStep(-135, alongZ), true},
+                    FitsRow{"AFiveCharacterAngleAboutALine", rotateLineStep(-1000, alongZ), false}),
+    rowName);
 
 struct MoveRow : NamedRow<MoveRow> {
     WholePoint offset;
