@@ -118,6 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                              "",
                              {RotateLine},
                              {180}},
+                    RouteRow{"AHalfTurnIsARotationBeforeAScalingWhereBothAreAllowed",
+                             "",
+                             "rotate 180 0 0 -150 250 320\n",
+                             "rotate scale",
+                             {Rotate},
+                             {180, 0, 0}},
+                    RouteRow{"AHalfTurnIsAScalingBeforeAMatrixWhereBothAreAllowed",
+                             "",
+                             "rotate 180 0 0 -150 250 320\n",
+                             "scale matrix",
+                             {Scale},
+                             {}},
                     RouteRow{"ARotationWhereOnlyTheRotationPanelIsAllowed",
                              "",
                              "rotate-line 90 -150 250 320 -50 250 320\n",
@@ -148,6 +160,19 @@ INSTANTIATE_TEST_SUITE_P(
                              "translate rotate rotate-line",
                              {RotateLine},
                              {}},
+                    RouteRow{"AScalingAndATurnAreTwoStepsBeforeOneMatrix",
+                             "",
+                             "scale 2 1 1 -150 250 320\nrotate 0 0 45 -150 250 320\n",
+                             "",
+                             {Scale, RotateLine},
+                             {}},
+                    RouteRow{"AMoveOfFourFieldsIsTheLongestRoute",
+                             "",
+                             "translate 999 0 0\ntranslate 999 0 0\ntranslate 999 0 0\n"
+                             "translate 3 0 0\n",
+                             "translate",
+                             {Translate, Translate, Translate, Translate},
+                             {750, 0, 0}},
                     RouteRow{"AShearIsAMatrix",
                              "",
                              "matrix 1 0.5 0 0 0 1 0 0 0 0 1 0\n",
@@ -183,29 +208,49 @@ TEST_P(HintUndo, NamesTheStepsToUndoAndTheRouteAfter) {
     EXPECT_TRUE(counts(hint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HintUndo,
-                         testing::Values(UndoRow{"AScalingWhereOnlyMovesAreAllowed",
-                                                 "scale 2 2 2 -100 300 370\n",
-                                                 "translate 10 0 0\n",
-                                                 "translate",
-                                                 1,
-                                                 1,
-                                                 {Translate}},
-                                         UndoRow{"AModelCollapsedToAPoint",
-                                                 "translate 10 0 0\nscale 0 0 0 -100 300 370\n",
-                                                 "translate 0 0 100\n",
-                                                 "",
-                                                 1,
-                                                 2,
-                                                 {Translate}},
-                                         UndoRow{"TwoStepsBackPastAScaling",
-                                                 "scale 2 2 2 -100 300 370\ntranslate 10 0 0\n",
-                                                 "translate 0 0 50\n",
-                                                 "translate",
-                                                 2,
-                                                 1,
-                                                 {Translate}}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintUndo,
+    testing::Values(UndoRow{"AScalingWhereOnlyMovesAreAllowed",
+                            "scale 2 2 2 -100 300 370\n",
+                            "translate 10 0 0\n",
+                            "translate",
+                            1,
+                            1,
+                            {Translate}},
+                    UndoRow{"AModelCollapsedToAPoint",
+                            "translate 10 0 0\nscale 0 0 0 -100 300 370\n",
+                            "translate 0 0 100\n",
+                            "",
+                            1,
+                            2,
+                            {Translate}},
+                    UndoRow{"BackToTheStartPastTheLastEightSteps",
+                            "scale 2 2 2 -100 300 370\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate "
+                            "1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 "
+                            "0 0\ntranslate 1 0 0\ntranslate 1 0 0\n",
+                            "translate 10 0 0\n",
+                            "translate",
+                            10,
+                            1,
+                            {Translate}},
+                    UndoRow{
+                        "EightStepsBackWithinTheLookBack",
+                        "translate 1 0 0\ntranslate 1 0 0\n"
+                        "scale 2 2 2 -100 300 370\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 "
+                        "0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\ntranslate 1 0 0\n",
+                        "translate 10 0 0\n",
+                        "translate",
+                        8,
+                        3,
+                        {Translate}},
+                    UndoRow{"TwoStepsBackPastAScaling",
+                            "scale 2 2 2 -100 300 370\ntranslate 10 0 0\n",
+                            "translate 0 0 50\n",
+                            "translate",
+                            2,
+                            1,
+                            {Translate}}),
+    rowName);
 
 TEST(HintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissingAndItDoesNotCount) {
     const Task task = cubeTask("translate 0 0 100\n");
@@ -216,6 +261,33 @@ TEST(HintEdge, OnTargetUpToTheCubesSymmetryNothingIsMissingAndItDoesNotCount) {
     EXPECT_FALSE(counts(hint));
     EXPECT_EQ(numberedHintText(hint, 3), "Nothing is missing: the model lies on the target.");
 }
+
+struct UndoTextRow : NamedRow<UndoTextRow> {
+    std::string toCurrent;
+    std::string text;
+};
+
+class HintUndoText : public testing::TestWithParam<UndoTextRow> {};
+
+TEST_P(HintUndoText, NamesTheStepsToUndoOneOrMany) {
+    const Task task = cubeTask("translate 10 0 0\n", "translate");
+    const std::vector<Step> learner = stepsOf(GetParam().toCurrent);
+    const Hint hint =
+        poseHint(task, pointsAfter(task, learner), targetPoints(task), doneSteps(task, learner));
+    EXPECT_EQ(hintText(hint), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintUndoText,
+    testing::Values(UndoTextRow{"OneStep", "scale 2 2 2 -100 300 370\n",
+                                "No step of the allowed kinds leads on from here. Undo the last "
+                                "step, Škálovanie (2, 2, 2) about (-100, 300, 370); then: "
+                                "Posúvanie (10, 0, 0)"},
+                    UndoTextRow{"TwoSteps", "scale 2 2 2 -100 300 370\ntranslate 5 0 0\n",
+                                "No step of the allowed kinds leads on from here. Undo the last 2 "
+                                "steps, back to before step 1, Škálovanie (2, 2, 2) about (-100, "
+                                "300, 370); then: Posúvanie (10, 0, 0)"}),
+    rowName);
 
 TEST(HintEdge, ValuesComeInTheUsersSeparators) {
     setDecimalSeparator(",");
@@ -232,6 +304,39 @@ TEST(HintEdge, AMoveIsNamedWithEveryStepItTakes) {
     EXPECT_EQ(numberedHintText(hint, 1),
               "Hint 1. Missing: Posúvanie (0, -50, 100), then Posúvanie (0, -50, 0)");
 }
+
+TEST(HintEdge, AMoveOfMoreThanFourFieldsHasNoRoute) {
+    const Task task = cubeTask("translate 999 0 0\ntranslate 999 0 0\ntranslate 999 0 0\n"
+                               "translate 999 0 0\ntranslate 5 0 0\n",
+                               "translate");
+    EXPECT_EQ(poseHint(task, startPoints(task), targetPoints(task), {}).kind, Hint::Kind::NoRoute);
+}
+
+struct FitsRow : NamedRow<FitsRow> {
+    Step step;
+    bool fits;
+};
+
+class HintFitsPanels : public testing::TestWithParam<FitsRow> {};
+
+TEST_P(HintFitsPanels, AsTheFieldsAreWide) {
+    EXPECT_EQ(fitsPanels(GetParam().step), GetParam().fits) << stepName(GetParam().step);
+}
+
+const WholeLine alongZ{{0, 0, 0}, {0, 0, 100}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HintFitsPanels,
+    testing::Values(FitsRow{"AMoveAtBothEndsOfTheSmerFields", translateStep(-99, 999, 0), true},
+                    FitsRow{"AMoveBelowMinus99", translateStep(0, -100, 0), false},
+                    FitsRow{"AMoveBeyond999", translateStep(0, 0, 1000), false},
+                    FitsRow{"AFourCharacterFactor", scaleStep(-1.5f, 1, 1, {0, 0, 0}), true},
+                    FitsRow{"AFiveCharacterFactor", scaleStep(1, -1.25f, 1, {0, 0, 0}), false},
+                    FitsRow{"AFourCharacterAngle", rotateStep(0, -135, 0, {0, 0, 0}), true},
+                    FitsRow{"AFiveCharacterAngle", rotateStep(0, 0, 10000, {0, 0, 0}), false},
+                    FitsRow{"AFourCharacterAngleAboutALine", rotateLineStep(-135, alongZ), true},
+                    FitsRow{"AFiveCharacterAngleAboutALine", rotateLineStep(-1000, alongZ), false}),
+    rowName);
 
 struct MoveRow : NamedRow<MoveRow> {
     WholePoint offset;
@@ -289,6 +394,17 @@ TEST(HintSequence, APointTaskSaysWhereThePointIsBeforeEachStep) {
     EXPECT_EQ(second.pointBefore.x, after.x);
     EXPECT_EQ(second.pointBefore.y, after.y);
     EXPECT_EQ(second.pointBefore.z, after.z);
+}
+
+// A turn by 45 degrees leaves a coordinate that is 0 as a residue of some 1e-15 in its float.
+TEST(HintSequence, ThePointBeforeAStepReadsNoResidueOfRounding) {
+    const Task task =
+        readTaskText("kvadrilon-task 1\ntitle t\nmodel 000 100 100 110 110 010 010 000 "
+                     "001 101 101 111 111 011 011 001 000 001 100 101 110 111 010 "
+                     "011\ngoal point 2\nsteps\nrotate 0 0 -45 0 200 300\n"
+                     "translate 10 0 0\n");
+    const std::string text = hintText(sequenceHint(task, 2));
+    EXPECT_TRUE(text.ends_with("\nPoint 2 after the steps before it: (0, 270.711, 320)")) << text;
 }
 
 } // namespace

@@ -316,6 +316,80 @@ TEST_F(LessonTest, TheWorkOfAnOpenedTaskStartsFromTheTasksModel) {
     EXPECT_EQ(lesson.openedFrom(), "/tmp/opened.ktask");
 }
 
+// The task of the examples: the cube tipped over an edge and moved; opened over the fixture's cube,
+// which has been moved since it was opened.
+Task cubeTurnTask() {
+    return readTaskFile(examplePath("cube-turn.ktask"));
+}
+
+TEST_F(LessonTest, UndoAfterOpeningATaskOverAnEarlierModelReturnsToTheTasksStart) {
+    const Task task = cubeTurnTask();
+    lesson.openTask(task, "/tasks/cube-turn.ktask");
+    lesson.run([](Zobraz& m) { return translateModel(m, 0, 7, 0); });
+    lesson.undo();
+    EXPECT_TRUE(sameBits(lesson.store().points, startPoints(task)));
+    lesson.undo();
+    EXPECT_TRUE(sameBits(lesson.store().points, startPoints(task)));
+    EXPECT_FALSE(sameBits(lesson.store().points, moved));
+    EXPECT_FALSE(lesson.history().canUndo());
+    EXPECT_EQ(lesson.openedFrom(), "/tasks/cube-turn.ktask");
+    lesson.redo();
+    lesson.redo();
+    EXPECT_FALSE(lesson.history().canRedo());
+    EXPECT_EQ(lesson.history().entries().size(), 2u);
+}
+
+struct TaskSceneRow : NamedRow<TaskSceneRow> {
+    // Done after the pose task has opened and a step has been taken.
+    std::function<void(Lesson&)> then;
+    bool showsTarget;
+};
+
+class LessonTestTaskScene : public LessonTest, public testing::WithParamInterface<TaskSceneRow> {};
+
+// Save Picture draws the lesson's scene: the target shows in it exactly while the pose task is
+// open, in the frames of a step's motion and in the other order's picture as well.
+TEST_P(LessonTestTaskScene, HoldsThePoseTasksTargetWhileTheTaskIsOpen) {
+    const Task task = cubeTurnTask();
+    lesson.openTask(task, "/tasks/cube-turn.ktask");
+    lesson.run([](Zobraz& m) { return translateModel(m, 0, 7, 0); });
+    lesson.run([](Zobraz& m) { return rotateModel(m, 0, 0, 90, {0, 0, 0}); });
+    GetParam().then(lesson);
+    const bool shows = GetParam().showsTarget;
+    const Scene scene = lesson.currentScene();
+    ASSERT_EQ(scene.target.has_value(), shows);
+    if (shows) {
+        EXPECT_TRUE(sameBits(*scene.target, targetPoints(task)));
+    }
+    const auto& entries = lesson.history().entries();
+    const auto isStep = [&](std::size_t entry) {
+        return entries[entry].step.kind != StepKind::Open;
+    };
+    const std::size_t last = lesson.history().doneCount() - 1;
+    if (isStep(last)) {
+        EXPECT_EQ(lesson.frameScene(last, 0.5).target.has_value(), shows);
+    }
+    if (last >= 1 && isStep(last) && isStep(last - 1)) {
+        EXPECT_EQ(lesson.otherOrderScene(last).target.has_value(), shows);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachState, LessonTestTaskScene,
+    testing::Values(TaskSceneRow{"while_the_task_is_open", [](Lesson&) {}, true},
+                    TaskSceneRow{"after_an_undo", [](Lesson& l) { l.undo(); }, true},
+                    TaskSceneRow{"not_after_the_task_closes", [](Lesson& l) { l.closeTask(); },
+                                 false},
+                    TaskSceneRow{"not_after_a_model_file_opens_over_it",
+                                 [](Lesson& l) { l.openModel(examplePath("prism.asc")); }, false},
+                    TaskSceneRow{"not_for_a_matrix_task",
+                                 [](Lesson& l) {
+                                     l.openTask(readTaskFile(examplePath("prism-matrix.ktask")),
+                                                "/tasks/prism-matrix.ktask");
+                                 },
+                                 false}),
+    rowName);
+
 struct RefusalRow : NamedRow<RefusalRow> {
     std::function<void(Lesson&)> work;
     std::string said;

@@ -220,4 +220,114 @@ TEST(TaskCheckPoint, RightWithinTheToleranceOrHowFar) {
     EXPECT_NEAR(miss.distance, 5, 1e-4);
 }
 
+// The point after the pyramid's steps is (-350, 50, 320); one float step off -350.5 is a hair
+// beyond half a unit.
+const float hairBeyondHalf = std::nextafter(-350.5f, -INFINITY);
+
+struct PointEdgeRow : NamedRow<PointEdgeRow> {
+    double tolerance;
+    Point3D typed;
+    bool right;
+};
+
+class TaskCheckPointEdge : public testing::TestWithParam<PointEdgeRow> {};
+
+TEST_P(TaskCheckPointEdge, TheToleranceItselfIsWithin) {
+    const PointEdgeRow& row = GetParam();
+    Task task = readTaskFile(examplePath("pyramid-point.ktask"));
+    task.tolerance = row.tolerance;
+    const PointVerdict verdict = checkPoint(task, row.typed);
+    EXPECT_EQ(verdict.right, row.right) << verdict.distance;
+    EXPECT_EQ(pointVerdictText(verdict) == "Solved: the point is right.", row.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckPointEdge,
+    testing::Values(
+        PointEdgeRow{"ExactlyTheToleranceAwayIsRight", 0.5, {-350.5f, 50, 320}, true},
+        PointEdgeRow{"AHairBeyondTheToleranceIsNot", 0.5, {hairBeyondHalf, 50, 320}, false},
+        PointEdgeRow{"ToleranceZeroTheExactPointIsRight", 0, {-350, 50, 320}, true},
+        PointEdgeRow{
+            "ToleranceZeroAHairOffIsNot", 0, {std::nextafter(-350.0f, -INFINITY), 50, 320}, false}),
+    rowName);
+
+TEST(TaskCheckPoseEdge, AFileOpenAmongTheStepsIsNoStep) {
+    std::vector<Step> steps = stepsOf("rotate-line 90 -150 250 320 -50 250 320\n"
+                                      "matrix 1 0 0 0 0 1 0 -50 0 0 1 100\n");
+    const Points reached = pointsAfter(cubeTurn(), steps);
+    steps.insert(steps.begin(), openStep("cube.asc", cubeTurn().model));
+    const PoseVerdict verdict = checkPose(cubeTurn(), reached, steps);
+    EXPECT_EQ(verdict.steps, 2u);
+    ASSERT_EQ(verdict.notAllowed.size(), 1u);
+    EXPECT_EQ(verdict.notAllowed.front().number, 2u);
+}
+
+TEST(TaskCheckPoseEdge, NoStepOntoATargetThatIsTheStartIsNotTriedYet) {
+    Task task = cubeTurnByTarget();
+    const Points start = startPoints(task);
+    std::copy_n(start.begin(), Zobraz::POINTS_PER_MODEL, task.target->begin());
+    const PoseVerdict verdict = checkPose(task, start, {});
+    EXPECT_EQ(verdict.kind, Kind::NotTried);
+    EXPECT_FALSE(isSolved(verdict));
+}
+
+struct EntryRow : NamedRow<EntryRow> {
+    int entry;
+    double typed;
+    bool right;
+};
+
+class TaskCheckMatrixEntry : public testing::TestWithParam<EntryRow> {};
+
+// The prism's matrix is 2 0 0 0 / 0 1 0 10 / 0 0 1 -20 / 0 0 0 1.
+TEST_P(TaskCheckMatrixEntry, IsRightUpToItsToleranceItself) {
+    const Task task = readTaskFile(examplePath("prism-matrix.ktask"));
+    std::array<double, 16> typed{2, 0, 0, 0, 0, 1, 0, 10, 0, 0, 1, -20, 0, 0, 0, 1};
+    typed[GetParam().entry] = GetParam().typed;
+    EXPECT_EQ(checkMatrix(task, typed).right[GetParam().entry], GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckMatrixEntry,
+    testing::Values(EntryRow{"AZeroExactlyAThousandthOffIsRight", 1, 0.001, true},
+                    EntryRow{"AZeroAHairBeyondAThousandthIsWrong", 1, std::nextafter(0.001, 1.0),
+                             false},
+                    EntryRow{"ATenAHundredthOffIsRight", 7, 10.01, true},
+                    EntryRow{"ATenBeyondAHundredthIsWrong", 7, 10.0101, false}),
+    rowName);
+
+TEST(TaskCheckMatrixTyped, AnEntryThatIsNoNumberIsWrongWhereTheExactIsZero) {
+    const Task task = readTaskFile(examplePath("prism-matrix.ktask"));
+    std::vector<std::string> typed{"2", "x", "0", "0",   "0", "1", "0", "10",
+                                   "0", "0", "1", "-20", "0", "0", "0", "1"};
+    const MatrixVerdict verdict = checkTypedMatrix(task, typed);
+    EXPECT_FALSE(verdict.right[1]);
+    EXPECT_EQ(verdict.rightCount, 15);
+}
+
+struct VerdictTextRow : NamedRow<VerdictTextRow> {
+    int rightCount;
+    int hints;
+    std::string text;
+};
+
+class TaskCheckVerdictText : public testing::TestWithParam<VerdictTextRow> {};
+
+TEST_P(TaskCheckVerdictText, SaysTheMarksAndTheHintsUsed) {
+    MatrixVerdict matrix;
+    matrix.rightCount = GetParam().rightCount;
+    EXPECT_EQ(verdictText({matrix.rightCount == 16, matrix, GetParam().hints}), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TaskCheckVerdictText,
+    testing::Values(VerdictTextRow{"SolvedMarksNothingAndNoHintIsZero", 16, 0,
+                                   "Solved: all 16 entries are right. 0 hints used."},
+                    VerdictTextRow{"OneHintInWordsOfItsOwn", 16, 1,
+                                   "Solved: all 16 entries are right. 1 hint used."},
+                    VerdictTextRow{
+                        "WrongEntriesAreMarked", 15, 2,
+                        "15 of 16 entries are right. The wrong ones are marked. 2 hints used."}),
+    rowName);
+
 } // namespace

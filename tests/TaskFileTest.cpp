@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                "the tolerance \"-1\" is not a number 0 or above, with a full stop"},
         BadRow{"APromptNotUtf8", taskWith("prompt \xC3\x28\n"), 2,
                "the prompt holds a character that is no UTF-8 text"},
+        BadRow{"APromptWithADeleteCharacter", taskWith("prompt a\x7Fz\n"), 2,
+               "the prompt holds a character that is no UTF-8 text"},
         BadRow{"AnUnknownLine", taskWith("colour red\n"), 2, "unknown line \"colour\""},
         BadRow{"AStepBeforeTheStepsLine", taskWith("translate 1 0 0\n"), 2,
                "a step before the steps line"},
@@ -200,6 +202,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"AStepItsModelCannotTake", taskWith("") + "rotate-line 90 0 0 0 0 0 0\n", 7,
                "the step cannot be done: A line through two equal points has no direction"}),
     rowName);
+
+TEST(TaskFileRead, AToleranceOfZeroAsksForTheExactPose) {
+    const Task task = readTaskText(taskWith("", "tolerance 0\n"));
+    EXPECT_EQ(task.tolerance, 0);
+    EXPECT_TRUE(sameTask(readTaskText(taskFileText(task)), task)) << taskFileText(task);
+}
+
+// A turn of the cube about its centre leaves its segments in place: as a pose it would be solved
+// untried, but its matrix and its points' ends are still worth asking.
+TEST(TaskFileChecked, StepsThatLeaveTheModelInPlaceAreRefusedForAPoseOnly) {
+    const std::string text = "kvadrilon-task 1\ntitle t\n" + cubeModel +
+                             "goal pose\nsteps\nrotate 0 0 90 -100 300 370\n";
+    EXPECT_THROW((void)checkedTaskText(readTaskText(text)), EInvalidOp);
+    for (const std::string goal : {"goal matrix", "goal point 1"}) {
+        std::string asked = text;
+        asked.replace(asked.find("goal pose"), 9, goal);
+        EXPECT_EQ(checkedTaskText(readTaskText(asked)), taskFileText(readTaskText(asked)));
+    }
+}
 
 TEST(TaskFileWrite, KeepsEveryLineThroughTheWriter) {
     const Task task = readTaskText(taskWith("prompt One\nprompt\nprompt Three\n",

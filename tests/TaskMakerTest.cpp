@@ -3,6 +3,7 @@
 // through the learner's copy, differs from the others and keeps to values a learner works by hand.
 #include "task/TaskMaker.h"
 
+#include "model/StepText.h"
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "support/CubeDigits.h"
@@ -177,6 +178,37 @@ TEST_P(TaskMakerEvery, TaskIsSolvableDifferentAndHandy) {
         EXPECT_FALSE(task.prompt.empty());
         EXPECT_EQ(task.tolerance, defaultTolerance);
     }
+}
+
+// A number the key prints as a rounding's residue, such as 6.12323e-17 for the zero cos 90°
+// makes, where a learner works with whole numbers and short decimals.
+bool isResidue(const std::string& text) {
+    return text.find('e') != std::string::npos;
+}
+
+// The numbers of the key's matrices: each step's factors as done, and the composite.
+std::vector<std::string> keyMatrixNumbers(const Task& task) {
+    std::vector<std::string> texts;
+    const auto matrix = [&](const Eigen::Matrix4d& m) {
+        for (int i = 0; i < 16; ++i)
+            texts.push_back(readableEntry(m, i / 4, i % 4));
+    };
+    Zobraz model = startModel(task);
+    NoTrace trace;
+    for (const FileStep& step : task.steps)
+        for (const Factor& factor : stepFactors(replayStep(model, step.step, trace))) {
+            matrix(factor.matrix);
+            texts.push_back(factorLabel(factor));
+        }
+    matrix(taskMatrix(task));
+    return texts;
+}
+
+TEST_P(TaskMakerEvery, TheKeysMatricesPrintNoResidueOfRounding) {
+    const auto& [goal, kinds, steps, seed] = GetParam();
+    for (const Task& task : makeTasks(making(seed, goal, kinds, steps)))
+        for (const std::string& text : keyMatrixNumbers(task))
+            EXPECT_FALSE(isResidue(text)) << text << "\n" << taskFileText(task);
 }
 
 INSTANTIATE_TEST_SUITE_P(

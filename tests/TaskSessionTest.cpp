@@ -208,4 +208,26 @@ TEST(TaskSessionHints, AMatrixTasksHintsGoThroughItsSteps) {
     EXPECT_EQ(session.hintsUsed(), static_cast<int>(task.steps.size()));
 }
 
+TEST(TaskSessionHints, AMatrixHintAfterAWrongAnswerShowsTheFirstStep) {
+    const Task task = readTaskFile(examplePath("prism-matrix.ktask"));
+    TaskSession session(task, "prism-matrix.ktask");
+    ASSERT_FALSE(session.check({}, {}).solved);
+    const Hint hint = session.hint({}, {});
+    EXPECT_EQ(hint.kind, Hint::Kind::SequenceStep);
+    EXPECT_EQ(hint.step, 1);
+    EXPECT_EQ(session.hintsUsed(), 1);
+}
+
+TEST(TaskSessionHints, ACheckCountsTheHintsUsedBeforeIt) {
+    TraceLines trace;
+    Lesson lesson{trace};
+    lesson.openTask(cubeTask("translate 0 0 50\n"), "/tasks/move.ktask");
+    lesson.hint();
+    lesson.run(moveBy(0, 0, 50));
+    const TaskVerdict& verdict = lesson.checkTask();
+    EXPECT_EQ(verdict.hintsUsed, 1);
+    EXPECT_EQ(verdictText(verdict),
+              "Solved in 1 step; the teacher's solution takes 1. 1 hint used.");
+}
+
 } // namespace
