@@ -9,6 +9,7 @@
 #include "platform/Lines.h"
 #include "platform/Translation.h"
 #include "task/TaskFile.h"
+#include "task/TaskText.h"
 #include "task/Verdicts.h"
 
 #include <algorithm>
@@ -413,7 +414,7 @@ void addStepLines(Task& task) {
 }
 
 // The title and the prompt for the task's goal and steps.
-void word(Task& task, const TaskMaking& making, int number) {
+void wordGoal(Task& task, const TaskMaking& making, int number) {
     const std::string n = std::to_string(number);
     switch (task.goal) {
     case TaskGoal::Pose:
@@ -440,6 +441,13 @@ void word(Task& task, const TaskMaking& making, int number) {
         return;
     }
     }
+}
+
+// The prompt's points kept whole where a label wraps its lines.
+void word(Task& task, const TaskMaking& making, int number) {
+    wordGoal(task, making, number);
+    for (std::string& line : task.prompt)
+        line = unbrokenPoints(line);
 }
 
 // The task drawn, or none when its steps are not fit or it reads back otherwise than made.
