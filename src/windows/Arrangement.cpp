@@ -62,8 +62,8 @@ void placeInColumn(const WindowsOnScreen& windows, Placement& placement) {
     const QMargins columnFrame = stepsFrame(windows);
     const QRect column = placement.steps->frame;
     const int leastSteps = windows.steps->leastHeight + columnFrame.top() + columnFrame.bottom();
-    const int taskHeight = std::min(windows.task->wanted + frame.top() + frame.bottom(),
-                                    screen.height() - leastSteps);
+    const int taskHeight =
+        std::min(windows.task->wanted + frame.top() + frame.bottom(), screen.height() - leastSteps);
     const int stepsHeight = std::min(column.height(), screen.height() - taskHeight);
     const QRect steps(column.left(), screen.top(), column.width(), stepsHeight);
     const QRect task(column.left(), steps.bottom() + 1, column.width(), taskHeight);
