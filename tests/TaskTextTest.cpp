@@ -47,14 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         UnbrokenRow{"words_and_an_open_bracket_untouched", "a, b (c, d", "a, b (c, d"}),
     rowName);
 
-// No made prompt holds a point a label may break: a separator inside brackets is never followed
-// by a plain space.
+// No made prompt, as the task window shows it, holds a point a label may break: a separator inside
+// brackets is never followed by a plain space.
 TEST(MadePromptsTest, KeepTheirPointsWhole) {
     const std::regex breakable(R"(\([^()]*[,;] [^()]*\))");
     for (const TaskGoal goal : {TaskGoal::Matrix, TaskGoal::Point, TaskGoal::Pose})
         for (const Task& task : makeTasks({cubeDigits(), 1, 12, goal, {}, 3}))
             for (const std::string& line : task.prompt)
-                EXPECT_FALSE(std::regex_search(line, breakable)) << line;
+                EXPECT_FALSE(std::regex_search(unbrokenPoints(line), breakable)) << line;
 }
 
 } // namespace

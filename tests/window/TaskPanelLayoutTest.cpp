@@ -200,6 +200,15 @@ private slots:
         expectWhole(fixture.form());
     }
 
+    // A task open before the Steps window shows goes in its column once it shows.
+    void theStepsWindowShownAfterTheTask() {
+        FormFixture fixture;
+        open(fixture, "first.ktask", madeTask(TaskGoal::Matrix, 2));
+        showSteps(fixture);
+        QTRY_COMPARE(panel()->frameGeometry().left(), stepsWindow()->frameGeometry().left());
+        expectWhole(fixture.form());
+    }
+
     // The window is fitted to each task: a short one after a long one takes no more room than
     // its own lines.
     void aTaskAfterALongerOneIsFittedToItsOwnLines() {

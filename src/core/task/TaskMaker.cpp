@@ -9,7 +9,6 @@
 #include "platform/Lines.h"
 #include "platform/Translation.h"
 #include "task/TaskFile.h"
-#include "task/TaskText.h"
 #include "task/Verdicts.h"
 
 #include <algorithm>
@@ -414,7 +413,7 @@ void addStepLines(Task& task) {
 }
 
 // The title and the prompt for the task's goal and steps.
-void wordGoal(Task& task, const TaskMaking& making, int number) {
+void word(Task& task, const TaskMaking& making, int number) {
     const std::string n = std::to_string(number);
     switch (task.goal) {
     case TaskGoal::Pose:
@@ -441,13 +440,6 @@ void wordGoal(Task& task, const TaskMaking& making, int number) {
         return;
     }
     }
-}
-
-// The prompt's points kept whole where a label wraps its lines.
-void word(Task& task, const TaskMaking& making, int number) {
-    wordGoal(task, making, number);
-    for (std::string& line : task.prompt)
-        line = unbrokenPoints(line);
 }
 
 // The task drawn, or none when its steps are not fit or it reads back otherwise than made.
