@@ -491,6 +491,18 @@ The steps before it make:
         <source>The answer&apos;s %1 is not a number.</source>
         <translation>The answer&apos;s %1 is not a number.</translation>
     </message>
+    <message>
+        <source>The answer&apos;s %1 is empty.</source>
+        <translation>The answer&apos;s %1 is empty.</translation>
+    </message>
+    <message>
+        <source>Empty: %1.</source>
+        <translation>Empty: %1.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1.</source>
+        <translation>Not a number: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>

@@ -501,6 +501,18 @@ Kroky pred ním dávajú:
         <source>The answer&apos;s %1 is not a number.</source>
         <translation>V odpovedi nie je číslo na mieste: %1.</translation>
     </message>
+    <message>
+        <source>The answer&apos;s %1 is empty.</source>
+        <translation>V odpovedi je prázdne miesto: %1.</translation>
+    </message>
+    <message>
+        <source>Empty: %1.</source>
+        <translation>Prázdne: %1.</translation>
+    </message>
+    <message>
+        <source>Not a number: %1.</source>
+        <translation>Nie je číslo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>

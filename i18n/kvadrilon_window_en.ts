@@ -694,5 +694,9 @@ The program&apos;s single-precision point: %2</translation>
         <source>Saved the answer as %1.</source>
         <translation>Saved the answer as %1.</translation>
     </message>
+    <message>
+        <source>Tolerance %1.</source>
+        <translation>Tolerance %1.</translation>
+    </message>
 </context>
 </TS>

@@ -698,5 +698,9 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <source>Saved the answer as %1.</source>
         <translation>Odpoveď uložená ako %1.</translation>
     </message>
+    <message>
+        <source>Tolerance %1.</source>
+        <translation>Tolerancia %1.</translation>
+    </message>
 </context>
 </TS>

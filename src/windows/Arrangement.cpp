@@ -1,4 +1,4 @@
-// Arrangement: the Steps window beside main, the task window below it.
+// Arrangement: the Steps window beside main, the task window below main or below the Steps window.
 #include "windows/Arrangement.h"
 
 #include <algorithm>
@@ -53,6 +53,25 @@ void placeBelow(const WindowsOnScreen& windows, Placement& placement) {
                                  QSize(width, height)};
 }
 
+// Places the Steps window at the top of its column, as tall as it was placed where the room left
+// by the task window permits, but never shorter than it may be, and the task window below it; main
+// at the top beside them.
+void placeInColumn(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    const QMargins columnFrame = stepsFrame(windows);
+    const QRect column = placement.steps->frame;
+    const int leastSteps = windows.steps->leastHeight + columnFrame.top() + columnFrame.bottom();
+    const int taskHeight =
+        std::min(windows.task->wanted + frame.top() + frame.bottom(), screen.height() - leastSteps);
+    const int stepsHeight = std::min(column.height(), screen.height() - taskHeight);
+    const QRect steps(column.left(), screen.top(), column.width(), stepsHeight);
+    const QRect task(column.left(), steps.bottom() + 1, column.width(), taskHeight);
+    placement.main.setY(screen.top());
+    placement.steps = WindowPlace{steps, steps.marginsRemoved(columnFrame).size()};
+    placement.task = WindowPlace{task, task.marginsRemoved(frame).size()};
+}
+
 } // namespace
 
 Placement arrange(const WindowsOnScreen& windows) {
@@ -64,6 +83,10 @@ Placement arrange(const WindowsOnScreen& windows) {
     }
     if (windows.steps)
         placeBeside(windows, placement);
+    if (windows.steps && windows.task) {
+        placeInColumn(windows, placement);
+        return placement;
+    }
     if (windows.task) {
         placement.main.setY(windows.screen.top());
         placeBelow(windows, placement);

@@ -19,18 +19,21 @@ struct WindowsOnScreen {
     QMargins mainFrame;
 
     // The Steps window, to be placed beside main: the size its pages want inside its frame, the
-    // narrowest its frame may be, and the frame's margins, none before the window manager has
-    // framed it: it will be framed as main is, but may get, resizable where main is not, a grip
-    // along its bottom edge as deep as main's title.
+    // narrowest its frame may be, the shortest its own area may be, and the frame's margins, none
+    // before the window manager has framed it: it will be framed as main is, but may get, resizable
+    // where main is not, a grip along its bottom edge as deep as main's title.
     struct Steps {
         QSize wanted;
         int leastWidth = 0;
+        // The shortest its own area may be, its pages' list down to a few rows.
+        int leastHeight = 0;
         std::optional<QMargins> frame;
     };
     std::optional<Steps> steps;
 
-    // The task window, shown: the height its texts want at main's width, and its frame's margins,
-    // none before the window manager has framed it: then main's.
+    // The task window, shown: the height its texts want at the width it is placed at (main's own
+    // width below main, the Steps window's own width in its column), and its frame's margins, none
+    // before the window manager has framed it: then main's.
     struct Task {
         int wanted = 0;
         std::optional<QMargins> frame;
@@ -66,5 +69,8 @@ struct Placement {
 // pair's tops meet, centred on the screen's height.
 // The task window below main, main at the screen's top (unless it is followed where it is): its
 // frame as wide as main's, as tall as its texts want and the room below main permits, and never
-// over main's frame.
+// over main's frame. With the Steps window, the room below main is too shallow for a task's lines
+// on a laptop's screen: the task window goes in the Steps window's column instead, as wide as the
+// Steps window, below it, the pair's tops at the screen's top and the Steps window as tall as the
+// room the task leaves.
 Placement arrange(const WindowsOnScreen& windows);

@@ -62,6 +62,10 @@ void WindowArranger::placeSteps(StepsWindow& window) {
 }
 
 void WindowArranger::showTask(TaskPanel& window) {
+    if (task != &window) {
+        connect(&window, &TaskPanel::refit, this, [this] { ask({.task = true}); });
+        window.installEventFilter(this);
+    }
     task = &window;
     ask({.task = true});
 }
@@ -94,12 +98,30 @@ WindowsOnScreen WindowArranger::windowsNow(Request request) const {
     windows.screen = main.screen()->availableGeometry();
     windows.main = main.frameGeometry();
     windows.mainFrame = marginsOf(main);
-    if (request.steps && steps)
+    const bool withTask = task && (request.task || task->isVisible());
+    // A task opened beside a shown Steps window goes in its column, the Steps window placed anew.
+    if (steps && (request.steps || (withTask && steps->isVisible())))
         windows.steps = WindowsOnScreen::Steps{steps->pagesSize(), StepsWindow::leastFrameWidth,
-                                               frameOf(*steps)};
-    if (task && (request.task || task->isVisible()))
-        windows.task = WindowsOnScreen::Task{task->wantedHeight(main.width()), frameOf(*task)};
+                                               steps->minimumSizeHint().height(), frameOf(*steps)};
+    if (withTask)
+        windows.task = WindowsOnScreen::Task{0, frameOf(*task)};
     return windows;
+}
+
+// The task window takes the shape of where it goes: in the Steps window's column its texts above
+// its answer, below main beside it; its height is wanted at the width it gets there.
+void WindowArranger::fitTask(WindowsOnScreen& windows) const {
+    if (!windows.task)
+        return;
+    const bool inColumn = windows.steps.has_value();
+    task->setTall(inColumn);
+    const int width = inColumn ? arrange({windows.screen, windows.main, windows.mainFrame,
+                                          windows.steps, std::nullopt, false})
+                                     .steps->frame.width()
+                               : windows.main.width();
+    const QMargins frame =
+        inColumn ? windows.task->frame.value_or(windows.mainFrame) : windows.mainFrame;
+    windows.task->wanted = task->wantedHeight(width - frame.left() - frame.right());
 }
 
 void WindowArranger::place(Request request) {
@@ -107,7 +129,9 @@ void WindowArranger::place(Request request) {
     waitLimit.stop();
     placed = request;
     placedFramed = framed(main);
-    const Placement placement = arrange(windowsNow(request));
+    WindowsOnScreen windows = windowsNow(request);
+    fitTask(windows);
+    const Placement placement = arrange(windows);
     main.move(placement.main);
     if (placement.steps) {
         put(*steps, *placement.steps);
@@ -115,6 +139,7 @@ void WindowArranger::place(Request request) {
     }
     if (placement.task) {
         taskFrame = placement.task->frame;
+        settling = !framed(*task);
         put(*task, *placement.task);
         if (!task->isVisible()) {
             task->show();
@@ -138,11 +163,13 @@ void WindowArranger::mainChanged() {
     follow();
 }
 
+// In the Steps window's column the task window stays with it; below main it follows main.
 void WindowArranger::follow() {
-    if (!task || !task->isVisible())
+    if (!task || !task->isVisible() || (steps && steps->isVisible()))
         return;
     WindowsOnScreen windows = windowsNow({});
     windows.following = true;
+    fitTask(windows);
     const Placement placement = arrange(windows);
     if (placement.task->frame == taskFrame)
         return;
@@ -150,7 +177,19 @@ void WindowArranger::follow() {
     put(*task, *placement.task);
 }
 
+// A window moved before the window manager framed it may be framed around where its own area was
+// put, its title over the window above: once framed, it is moved by its frame again.
+void WindowArranger::taskMoved() {
+    if (!settling || !taskFrame || !framed(*task))
+        return;
+    settling = false;
+    if (task->frameGeometry().topLeft() != taskFrame->topLeft())
+        task->windowHandle()->setFramePosition(taskFrame->topLeft());
+}
+
 bool WindowArranger::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == task && event->type() == QEvent::Move)
+        taskMoved();
     const bool ofMain =
         watched == &main && (event->type() == QEvent::Move || event->type() == QEvent::Resize);
     const bool exposed = watched == main.windowHandle() && event->type() == QEvent::Expose;

@@ -43,8 +43,10 @@ private:
     // made before its frame came is made again, and otherwise the task window follows main.
     void mainChanged();
     void follow();
+    void taskMoved();
     void watchMainWindow();
     WindowsOnScreen windowsNow(Request request) const;
+    void fitTask(WindowsOnScreen& windows) const;
 
     QWidget& main;
     QPointer<StepsWindow> steps;
@@ -56,4 +58,6 @@ private:
     Request placed;
     bool placedFramed = true;
     std::optional<QRect> taskFrame;
+    // Whether the task window was placed before it was framed, and is yet to be moved by its frame.
+    bool settling = false;
 };

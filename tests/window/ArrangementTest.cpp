@@ -28,13 +28,15 @@ const QMargins mainFrame(1, 20, 1, 1);
 const QMargins toolFrame(1, 20, 1, 5);
 // The main window's frame: its own area of 792 x 572 in mainFrame.
 const QSize mainSize(794, 593);
-// What the Steps window's pages and tools want inside its frame, and the narrowest its frame may
-// be; its frame is not known before it first shows.
-const WindowsOnScreen::Steps steps{QSize(494, 812), 416, std::nullopt};
+// What the Steps window's pages and tools want inside its frame, the narrowest its frame may be,
+// and the shortest its own area may be; its frame is not known before it first shows.
+const WindowsOnScreen::Steps steps{QSize(494, 812), 416, 360, std::nullopt};
 // A task of a few lines, shown for the first time, then once framed; and one of many lines.
 const WindowsOnScreen::Task task{66, std::nullopt};
 const WindowsOnScreen::Task framedTask{66, toolFrame};
 const WindowsOnScreen::Task longTask{150, std::nullopt};
+// A matrix task of many steps in the Steps window's column.
+const WindowsOnScreen::Task tallTask{420, std::nullopt};
 
 // The main window where it starts, centred for an 800 x 600 frame.
 QPoint startOf(QRect screen) {
@@ -77,8 +79,9 @@ TEST_P(ArrangementTest, PlacesTheWindows) {
     EXPECT_EQ(placed.task, row.expected.task);
 }
 
-// Whatever the screen: the task window's frame lies on the screen and over none of main's.
-TEST_P(ArrangementTest, KeepsTheTaskWindowOffTheMainWindow) {
+// Whatever the screen: the task window's frame lies on the screen and over none of main's or the
+// Steps window's, as wide as the window it lies below.
+TEST_P(ArrangementTest, KeepsTheTaskWindowOffTheOtherWindows) {
     const ArrangementRow& row = GetParam();
     const Placement placed = arrange(row.windows);
     if (!placed.task)
@@ -86,7 +89,13 @@ TEST_P(ArrangementTest, KeepsTheTaskWindowOffTheMainWindow) {
     const QRect main(placed.main, row.windows.main.size());
     EXPECT_FALSE(placed.task->frame.intersects(main));
     EXPECT_TRUE(row.windows.screen.contains(placed.task->frame));
-    EXPECT_EQ(placed.task->frame.width(), main.width());
+    if (placed.steps) {
+        EXPECT_FALSE(placed.task->frame.intersects(placed.steps->frame));
+        EXPECT_TRUE(row.windows.screen.contains(placed.steps->frame));
+        EXPECT_EQ(placed.task->frame.width(), placed.steps->frame.width());
+    } else {
+        EXPECT_EQ(placed.task->frame.width(), main.width());
+    }
 }
 
 const QRect laptop(0, 0, 1280, 800);
@@ -120,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{240, 0}, std::nullopt, taskAt({240, 593, 794, 87})}},
         ArrangementRow{"laptop_steps_and_task",
                        on(laptop, steps, task),
-                       {{0, 0}, stepsAt({794, 0, 486, 800}), taskAt({0, 593, 794, 87})}},
+                       {{0, 0}, stepsAt({794, 0, 486, 713}), taskAt({794, 713, 486, 87})}},
         ArrangementRow{"small_laptop_steps_as_wide_as_its_pages_the_pair_centred",
                        on(smallLaptop, steps, std::nullopt),
                        {{38, 0}, stepsAt({832, 0, 496, 768}), std::nullopt}},
@@ -129,13 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
                        {{283, 0}, std::nullopt, taskAt({283, 593, 794, 87})}},
         ArrangementRow{"small_laptop_steps_and_task",
                        on(smallLaptop, steps, task),
-                       {{38, 0}, stepsAt({832, 0, 496, 768}), taskAt({38, 593, 794, 87})}},
+                       {{38, 0}, stepsAt({832, 0, 496, 681}), taskAt({832, 681, 496, 87})}},
         ArrangementRow{"desk_steps_as_tall_as_its_pages_the_pair_centred_both_ways",
                        on(desk, steps, std::nullopt),
                        {{155, 74}, stepsAt({949, 74, 496, 852}), std::nullopt}},
         ArrangementRow{"desk_steps_and_task_main_at_the_top_steps_where_it_was_centred",
                        on(desk, steps, task),
-                       {{155, 0}, stepsAt({949, 74, 496, 852}), taskAt({155, 593, 794, 87})}},
+                       {{155, 0}, stepsAt({949, 0, 496, 852}), taskAt({949, 852, 496, 87})}},
         ArrangementRow{"full_hd_steps_beside",
                        on(fullHd, steps, std::nullopt),
                        {{315, 114}, stepsAt({1109, 114, 496, 852}), std::nullopt}},
@@ -144,13 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                        {{560, 0}, std::nullopt, taskAt({560, 593, 794, 87})}},
         ArrangementRow{"full_hd_steps_and_task",
                        on(fullHd, steps, task),
-                       {{315, 0}, stepsAt({1109, 114, 496, 852}), taskAt({315, 593, 794, 87})}},
+                       {{315, 0}, stepsAt({1109, 0, 496, 852}), taskAt({1109, 852, 496, 87})}},
         ArrangementRow{"scaled_full_hd_steps_as_tall_as_the_screen",
                        on(scaledFullHd, steps, std::nullopt),
                        {{0, 0}, stepsAt({794, 0, 486, 720}), std::nullopt}},
         ArrangementRow{"scaled_full_hd_steps_and_task",
                        on(scaledFullHd, steps, task),
-                       {{0, 0}, stepsAt({794, 0, 486, 720}), taskAt({0, 593, 794, 87})}},
+                       {{0, 0}, stepsAt({794, 0, 486, 633}), taskAt({794, 633, 486, 87})}},
+        ArrangementRow{"laptop_a_long_task_below_steps_steps_short_as_it_may_be",
+                       on(laptop, steps, tallTask),
+                       {{0, 0}, stepsAt({794, 0, 486, 400}), taskAt({794, 400, 486, 400})}},
+        ArrangementRow{"small_laptop_a_long_task_takes_the_room_the_steps_leave",
+                       on(smallLaptop, steps, tallTask),
+                       {{38, 0}, stepsAt({832, 0, 496, 400}), taskAt({832, 400, 496, 368})}},
+        ArrangementRow{"scaled_full_hd_a_matrix_task_below_steps_whole",
+                       on(scaledFullHd, steps, WindowsOnScreen::Task{300, std::nullopt}),
+                       {{0, 0}, stepsAt({794, 0, 486, 400}), taskAt({794, 400, 486, 320})}},
         ArrangementRow{"scaled_full_hd_a_long_task_as_tall_as_the_room_below_main",
                        on(scaledFullHd, std::nullopt, longTask),
                        {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127})}},

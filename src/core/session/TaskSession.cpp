@@ -32,6 +32,10 @@ std::string entryName(TaskGoal goal, std::size_t entry) {
                   {std::to_string(entry / 4 + 1), std::to_string(entry % 4 + 1)});
 }
 
+bool isBlank(const std::string& entry) {
+    return entry.find_first_not_of(" \t") == std::string::npos;
+}
+
 } // namespace
 
 TaskSession::TaskSession(Task task, std::string path)
@@ -84,11 +88,31 @@ std::string TaskSession::answerText(std::span<const Step> learnerSteps) const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::optional<double> number = typedDouble(entries[i]);
         if (!number)
-            throw EInvalidOp(filled(translate("Task", "The answer's %1 is not a number."),
+            throw EInvalidOp(filled(isBlank(entries[i])
+                                        ? translate("Task", "The answer's %1 is empty.")
+                                        : translate("Task", "The answer's %1 is not a number."),
                                     {entryName(asked.goal, i)}));
         numbers.push_back(*number);
     }
     return answerNumbersText(header, numbers);
+}
+
+std::string TaskSession::unreadText() const {
+    std::string blank;
+    std::string unread;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (typedDouble(entries[i]))
+            continue;
+        std::string& names = isBlank(entries[i]) ? blank : unread;
+        names += (names.empty() ? "" : "; ") + entryName(asked.goal, i);
+    }
+    std::string text;
+    if (!blank.empty())
+        text = filled(translate("Task", "Empty: %1."), {blank});
+    if (!unread.empty())
+        text +=
+            (text.empty() ? "" : " ") + filled(translate("Task", "Not a number: %1."), {unread});
+    return text;
 }
 
 Hint TaskSession::hint(const ModelHistory::Points& current, std::span<const DoneStep> done) {

@@ -43,8 +43,11 @@ public:
                              std::span<const Step> learnerSteps);
     // The answer as Save Answer writes it and the batch check reads it, its first comment line
     // naming the task's file and the hints used: for a goal pose the learner's steps, else the
-    // typed numbers with a full stop. EInvalidOp naming the entry where one is no number.
+    // typed numbers with a full stop. EInvalidOp naming the entry where one is empty or no number.
     std::string answerText(std::span<const Step> learnerSteps) const;
+    // The typed entries no check can read, named: "Empty: row 1, column 2. Not a number: x.";
+    // nothing where every entry reads as a number.
+    std::string unreadText() const;
     // The next hint from current, which done (the learner's steps since the task opened) reached;
     // counted as used where it tells something new.
     Hint hint(const ModelHistory::Points& current, std::span<const DoneStep> done);

@@ -2,19 +2,28 @@
 #include "windows/task/TaskPanel.h"
 
 #include "model/StepText.h"
+#include "platform/Conversions.h"
+#include "platform/Exceptions.h"
 #include "task/Hint.h"
+#include "task/TaskText.h"
 #include "task/Verdicts.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 using namespace kv;
@@ -32,6 +41,12 @@ QString number(double value) {
     return text(readableText(value));
 }
 
+// A number as a field shows it typed: the shortest text that reads back as it, in the user's
+// decimal separator.
+QString typedText(double value) {
+    return text(exactText(value)).replace(QLatin1Char('.'), text(decimalSeparator()));
+}
+
 QString goalText(const Task& task) {
     switch (task.goal) {
     case TaskGoal::Pose:
@@ -45,7 +60,10 @@ QString goalText(const Task& task) {
     return {};
 }
 
+// A pose task's limits; a typed answer is held to its tolerance alone.
 QString limitsText(const Task& task) {
+    if (task.goal != TaskGoal::Pose)
+        return TaskPanel::tr("Tolerance %1.").arg(number(task.tolerance));
     QStringList kinds;
     for (const StepKind kind : task.allowed)
         kinds << text(kindCaptionText(kind));
@@ -71,28 +89,29 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     setObjectName(QStringLiteral("TaskPanel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
 
-    title = wrappedLabel("taskTitle", this);
+    texts = new QWidget(this);
+    title = wrappedLabel("taskTitle", texts);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    prompt = wrappedLabel("taskPrompt", this);
-    goal = wrappedLabel("taskGoal", this);
-    limits = wrappedLabel("taskLimits", this);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
+    prompt = wrappedLabel("taskPrompt", texts);
+    goal = wrappedLabel("taskGoal", texts);
+    limits = wrappedLabel("taskLimits", texts);
+    auto* lines = new QVBoxLayout(texts);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
     for (QLabel* label : {title, prompt, goal, limits})
-        texts->addWidget(label);
-    texts->addStretch();
+        lines->addWidget(label);
 
-    answer = new QWidget(this);
+    side = new QWidget(this);
+    answer = new QWidget(side);
     answer->setObjectName(QStringLiteral("taskAnswer"));
     answerGrid = new QGridLayout(answer);
     answerGrid->setContentsMargins(0, 0, 0, 0);
     answerGrid->setSpacing(3);
-
-    checkButton = new QPushButton(this);
+    checkButton = new QPushButton(side);
     checkButton->setObjectName(QStringLiteral("checkButton"));
-    hintButton = new QPushButton(this);
+    hintButton = new QPushButton(side);
     hintButton->setObjectName(QStringLiteral("hintButton"));
     connect(checkButton, &QPushButton::clicked, this, &TaskPanel::check);
     connect(hintButton, &QPushButton::clicked, this, &TaskPanel::hint);
@@ -100,22 +119,54 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     buttons->addWidget(checkButton);
     buttons->addWidget(hintButton);
     buttons->addStretch();
+    auto* sideLayout = new QBoxLayout(QBoxLayout::TopToBottom, side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideLayout->addWidget(answer, 0, Qt::AlignLeft | Qt::AlignTop);
+    sideLayout->addLayout(buttons);
+    sideLayout->addStretch();
     result = wrappedLabel("taskResult", this);
-    auto* outcome = new QVBoxLayout;
-    outcome->setSpacing(2);
-    outcome->addLayout(buttons);
-    outcome->addWidget(result);
-    outcome->addStretch();
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
-    layout->addLayout(texts, 3);
-    layout->addWidget(answer, 0, Qt::AlignTop);
-    layout->addLayout(outcome, 3);
+    layout->setSpacing(4);
+    layOut();
 
     retranslate();
     if (const TaskSession* open = lesson.task())
         showTask(*open);
+}
+
+void TaskPanel::setTall(bool isTall) {
+    if (tall == isTall)
+        return;
+    tall = isTall;
+    layOut();
+}
+
+// Wide: the texts and the result below them on the left, the answer and the buttons on the right.
+// Tall: the texts, the answer with the buttons beside it, and the result, one below the other.
+void TaskPanel::layOut() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (QWidget* part : std::initializer_list<QWidget*>{texts, side, result})
+        grid->removeWidget(part);
+    static_cast<QBoxLayout*>(side->layout())
+        ->setDirection(tall ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (tall) {
+        grid->addWidget(texts, 0, 0);
+        grid->addWidget(side, 1, 0);
+        grid->addWidget(result, 2, 0);
+        grid->setColumnStretch(1, 0);
+        grid->setRowStretch(1, 0);
+        grid->setRowStretch(2, 1);
+    } else {
+        grid->addWidget(texts, 0, 0);
+        grid->addWidget(result, 1, 0);
+        grid->addWidget(side, 0, 1, 2, 1);
+        grid->setRowStretch(2, 0);
+        grid->setRowStretch(1, 1);
+    }
+    grid->setColumnStretch(0, 1);
+    grid->activate();
 }
 
 void TaskPanel::retranslate() {
@@ -149,7 +200,10 @@ void TaskPanel::showTitle(const TaskSession& session) {
 
 void TaskPanel::say(std::function<QString()> saying) {
     resultSaying = std::move(saying);
+    sayingVerdict = false;
     result->setText(resultSaying ? resultSaying() : QString());
+    if (isVisible() && wantedHeight(width()) > height())
+        emit refit();
 }
 
 TaskPanel::~TaskPanel() {
@@ -161,6 +215,18 @@ void TaskPanel::lessonChanged(LessonChange change) {
         showTask(*lesson.task());
     else if (!lesson.task())
         hide();
+    else
+        workChanged();
+}
+
+void TaskPanel::workChanged() {
+    const TaskSession* open = lesson.task();
+    if (!open || open->verdict())
+        return;
+    showTitle(*open);
+    unmarkEntries();
+    if (sayingVerdict)
+        say({});
 }
 
 void TaskPanel::showTask(const TaskSession& session) {
@@ -169,7 +235,7 @@ void TaskPanel::showTask(const TaskSession& session) {
     title->setText(text(task.title));
     QStringList lines;
     for (const std::string& line : task.prompt)
-        lines << text(line);
+        lines << text(unbrokenPoints(line));
     prompt->setText(lines.join(QLatin1Char('\n')));
     prompt->setVisible(!lines.isEmpty());
     goal->setText(goalText(task));
@@ -184,6 +250,13 @@ void TaskPanel::showTask(const TaskSession& session) {
         say([] { return tr("Not tried yet."); });
     else
         say({});
+    // The window's least size is the last task's until the layout is done again; the window may be
+    // placed for the task before, so it is fitted again once the new texts are laid out.
+    layout()->activate();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && wantedHeight(width()) != height())
+            emit refit();
+    });
 }
 
 void TaskPanel::clearAnswerFields() {
@@ -201,10 +274,12 @@ QLineEdit* TaskPanel::answerField(const QString& name) {
     field->setObjectName(name);
     field->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * entryChars);
     connect(field, &QLineEdit::returnPressed, checkButton, &QPushButton::click);
+    field->installEventFilter(this);
     connect(field, &QLineEdit::textChanged, this,
             [this, entry = fields.size()](const QString& typed) {
                 if (TaskSession* open = lesson.task())
                     open->type(entry, typed.toStdString());
+                workChanged();
             });
     fields.push_back(field);
     return field;
@@ -234,7 +309,12 @@ void TaskPanel::check() {
     if (const auto* matrix = std::get_if<MatrixVerdict>(&verdict.of))
         markEntries(*matrix);
     showTitle(*lesson.task());
-    say([verdict] { return text(verdictText(verdict)); });
+    const QString unread = text(lesson.task()->unreadText());
+    say([verdict, unread] {
+        const QString said = text(verdictText(verdict));
+        return unread.isEmpty() ? said : said + QLatin1Char(' ') + unread;
+    });
+    sayingVerdict = true;
 }
 
 void TaskPanel::markEntries(const MatrixVerdict& verdict) {
@@ -244,6 +324,40 @@ void TaskPanel::markEntries(const MatrixVerdict& verdict) {
                                        : QStringLiteral("QLineEdit { background: #ffd0d0; }"));
         fields[i]->setToolTip(right ? QString() : tr("Not right"));
     }
+}
+
+void TaskPanel::unmarkEntries() {
+    for (QLineEdit* field : fields) {
+        field->setStyleSheet(QString());
+        field->setToolTip(QString());
+    }
+}
+
+bool TaskPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool paste = event->type() == QEvent::KeyPress &&
+                       static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste);
+    if (paste && fields.size() == 16 && std::ranges::count(fields, watched) == 1)
+        return pasteMatrix();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A block read as the Typed Matrix page reads one: its 12 or 16 numbers row by row, the last row
+// 0 0 0 1 where 12 are given.
+bool TaskPanel::pasteMatrix() {
+    const QString pasted = QGuiApplication::clipboard()->text().trimmed();
+    if (!pasted.contains(QRegularExpression(QStringLiteral("[\\s;]"))))
+        return false;
+    try {
+        const AffineEntries entries = readPastedMatrix(pasted.toStdString());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const double value = i < entries.size() ? entries[i] : (i == 15 ? 1.0 : 0.0);
+            fields[i]->setText(typedText(value));
+        }
+    } catch (const EConvertError& error) {
+        const QString reason = text(error.what());
+        say([reason] { return reason; });
+    }
+    return true;
 }
 
 void TaskPanel::hint() {

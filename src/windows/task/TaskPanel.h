@@ -1,7 +1,8 @@
 // TaskPanel: the task open in the lesson (session/TaskSession.h), in a window of its own below
-// the main window - its title, prompt, goal and limits, the learner's answer where the goal asks
-// one typed (a 4x4 matrix or a point's three coordinates), Check and Hint, and the result. The
-// session keeps what is typed, the verdict and the hints; the panel only shows them.
+// the main window or below the Steps window - its title, prompt, goal and limits, the learner's
+// answer where the goal asks one typed (a 4x4 matrix or a point's three coordinates), Check and
+// Hint, and the result. The session keeps what is typed, the verdict and the hints; the panel only
+// shows them.
 #pragma once
 
 #include "session/Lesson.h"
@@ -24,8 +25,11 @@ public:
     ~TaskPanel() override;
 
     // The height of the window's own area that shows the task whole at width; WindowArranger
-    // places the window below the main window by it.
+    // places the window by it.
     int wantedHeight(int width) const;
+    // Tall: the texts above the answer and the result, for a narrow column; otherwise the answer
+    // and the buttons beside the texts and the result, for a wide window.
+    void setTall(bool tall);
 
     void check();
     void hint();
@@ -35,11 +39,16 @@ public:
 signals:
     // The window's own close button: the task stays open, and the menu shows the panel again.
     void closed();
+    // What the window shows wants another height than the window has: a task opened into it, or
+    // a result longer than the room left.
+    void refit();
 
 protected:
     // A language applied: the task's texts and the result are said anew.
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+V of a block of numbers into an entry of the matrix fills the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lessonChanged(kv::LessonChange change) override;
@@ -57,8 +66,18 @@ private:
     QLineEdit* answerField(const QString& name);
     // The wrong entries of a typed matrix marked, the right ones not.
     void markEntries(const kv::MatrixVerdict& verdict);
+    void unmarkEntries();
+    // The work changed: a verdict given for the work before is said no more.
+    void workChanged();
+    // The clipboard's block of numbers into the matrix' fields; false where it holds one number,
+    // which the field pastes itself.
+    bool pasteMatrix();
+    void layOut();
 
     kv::Lesson& lesson;
+    bool tall = false;
+    QWidget* texts;
+    QWidget* side;
     QLabel* title;
     QLabel* prompt;
     QLabel* goal;
@@ -69,6 +88,8 @@ private:
     QPushButton* hintButton;
     QLabel* result;
     std::function<QString()> resultSaying;
+    // Whether the result line says a verdict.
+    bool sayingVerdict = false;
     // The typed answer: 16 entries row by row, or the point's x, y and z.
     std::vector<QLineEdit*> fields;
 };
