@@ -301,12 +301,13 @@ void TForm1::s3Click() {
     showPanel(3);
 }
 
+// The line's ends filled in before the first field takes the focus, which selects its text.
 void TForm1::s4Click() {
-    showPanel(4);
     try {
         prefillLine();
     } catch (...) {
     }
+    showPanel(4);
 }
 
 void TForm1::prefillLine() {

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QWidget>
@@ -56,7 +57,7 @@ TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& a
     const std::pair<QAction*, void (TaskActions::*)()> items[] = {
         {menu.openTask, &TaskActions::openTaskClick},
         {menu.saveAsTask, &TaskActions::saveAsTask},
-        {menu.showTask, &TaskActions::showTask},
+        {menu.showTask, &TaskActions::showTaskClick},
         {menu.closeTask, &TaskActions::closeTask}};
     for (const auto& [item, command] : items)
         connect(item, &QAction::triggered, this, command);
@@ -186,6 +187,17 @@ void TaskActions::showTask() {
         return;
     showPanel();
     panel->raise();
+}
+
+void TaskActions::showTaskClick() {
+    if (!lesson.task())
+        return;
+    showTask();
+    panel->activateWindow();
+    // The answer's first field, where there is one, rather than the first button.
+    if (auto* answer = panel->findChild<QWidget*>(QStringLiteral("taskAnswer")))
+        if (auto* first = answer->findChild<QLineEdit*>())
+            first->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TaskActions::closeTask() {

@@ -57,14 +57,17 @@ public:
     // steps since the task opened as a steps file, or the typed numbers - beside the task and
     // named after it; whether it was saved.
     bool saveAnswer();
-    // Task > Show Task: the task's window shown again, once its own close button hid it.
-    void showTask();
+    // Task > Show Task: the task's window shown again, once its own close button hid it, and
+    // active with its first answer field focused, so that an answer can be typed at once.
+    void showTaskClick();
     // Task > Close Task: the task and its target end; the model stays.
     void closeTask();
 
 private:
     void lessonChanged(kv::LessonChange change) override;
     void setKeys();
+    // The task's window shown and raised, while a task is open.
+    void showTask();
     void showPanel();
 
     kv::Lesson& lesson;
