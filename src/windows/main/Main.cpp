@@ -375,8 +375,13 @@ void TForm1::showPanel(int n) {
         panels[i - 1]->setVisible(i == n);
         panels[i - 1]->setEnabled(i == n);
     }
-    if (n > 0)
-        firstFields[n - 1]->setFocus(Qt::ShortcutFocusReason);
+    if (n == 0)
+        return;
+    QLineEdit* first = firstFields[n - 1];
+    first->setFocus();
+    // Selected even when it had the focus already, so that typing replaces it; selected back to
+    // its start, whose digits stay in view as after a prefill.
+    first->setSelection(first->text().size(), -first->text().size());
 }
 
 void TForm1::setToolsEnabled(bool enabled) {
