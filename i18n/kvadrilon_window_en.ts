@@ -604,6 +604,10 @@ The program&apos;s single-precision point: %2</translation>
         <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>S&amp;how Task</source>
+        <translation>S&amp;how Task</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -626,6 +630,14 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Kvadrilon steps (*.ksteps)</source>
         <translation>Kvadrilon steps (*.ksteps)</translation>
+    </message>
+    <message>
+        <source>The answer to the task “%1” is not saved. Save it before the task ends?</source>
+        <translation>The answer to the task “%1” is not saved. Save it before the task ends?</translation>
+    </message>
+    <message>
+        <source>Kvadrilon answer (*.txt)</source>
+        <translation>Kvadrilon answer (*.txt)</translation>
     </message>
 </context>
 <context>

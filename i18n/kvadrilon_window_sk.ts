@@ -608,6 +608,10 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Učenie sa 3D afinných transformácií na drôtenom modeli.&lt;/p&gt;&lt;p&gt;Slobodný softvér pod licenciou MIT (Expat).&lt;/p&gt;&lt;p&gt;Príručka: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>S&amp;how Task</source>
+        <translation>Zo&amp;braziť úlohu</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -630,6 +634,14 @@ Bod programu v jednoduchej presnosti: %2</translation>
     <message>
         <source>Kvadrilon steps (*.ksteps)</source>
         <translation>Kroky Kvadrilonu (*.ksteps)</translation>
+    </message>
+    <message>
+        <source>The answer to the task “%1” is not saved. Save it before the task ends?</source>
+        <translation>Odpoveď na úlohu „%1“ nie je uložená. Uložiť ju pred koncom úlohy?</translation>
+    </message>
+    <message>
+        <source>Kvadrilon answer (*.txt)</source>
+        <translation>Odpoveď Kvadrilonu (*.txt)</translation>
     </message>
 </context>
 <context>

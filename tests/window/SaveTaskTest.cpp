@@ -16,8 +16,10 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
@@ -84,35 +86,53 @@ void taskMenu(FormFixture& fixture, Qt::Key key) {
 }
 
 // Answers the next Save as Task dialog through fill, once it is the active window; the dialog
-// seen is kept for the test to look at.
+// seen is kept for the test to look at. Shown again after a refusal, the dialog is given to
+// again, if any, and otherwise cancelled.
 class DialogAnswer {
 public:
-    explicit DialogAnswer(std::function<void(SaveTaskDialog&)> fill) : fill(std::move(fill)) {
+    explicit DialogAnswer(std::function<void(SaveTaskDialog&)> fill,
+                          std::function<void(SaveTaskDialog&)> again = {})
+        : fill(std::move(fill)), again(std::move(again)) {
         QObject::connect(&watch, &QTimer::timeout, [this] { answer(); });
         watch.start(10);
     }
 
     bool seen = false;
+    // How many times the dialog was shown again.
+    int shownAgain = 0;
 
 private:
     void answer() {
         auto* dialog = qobject_cast<SaveTaskDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
+        if (!dialog || answering)
             return;
         if (!dialog->isActiveWindow()) {
             dialog->activateWindow();
             return;
         }
-        watch.stop();
-        seen = true;
-        fill(*dialog);
+        answering = true;
+        QObject::connect(
+            dialog, &QDialog::finished, &watch, [this] { answering = false; },
+            Qt::SingleShotConnection);
+        if (!seen) {
+            seen = true;
+            fill(*dialog);
+        } else {
+            ++shownAgain;
+            if (again)
+                again(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        }
         // A check that failed while filling leaves the dialog open: closed, the test goes on.
         if (QTest::currentTestFailed() && dialog->isVisible())
             dialog->reject();
     }
 
     std::function<void(SaveTaskDialog&)> fill;
+    std::function<void(SaveTaskDialog&)> again;
     QTimer watch;
+    bool answering = false;
 };
 
 // Answers Yes when the file dialog asks whether to replace a file, as a user who means to save
@@ -185,21 +205,32 @@ private slots:
         QTest::addColumn<int>("goal");
         QTest::addColumn<QList<int>>("allowed");
         QTest::addColumn<std::optional<int>>("atMost");
+        // The lines the prompt gets after the typed ones, the steps as the maker words them.
+        QTest::addColumn<QStringList>("stepLines");
+        const QStringList steps = {
+            "The model goes through these steps, in this order (angles in degrees, right-handed):",
+            "1. Turn by 90° about the line from (-150, 250, 320) to (-50, 250, 320).",
+            "2. Move by (0, -50, 50)."};
         QTest::newRow("a pose with all kinds and no limit is no allow and no at-most line")
             << QList<int>{} << QString() << int(TaskGoal::Pose) << QList<int>{}
-            << std::optional<int>();
+            << std::optional<int>() << QStringList();
         QTest::newRow("a pose with kinds unticked and a limit")
             << QList<int>{Qt::Key_K, Qt::Key_A} << QStringLiteral("3") << int(TaskGoal::Pose)
             << QList<int>{int(StepKind::Translate), int(StepKind::Rotate),
                           int(StepKind::RotateLine)}
-            << std::optional<int>(3);
-        QTest::newRow("a matrix") << QList<int>{Qt::Key_M} << QString() << int(TaskGoal::Matrix)
-                                  << QList<int>{} << std::optional<int>();
-        QTest::newRow("a point") << QList<int>{Qt::Key_N, Qt::Key_V} << QStringLiteral("12")
-                                 << int(TaskGoal::Point)
-                                 << QList<int>{int(StepKind::Scale), int(StepKind::Rotate),
-                                               int(StepKind::RotateLine), int(StepKind::Matrix)}
-                                 << std::optional<int>(12);
+            << std::optional<int>(3) << QStringList();
+        QTest::newRow("a matrix, its steps in the prompt")
+            << QList<int>{Qt::Key_M} << QString() << int(TaskGoal::Matrix) << QList<int>{}
+            << std::optional<int>()
+            << steps + QStringList{"Type the 4x4 matrix of all the steps together."};
+        // The kinds and the limit are a pose's alone: the keys reach no box, nothing is kept.
+        QTest::newRow("a point, its start and steps in the prompt, no limits")
+            << QList<int>{Qt::Key_N, Qt::Key_V} << QStringLiteral("12") << int(TaskGoal::Point)
+            << QList<int>{} << std::optional<int>()
+            << QStringList{
+                   "Point 1 starts at (-150, 250, 320). The model goes through these steps, in "
+                   "this order (angles in degrees, right-handed):",
+                   steps[1], steps[2], "Type the three coordinates at which point 1 ends up."};
     }
     void savesTheWorkAsTheTaskTheDialogAsks() {
         QFETCH(QList<int>, keys);
@@ -207,6 +238,7 @@ private slots:
         QFETCH(int, goal);
         QFETCH(QList<int>, allowed);
         QFETCH(std::optional<int>, atMost);
+        QFETCH(QStringList, stepLines);
         FormFixture fixture("cube.asc");
         tipAndMove(fixture);
         // Undone, so no part of the solution.
@@ -228,6 +260,13 @@ private slots:
             QVERIFY(okOf(dialog)->isEnabled());
             for (const int key : keys)
                 alt(dialog, Qt::Key(key));
+            const bool pose = goal == int(TaskGoal::Pose);
+            QCOMPARE(dialogPart<QSpinBox>(dialog, "taskLimit")->isEnabled(), pose);
+            QCOMPARE(dialogPart<QCheckBox>(dialog, "allow-translate")->isEnabled(), pose);
+            // Shown before saving, where the teacher may still change it.
+            const QString shownPrompt =
+                dialogPart<QPlainTextEdit>(dialog, "taskPrompt")->toPlainText();
+            QVERIFY2(shownPrompt.endsWith(stepLines.join('\n')), qPrintable(shownPrompt));
             if (!limit.isEmpty()) {
                 alt(dialog, Qt::Key_L);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -242,8 +281,10 @@ private slots:
         QVERIFY2(fixture.messages.isEmpty(), qPrintable(fixture.messages.join('\n')));
         const Task task = readTaskText(readBytes(saved + ".ktask").toStdString());
         QCOMPARE(task.title, std::string("Tip the cube"));
-        QCOMPARE(task.prompt,
-                 (std::vector<std::string>{"Tip it over its front edge,", "then move it."}));
+        std::vector<std::string> prompt{"Tip it over its front edge,", "then move it."};
+        for (const QString& line : stepLines)
+            prompt.push_back(line.toStdString());
+        QCOMPARE(task.prompt, prompt);
         QCOMPARE(task.model, digitsOf(exampleBytes("cube.asc")));
         QCOMPARE(stepsText(task.steps), stepsText(tipAndMoveSteps()));
         QCOMPARE(int(task.goal), goal);
@@ -332,14 +373,23 @@ private slots:
         if (!name.isEmpty())
             fixture.answerNextDialog(path);
         const ReplaceAnswer replace;
-        DialogAnswer answer([&](SaveTaskDialog& dialog) {
-            typeTexts(dialog, QStringLiteral("Refused"), {});
-            QTest::mouseClick(okOf(dialog), Qt::LeftButton);
-        });
+        QString keptTitle;
+        DialogAnswer answer(
+            [&](SaveTaskDialog& dialog) {
+                typeTexts(dialog, QStringLiteral("Refused"), {QStringLiteral("Kept.")});
+                QTest::mouseClick(okOf(dialog), Qt::LeftButton);
+            },
+            [&](SaveTaskDialog& dialog) {
+                keptTitle = dialogPart<QLineEdit>(dialog, "taskTitle")->text() + '/' +
+                            dialogPart<QPlainTextEdit>(dialog, "taskPrompt")->toPlainText();
+            });
         taskMenu(fixture, Qt::Key_S);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(answer.seen, !name.isEmpty());
+        // A refused file brings the dialog back as it was filled in.
+        QCOMPARE(answer.shownAgain, name.isEmpty() ? 0 : 1);
+        QCOMPARE(keptTitle, name.isEmpty() ? QString() : QStringLiteral("Refused/Kept."));
         QCOMPARE(fixture.messages.size(), 1);
         QVERIFY2(fixture.messages.front().contains(said), qPrintable(fixture.messages.front()));
         if (model.endsWith(QLatin1String(".ktask")))

@@ -4,6 +4,7 @@
 // task's window follows the main window, and the task dialogs start where the files were.
 #include "model/Picture.h"
 #include "model/StepsFile.h"
+#include "platform/qt/Language.h"
 #include "platform/qt/QtColors.h"
 #include "task/Hint.h"
 #include "task/TaskFile.h"
@@ -15,12 +16,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
 
 using namespace kv;
 
@@ -128,6 +135,49 @@ void typeMatrix(const QStringList& entries) {
 
 const QStringList rightMatrix = {"2", "0", "0", "0", "0", "1", "0", "10",
                                  "0", "0", "1", "0", "0", "0", "0", "1"};
+
+// Answers each question box (Save, Discard, Cancel) with the button given, once the box is the
+// active window; its text is kept.
+class QuestionAnswer {
+public:
+    explicit QuestionAnswer(QMessageBox::StandardButton button,
+                            std::function<void()> beforeAnswer = {})
+        : button(button), beforeAnswer(std::move(beforeAnswer)) {
+        QObject::connect(&watch, &QTimer::timeout, [this] { answer(); });
+        watch.start(5);
+    }
+
+    QStringList asked;
+    // The buttons of the last question, and the one Enter presses.
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton enterPresses = QMessageBox::NoButton;
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == seen)
+            return;
+        if (!box->isActiveWindow()) {
+            box->activateWindow();
+            return;
+        }
+        seen = box;
+        asked << box->text();
+        buttons.clear();
+        for (QAbstractButton* shown : box->buttons())
+            buttons << box->standardButton(shown);
+        std::sort(buttons.begin(), buttons.end());
+        enterPresses = box->standardButton(box->defaultButton());
+        if (beforeAnswer)
+            beforeAnswer();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    }
+
+    QMessageBox::StandardButton button;
+    std::function<void()> beforeAnswer;
+    QTimer watch;
+    QPointer<QMessageBox> seen;
+};
 
 } // namespace
 
@@ -336,6 +386,159 @@ private slots:
         QVERIFY(verdict.solved);
         QCOMPARE(verdict.hints, std::optional<int>(1));
         fileItem(fixture, "CloseTask1")->trigger();
+    }
+
+    // The task's window closed by its own close button: Show Task brings it back, and so do the
+    // Check and Hint keys before they act, so that no hint is counted unseen.
+    void aClosedTaskWindowComesBack_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Show Task by its key") << int(Qt::Key_T) << QString();
+        QTest::newRow("Hint") << int(Qt::Key_H) << QStringLiteral("Hint 1.");
+        QTest::newRow("Check") << int(Qt::Key_Return) << QStringLiteral("Not tried yet");
+    }
+    void aClosedTaskWindowComesBack() {
+        QFETCH(int, key);
+        QFETCH(QString, said);
+        FormFixture fixture;
+        QAction* show = fileItem(fixture, "ShowTask1");
+        QVERIFY(!show->isEnabled());
+        fixture.openFile(taskFile("back.ktask", poseTask()));
+        QVERIFY(show->isEnabled());
+        panel()->close();
+        QVERIFY(!panel()->isVisible());
+        QVERIFY(fixture.form().lesson().task());
+        fixture.form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fixture.form()));
+        QTest::keyClick(&fixture.form(), Qt::Key(key), Qt::ControlModifier);
+        QTRY_VERIFY(panel()->isVisible());
+        QVERIFY2(resultText().startsWith(said), qPrintable(resultText()));
+        QCOMPARE(fixture.form().lesson().task()->hintsUsed(), key == Qt::Key_H ? 1 : 0);
+        fileItem(fixture, "CloseTask1")->trigger();
+        QVERIFY(!show->isEnabled());
+    }
+
+    // Work on a task - steps done or entries typed - is not lost to File > Open, Open Task or a
+    // dropped file unasked: Save saves the answer first, Discard drops it, Cancel keeps it all.
+    void openingAnotherFileAsksBeforeWorkIsLost_data() {
+        QTest::addColumn<QByteArray>("task");
+        QTest::addColumn<bool>("work");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("saved");
+        const int save = QMessageBox::Save, discard = QMessageBox::Discard,
+                  cancel = QMessageBox::Cancel;
+        QTest::newRow("no work, nothing asked")
+            << poseTask() << false << "pyramid.asc" << 0 << true << false;
+        QTest::newRow("steps done, Save saves the answer, then opens")
+            << poseTask() << true << "pyramid.asc" << save << true << true;
+        QTest::newRow("steps done, Discard opens")
+            << poseTask() << true << "pyramid.asc" << discard << true << false;
+        QTest::newRow("steps done, Cancel keeps the task and its steps")
+            << poseTask() << true << "pyramid.asc" << cancel << false << false;
+        QTest::newRow("entries typed, Open Task of another, Cancel keeps them")
+            << matrixTask() << true << "other.ktask" << cancel << false << false;
+        QTest::newRow("entries typed, Open Task of another, Save saves them")
+            << matrixTask() << true << "other.ktask" << save << true << true;
+        QTest::newRow("entries typed, a dropped model, Discard opens it")
+            << matrixTask() << true << "drop:pyramid.asc" << discard << true << false;
+    }
+    void openingAnotherFileAsksBeforeWorkIsLost() {
+        QFETCH(QByteArray, task);
+        QFETCH(bool, work);
+        QFETCH(QString, next);
+        QFETCH(int, button);
+        QFETCH(bool, ends);
+        QFETCH(bool, saved);
+        const TemporaryFolder own;
+        FormFixture fixture;
+        fixture.openFile(writeFile(own, QStringLiteral("work.ktask"), task));
+        const bool matrix = task == matrixTask();
+        if (work && matrix)
+            typeMatrix(rightMatrix);
+        else if (work)
+            translate(fixture, {"0", "-50", "50"});
+        const Points before = fixture.points();
+        const QString answer = pathIn(own, QStringLiteral("kept"));
+        QuestionAnswer question(QMessageBox::StandardButton(button),
+                                [&] { fixture.answerNextDialog(answer); });
+        if (next.startsWith(QLatin1String("drop:")))
+            fixture.form().openFile(
+                QFile::encodeName(examplePath(next.mid(5).toLatin1().constData())).toStdString());
+        else if (next.endsWith(QLatin1String(".ktask"))) {
+            fixture.answerNextDialog(writeFile(own, next, pointTask()));
+            fileItem(fixture, "OpenTask1")->trigger();
+        } else
+            fixture.openFile(examplePath(next.toLatin1().constData()));
+        QCOMPARE(question.asked.size(), work ? 1 : 0);
+        if (work) {
+            QVERIFY2(
+                question.asked.front().contains(matrix ? "The matrix of a move" : "Tip the cube"),
+                qPrintable(question.asked.front()));
+            QList<QMessageBox::StandardButton> offered = {QMessageBox::Save, QMessageBox::Discard,
+                                                          QMessageBox::Cancel};
+            std::sort(offered.begin(), offered.end());
+            QCOMPARE(question.buttons, offered);
+        }
+        const TaskSession* open = fixture.form().lesson().task();
+        if (ends)
+            QVERIFY(!open || open->task().title == "Follow a corner");
+        else {
+            QVERIFY(open);
+            QVERIFY(sameBits(fixture.points(), before));
+            QCOMPARE(fixture.form().lesson().taskSteps().size(), std::size_t(work && !matrix));
+            if (matrix)
+                QCOMPARE(QString::fromStdString(open->typed().front()), rightMatrix.front());
+        }
+        const QString file = answer + (matrix ? ".txt" : ".ksteps");
+        QCOMPARE(QFile::exists(file), saved);
+        if (saved)
+            QVERIFY(readBytes(file).contains("kvadrilon-answer"));
+        if (fixture.form().lesson().task())
+            fixture.form().CloseTask1Click();
+    }
+
+    // Saved, the answer is no work lost: nothing is asked until it changes again.
+    void anAnswerSavedIsNotAskedFor() {
+        const TemporaryFolder own;
+        FormFixture fixture;
+        fixture.openFile(writeFile(own, QStringLiteral("saved.ktask"), poseTask()));
+        translate(fixture, {"0", "-50", "50"});
+        fixture.answerNextDialog(pathIn(own, QStringLiteral("saved-answer.ksteps")));
+        fileItem(fixture, "SaveAnswer1")->trigger();
+        QuestionAnswer question(QMessageBox::Cancel);
+        fixture.openFile(examplePath("pyramid.asc"));
+        QVERIFY(question.asked.isEmpty());
+        QVERIFY(!fixture.form().lesson().task());
+    }
+
+    // The question in each language, Enter saving.
+    void theQuestionIsSaidInEachLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("English") << Language::English
+                                 << "The answer to the task “Tip the cube” is not saved. Save it "
+                                    "before the task ends?";
+        QTest::newRow("Slovak") << Language::Slovak
+                                << "Odpoveď na úlohu „Tip the cube“ nie je uložená. Uložiť ju "
+                                   "pred koncom úlohy?";
+    }
+    void theQuestionIsSaidInEachLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, said);
+        FormFixture fixture;
+        fixture.openFile(taskFile("said.ktask", poseTask()));
+        translate(fixture, {"0", "-50", "50"});
+        const Language before = appliedLanguage();
+        applyLanguage(language);
+        QuestionAnswer question(QMessageBox::Cancel);
+        // As a drop opens it: the menus' mnemonics are the language's own.
+        fixture.form().openFile(QFile::encodeName(examplePath("pyramid.asc")).toStdString());
+        applyLanguage(before);
+        QCOMPARE(question.asked, QStringList{said});
+        QCOMPARE(question.enterPresses, QMessageBox::Save);
+        fixture.form().CloseTask1Click();
     }
 
     // File > Open of a model ends the task, its target with it.

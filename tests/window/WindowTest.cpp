@@ -357,7 +357,8 @@ private slots:
         QStringList taskItems;
         for (const QAction* item : task->actions())
             taskItems << item->objectName();
-        QCOMPARE(taskItems, (QStringList{"OpenTask1", "SaveAsTask1", "SaveAnswer1", "CloseTask1"}));
+        QCOMPARE(taskItems, (QStringList{"OpenTask1", "SaveAsTask1", "SaveAnswer1", "ShowTask1",
+                                         "CloseTask1"}));
         // Help comes last.
         QMenu* help = bar->actions().last()->menu();
         QVERIFY(help);

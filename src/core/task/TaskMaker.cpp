@@ -488,6 +488,15 @@ std::vector<Task> makeTasks(const TaskMaking& making) {
     return made;
 }
 
+std::vector<std::string> stepsPrompt(const Task& task) {
+    if (task.goal == TaskGoal::Pose)
+        return {};
+    Task worded = task;
+    worded.prompt.clear();
+    word(worded, TaskMaking{}, 1);
+    return worded.prompt;
+}
+
 Task learnerTask(const Task& task) {
     if (task.goal != TaskGoal::Pose || task.target)
         return task;

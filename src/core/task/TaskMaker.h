@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -44,6 +45,9 @@ inline constexpr int mostSteps = 9;
 // steps, no step that leaves the model's segments where they were; ETaskMakeError when the model
 // does not give enough of them.
 std::vector<Task> makeTasks(const TaskMaking& making);
+// The prompt's lines the maker writes for a goal matrix or a goal point: where the point starts,
+// the task's steps in turn and what to type; none for a goal pose.
+std::vector<std::string> stepsPrompt(const Task& task);
 // What a learner gets: for goal pose, the target points and the teacher's count of steps in
 // place of the steps; any other task as it is.
 Task learnerTask(const Task& task);

@@ -1,57 +1,67 @@
-// FileDialog: Qt's own file dialog, completing in place, with Enter on a typed file, the filters'
-// suffixes and the folders the dialogs start in.
+// FileDialog: Qt's own file dialog, completing in place, choosing the name typed, with the
+// filters' suffixes and the folders the dialogs start in.
 #include "platform/qt/FileDialog.h"
 
 #include <QCompleter>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QListView>
+#include <memory>
 
 namespace {
 
-// Enter in the name field on a typed path to an existing file chooses that file alone.
-class EnterOnTypedFile : public QObject {
+// Qt's own dialog, which returns a typed name of a missing file for the program to report. The
+// name in the name field is the one chosen: the dialog's list may hold a selection the user never
+// made - Qt selects the first entry once a folder has loaded, and keeps a folder it selected
+// while a path was typed - and would choose it over the name Enter was pressed on, or refuse a
+// folder and a file together. A file the user clicks in the list is put in the name field, so it
+// is still the one chosen.
+class OwnFileDialog : public QFileDialog {
 public:
-    EnterOnTypedFile(QFileDialog& dialog, QLineEdit& name) : QObject(&dialog), dialog(dialog) {
-        name.installEventFilter(this);
-    }
+    using QFileDialog::QFileDialog;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        const QString typed =
-            QFileInfo(dialog.directory(), static_cast<QLineEdit*>(watched)->text())
-                .absoluteFilePath();
-        if (!QFileInfo(typed).isFile() || dialog.selectedFiles() == QStringList{typed})
-            return false;
-        dialog.selectFile(typed);
-        // QFileDialog's own accept, which checks the path as its button does.
-        static_cast<QDialog&>(dialog).accept();
-        return true;
+    void accept() override {
+        auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* list = findChild<QListView*>(QStringLiteral("listView"));
+        if (name && list && list->selectionModel() && !name->text().trimmed().isEmpty())
+            list->selectionModel()->clearSelection();
+        QFileDialog::accept();
     }
-
-private:
-    QFileDialog& dialog;
 };
 
-// Qt's own dialog, which returns a typed name of a missing file for the program to report. Its
-// name field completes in the field itself, since a completion list would be a window of its own
-// that takes the next click and can outlive the dialog. Enter on a typed path to an existing file
-// chooses that file alone: the dialog's list may still hold a folder it selected while the path
-// was typed, and would refuse the folder and the file together.
+// Its name field completes in the field itself, since a completion list would be a window of its
+// own that takes the next click and can outlive the dialog.
 void useOwnSettings(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     for (QCompleter* completer : dialog.findChildren<QCompleter*>())
         completer->setCompletionMode(QCompleter::InlineCompletion);
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        new EnterOnTypedFile(dialog, *name);
+}
+
+// Once a folder has loaded, Qt's save dialog selects its first entry and puts that name in the
+// name field, where Enter would save over it (or save a file named after a subfolder): the name
+// offered is put back, unless its user has typed in the field meanwhile.
+void keepOfferedName(QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!name || !list || !files)
+        return;
+    auto typed = std::make_shared<bool>(false);
+    QObject::connect(name, &QLineEdit::textEdited, name, [typed] { *typed = true; });
+    QObject::connect(
+        files, &QFileSystemModel::directoryLoaded, name,
+        [name, list, typed, offered = name->text()] {
+            if (*typed)
+                return;
+            if (list->selectionModel())
+                list->selectionModel()->clearSelection();
+            name->setText(offered);
+        },
+        Qt::QueuedConnection);
 }
 
 QString folderOf(const QString& path) {
@@ -63,10 +73,15 @@ QString dialogName(FileKind kind) {
     return kind == FileKind::Work ? QStringLiteral("stepsDialog") : QStringLiteral("taskDialog");
 }
 
+// The file as the dialog chose it when accepted: what it says it holds selected once closed may
+// have changed since.
 QString chosen(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    QString file;
+    const auto choice = QObject::connect(&dialog, &QFileDialog::fileSelected,
+                                         [&file](const QString& selected) { file = selected; });
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    QObject::disconnect(choice);
+    return accepted ? file : QString();
 }
 
 } // namespace
@@ -83,7 +98,7 @@ QString FileDialogs::askModel(QWidget& parent, const QString& filter) {
     if (openDialog && openDialogLanguage != appliedLanguage())
         delete openDialog;
     if (!openDialog) {
-        openDialog = new QFileDialog(&parent);
+        openDialog = new OwnFileDialog(&parent);
         openDialog->setObjectName(QStringLiteral("OpenDialog1"));
         useOwnSettings(*openDialog);
         openDialog->setFileMode(QFileDialog::AnyFile);
@@ -96,7 +111,7 @@ QString FileDialogs::askModel(QWidget& parent, const QString& filter) {
 }
 
 QString FileDialogs::ask(QWidget& parent, const FileQuestion& question) {
-    QFileDialog dialog(&parent, question.title);
+    OwnFileDialog dialog(&parent, question.title);
     dialog.setObjectName(dialogName(question.kind));
     useOwnSettings(dialog);
     dialog.setAcceptMode(question.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -109,6 +124,8 @@ QString FileDialogs::ask(QWidget& parent, const FileQuestion& question) {
     dialog.setDirectory(folderFor(question.kind));
     if (!question.offered.isEmpty())
         dialog.selectFile(question.offered);
+    if (question.save)
+        keepOfferedName(dialog);
     return chosen(dialog);
 }
 

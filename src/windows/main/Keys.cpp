@@ -56,8 +56,10 @@ void addToolKeys(QWidget& window, const std::array<QToolButton*, 4>& tools) {
     for (int n = 1; n <= 4; ++n) {
         auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + n)), &window);
         QObject::connect(key, &QShortcut::activated, &window, [tool = tools[n - 1]] {
-            if (tool->isEnabled())
-                tool->click();
+            if (!tool->isEnabled())
+                return;
+            tool->window()->activateWindow();
+            tool->click();
         });
     }
 }

@@ -29,5 +29,6 @@ private:
     const QAction& redo;
 };
 
-// Ctrl+1 to Ctrl+4 in window press tools[0] to tools[3], while the button is enabled.
+// Ctrl+1 to Ctrl+4 in window press tools[0] to tools[3], while the button is enabled; the
+// buttons' window becomes the active one, so that what is typed next reaches the panel shown.
 void addToolKeys(QWidget& window, const std::array<QToolButton*, 4>& tools);

@@ -77,7 +77,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     arranger = new WindowArranger(*this);
     tasks = std::make_unique<TaskActions>(
         *work, *dialogs, *arranger, *this,
-        TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->CloseTask1},
+        TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->ShowTask1,
+                          ui->CloseTask1},
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
@@ -117,6 +118,7 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ui->ShowTask1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addToolKeys(*this, toolButtons());
 }
 
@@ -168,6 +170,8 @@ void TForm1::openFile(const std::string& path) {
         tasks->openTask(path);
         return;
     }
+    if (!tasks->mayEndTask())
+        return;
     try {
         fileName = path;
         work->openModel(fileName, ShowMessage);
@@ -249,8 +253,9 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
     }
     if (!stepsWindow) {
         stepsWindow = makeStepsWindow(*work, pictureShow(), *dialogs);
-        // The menu's keys work from the Steps window too.
+        // The menu's keys and the tools' keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(*menuBar()));
+        addToolKeys(*stepsWindow, toolButtons());
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
@@ -296,12 +301,13 @@ void TForm1::s3Click() {
     showPanel(3);
 }
 
+// The line's ends filled in before the first field takes the focus, which selects its text.
 void TForm1::s4Click() {
-    showPanel(4);
     try {
         prefillLine();
     } catch (...) {
     }
+    showPanel(4);
 }
 
 void TForm1::prefillLine() {
@@ -364,10 +370,18 @@ void TForm1::drawState() {
 
 void TForm1::showPanel(int n) {
     const std::array panels{ui->g1, ui->g2, ui->g3, ui->g4};
+    const std::array firstFields{ui->edx, ui->kox, ui->alfa, ui->xx};
     for (int i = 1; i <= 4; ++i) {
         panels[i - 1]->setVisible(i == n);
         panels[i - 1]->setEnabled(i == n);
     }
+    if (n == 0)
+        return;
+    QLineEdit* first = firstFields[n - 1];
+    first->setFocus();
+    // Selected even when it had the focus already, so that typing replaces it; selected back to
+    // its start, whose digits stay in view as after a prefill.
+    first->setSelection(first->text().size(), -first->text().size());
 }
 
 void TForm1::setToolsEnabled(bool enabled) {

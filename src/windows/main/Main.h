@@ -92,7 +92,8 @@ private:
     void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
-    // Shows panel g<n> and hides the other three.
+    // Shows panel g<n> and hides the other three; its first field takes the focus, so that its
+    // values can be typed at once.
     void showPanel(int n);
     // s1 to s4, in order.
     std::array<QToolButton*, 4> toolButtons() const;

@@ -9,6 +9,7 @@
 #include "session/Lesson.h"
 #include "task/Task.h"
 #include "task/TaskFile.h"
+#include "task/TaskMaker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -107,9 +108,9 @@ std::optional<QByteArray> checkedText(const Task& task) {
 
 } // namespace
 
-SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size_t steps,
+SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, const Task& work,
                                int presetPoint)
-    : QDialog(parent), source(source), steps(steps) {
+    : QDialog(parent), source(source), work(work) {
     setObjectName(QStringLiteral("saveTaskDialog"));
 
     solution = new QLabel(this);
@@ -141,7 +142,9 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     pointNumber->setValue(std::max(presetPoint, 1));
     pointNumber->setEnabled(false);
     pose->setChecked(true);
-    connect(point, &QRadioButton::toggled, pointNumber, &QSpinBox::setEnabled);
+    for (QRadioButton* choice : {pose, matrix, point})
+        connect(choice, &QRadioButton::toggled, this, &SaveTaskDialog::updateGoal);
+    connect(pointNumber, &QSpinBox::valueChanged, this, &SaveTaskDialog::updatePrompt);
     for (QWidget* part : std::initializer_list<QWidget*>{pose, matrix, point, pointNumber})
         goalRow->addWidget(part);
     goalRow->addStretch();
@@ -192,13 +195,13 @@ SaveTaskDialog::SaveTaskDialog(QWidget* parent, const QString& source, std::size
     layout->addLayout(form);
     layout->addWidget(buttons);
     retranslate();
-    updateOk();
+    updateGoal();
     title->setFocus();
 }
 
 void SaveTaskDialog::retranslate() {
     setWindowTitle(tr("Save as Task"));
-    solution->setText(solutionText(source, steps));
+    solution->setText(solutionText(source, work.steps.size()));
     prompt->setPlaceholderText(tr("What the learner is to do, one line or more"));
     pose->setText(tr("Po&se"));
     pose->setToolTip(tr("The learner moves the model onto the target"));
@@ -217,6 +220,7 @@ void SaveTaskDialog::retranslate() {
     goalLabel->setText(tr("Goal:"));
     allowedLabel->setText(tr("Steps allowed:"));
     limitLabel->setText(tr("Step &limit:"));
+    updatePrompt();
 }
 
 void SaveTaskDialog::changeEvent(QEvent* event) {
@@ -229,23 +233,60 @@ void SaveTaskDialog::updateOk() {
     const bool anyKind =
         std::ranges::any_of(kinds, [](QCheckBox* box) { return box->isChecked(); });
     buttons->button(QDialogButtonBox::Ok)
-        ->setEnabled(!title->text().trimmed().isEmpty() && anyKind);
+        ->setEnabled(!title->text().trimmed().isEmpty() &&
+                     (anyKind || chosenGoal() != TaskGoal::Pose));
+}
+
+TaskGoal SaveTaskDialog::chosenGoal() const {
+    return point->isChecked()    ? TaskGoal::Point
+           : matrix->isChecked() ? TaskGoal::Matrix
+                                 : TaskGoal::Pose;
+}
+
+void SaveTaskDialog::updateGoal() {
+    const bool pose = chosenGoal() == TaskGoal::Pose;
+    pointNumber->setEnabled(chosenGoal() == TaskGoal::Point);
+    for (QWidget* part : std::initializer_list<QWidget*>{allowedLabel, limitLabel, limit})
+        part->setEnabled(pose);
+    for (QCheckBox* box : kinds)
+        box->setEnabled(pose);
+    updatePrompt();
+    updateOk();
+}
+
+void SaveTaskDialog::updatePrompt() {
+    QString typed = prompt->toPlainText();
+    if (!madeLines.isEmpty() && typed.endsWith(madeLines))
+        typed.chop(madeLines.size());
+    Task asked = work;
+    asked.goal = chosenGoal();
+    asked.point = pointNumber->value();
+    QStringList lines;
+    for (const std::string& line : stepsPrompt(asked))
+        lines << QString::fromStdString(line);
+    madeLines = lines.join(QLatin1Char('\n'));
+    if (!madeLines.isEmpty() && !typed.isEmpty() && !typed.endsWith(QLatin1Char('\n')))
+        madeLines.prepend(QLatin1Char('\n'));
+    if (prompt->toPlainText() != typed + madeLines)
+        prompt->setPlainText(typed + madeLines);
 }
 
 void SaveTaskDialog::fillIn(Task& task) const {
     task.title = title->text().trimmed().toStdString();
     task.prompt = promptLines(prompt->toPlainText());
-    task.goal = point->isChecked()    ? TaskGoal::Point
-                : matrix->isChecked() ? TaskGoal::Matrix
-                                      : TaskGoal::Pose;
+    task.goal = chosenGoal();
     task.point = task.goal == TaskGoal::Point ? pointNumber->value() : 0;
     task.allowed.clear();
+    task.atMost.reset();
+    if (task.goal != TaskGoal::Pose)
+        return;
     // Every kind ticked is no limit: the file holds no allow line.
     if (std::ranges::any_of(kinds, [](QCheckBox* box) { return !box->isChecked(); }))
         for (std::size_t i = 0; i < kinds.size(); ++i)
             if (kinds[i]->isChecked())
                 task.allowed.push_back(kindBoxes[i].kind);
-    task.atMost = limit->value() == 0 ? std::nullopt : std::optional<int>(limit->value());
+    if (limit->value() != 0)
+        task.atMost = limit->value();
 }
 
 bool SaveTaskDialog::opensAfterSaving() const {
@@ -256,24 +297,14 @@ QString taskFileFilter() {
     return SaveTaskDialog::tr("Kvadrilon task (*.ktask)");
 }
 
-std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, int point,
-                                        FileDialogs& dialogs) {
-    Task task;
-    try {
-        task = lesson.workAsTask();
-    } catch (const EInvalidOp& error) {
-        refuse(SaveTaskDialog::tr("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
-        return std::nullopt;
-    }
-    const std::string source = lesson.openedFrom();
-    SaveTaskDialog dialog(&parent, QFileInfo(displayed(source)).fileName(), task.steps.size(),
-                          point);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    dialog.fillIn(task);
+namespace {
+
+// The file asked for the task filled in, or none when cancelled; empty text when refused.
+std::optional<QString> savedFile(QWidget& parent, const Task& task, const std::string& source,
+                                 FileDialogs& dialogs) {
     const std::optional<QByteArray> text = checkedText(task);
     if (!text)
-        return std::nullopt;
+        return QString();
     const QString path = dialogs.ask(parent, {FileKind::Task,
                                               SaveTaskDialog::tr("Save as Task"),
                                               {taskFileFilter()},
@@ -283,14 +314,39 @@ std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, i
         return std::nullopt;
     if (!path.endsWith(taskExtension, Qt::CaseInsensitive)) {
         refuse(SaveTaskDialog::tr("%1: the task is a .ktask file; nothing was saved.").arg(path));
-        return std::nullopt;
+        return QString();
     }
     try {
         refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(source))});
         saveFile(path, [&](QIODevice& file) { return file.write(*text) == text->size(); });
     } catch (const Exception& error) {
         refuse(QString::fromUtf8(error.what()));
+        return QString();
+    }
+    return path;
+}
+
+} // namespace
+
+std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const Lesson& lesson, int point,
+                                        FileDialogs& dialogs) {
+    Task work;
+    try {
+        work = lesson.workAsTask();
+    } catch (const EInvalidOp& error) {
+        refuse(SaveTaskDialog::tr("%1 No task was saved.").arg(QString::fromUtf8(error.what())));
         return std::nullopt;
     }
-    return SavedTask{path, dialog.opensAfterSaving()};
+    const std::string source = lesson.openedFrom();
+    SaveTaskDialog dialog(&parent, QFileInfo(displayed(source)).fileName(), work, point);
+    while (dialog.exec() == QDialog::Accepted) {
+        Task task = work;
+        dialog.fillIn(task);
+        const std::optional<QString> path = savedFile(parent, task, source, dialogs);
+        if (!path)
+            return std::nullopt;
+        if (!path->isEmpty())
+            return SavedTask{*path, dialog.opensAfterSaving()};
+    }
+    return std::nullopt;
 }

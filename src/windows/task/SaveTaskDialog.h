@@ -3,15 +3,15 @@
 // makes the task from the lesson's work (model/Lesson.h), asks for the file and writes it.
 #pragma once
 
+#include "task/Task.h"
+
 #include <QDialog>
 #include <QString>
-#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace kv {
 class Lesson;
-struct Task;
 } // namespace kv
 class FileDialogs;
 class QCheckBox;
@@ -26,11 +26,12 @@ class SaveTaskDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // source: the file the model was opened from, as the dialog names it; steps: how many steps
-    // the solution holds; point: the goal point offered, from 1, or 0 for the first.
-    SaveTaskDialog(QWidget* parent, const QString& source, std::size_t steps, int point);
+    // source: the file the model was opened from, as the dialog names it; work: the model and the
+    // steps of the solution; point: the goal point offered, from 1, or 0 for the first.
+    SaveTaskDialog(QWidget* parent, const QString& source, const kv::Task& work, int point);
 
-    // Sets what the dialog asks in task: its title, prompt, goal and limits.
+    // Sets what the dialog asks in task: its title, prompt, goal and limits; a goal matrix or a
+    // goal point has no limits, since a typed answer takes no steps.
     void fillIn(kv::Task& task) const;
     bool opensAfterSaving() const;
 
@@ -39,12 +40,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // OK needs a title and at least one kind of step.
+    // OK needs a title and, for a goal pose, at least one kind of step.
     void updateOk();
+    // The goal chosen: the limits asked only for a goal pose, the prompt ending in its steps for
+    // the others.
+    void updateGoal();
+    // The steps as the prompt of a goal matrix or a goal point words them, after what was typed;
+    // the lines put there before replaced.
+    void updatePrompt();
+    kv::TaskGoal chosenGoal() const;
     void retranslate();
 
     QString source;
-    std::size_t steps;
+    kv::Task work;
+    // The lines updatePrompt put at the prompt's end, or empty.
+    QString madeLines;
     QLabel* solution;
     QLabel* titleLabel;
     QLabel* promptLabel;
@@ -74,7 +84,8 @@ QString taskFileFilter();
 
 // The lesson's work as a task file: refused with a message where no model is open or no step is
 // done; otherwise the dialog, the task checked to read back, then a task file dialog for the
-// file, which must be a .ktask file and not the file the model came from, written whole. None
-// when refused, cancelled or not written.
+// file, which must be a .ktask file and not the file the model came from, written whole. A task
+// or a file refused brings the dialog back as it was filled in. None when cancelled or refused
+// before the dialog.
 std::optional<SavedTask> saveWorkAsTask(QWidget& parent, const kv::Lesson& lesson, int point,
                                         FileDialogs& dialogs);

@@ -1,11 +1,11 @@
-// TaskActions: the Task menu's commands, the task's window and the Check and Hint keys.
+// TaskActions: the Task menu's commands, the task's window, the question before work is lost and
+// the Check and Hint keys.
 #include "windows/task/TaskActions.h"
 
 #include "export/SaveFile.h"
 #include "platform/Exceptions.h"
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
-#include "task/AnswerFile.h"
 #include "task/TaskFile.h"
 #include "windows/WindowArranger.h"
 #include "windows/task/SaveTaskDialog.h"
@@ -18,8 +18,11 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -35,6 +38,14 @@ std::string filePath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Steps done since the task opened, or an entry typed.
+bool holdsWork(const Lesson& lesson) {
+    const TaskSession& open = *lesson.task();
+    return !lesson.taskSteps().empty() ||
+           std::ranges::any_of(open.typed(),
+                               [](const std::string& entry) { return !entry.empty(); });
+}
+
 } // namespace
 
 TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& arranger,
@@ -46,10 +57,11 @@ TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& a
     const std::pair<QAction*, void (TaskActions::*)()> items[] = {
         {menu.openTask, &TaskActions::openTaskClick},
         {menu.saveAsTask, &TaskActions::saveAsTask},
-        {menu.saveAnswer, &TaskActions::saveAnswer},
+        {menu.showTask, &TaskActions::showTaskClick},
         {menu.closeTask, &TaskActions::closeTask}};
     for (const auto& [item, command] : items)
         connect(item, &QAction::triggered, this, command);
+    connect(menu.saveAnswer, &QAction::triggered, this, [this] { saveAnswer(); });
     setKeys();
 }
 
@@ -57,7 +69,8 @@ TaskActions::~TaskActions() {
     lesson.removeWatcher(*this);
 }
 
-// Check and Hint from the main window and the task's window both, while a task is open.
+// Check and Hint from every window, while a task is open; the task's window is shown first, so
+// that no hint is counted unseen.
 void TaskActions::setKeys() {
     const std::pair<QKeySequence, void (TaskPanel::*)()> keys[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Return), &TaskPanel::check},
@@ -66,8 +79,10 @@ void TaskActions::setKeys() {
         auto* key = new QShortcut(sequence, &main);
         key->setContext(Qt::ApplicationShortcut);
         connect(key, &QShortcut::activated, this, [this, press] {
-            if (panel && lesson.task())
-                (panel.get()->*press)();
+            if (!lesson.task())
+                return;
+            showTask();
+            (panel.get()->*press)();
         });
     }
 }
@@ -87,6 +102,8 @@ void TaskActions::openTask(const std::string& path) {
     const QString shown = displayedPath(path);
     try {
         const Task task = readTaskFile(path);
+        if (!mayEndTask())
+            return;
         dialogs.remember(FileKind::Task, shown);
         lesson.openTask(task, path);
     } catch (const ETaskFileError& error) {
@@ -107,32 +124,80 @@ void TaskActions::saveAsTask() {
         openTask(filePath(saved->path));
 }
 
-// Never over the task itself.
-void TaskActions::saveAnswer() {
+bool TaskActions::mayEndTask() {
+    if (!lesson.task() || !holdsWork(lesson))
+        return true;
+    try {
+        if (lesson.answerText() == savedAnswer)
+            return true;
+    } catch (const EInvalidOp&) {
+    }
+    const auto answer = QMessageBox::question(
+        &main, Application->Title(),
+        tr("The answer to the task “%1” is not saved. Save it before the task ends?")
+            .arg(QString::fromStdString(lesson.task()->task().title)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveAnswer();
+    return answer == QMessageBox::Discard;
+}
+
+// Never over the task itself. An answer that cannot be written is said before any file is asked.
+bool TaskActions::saveAnswer() {
     const TaskSession* open = lesson.task();
     if (!open)
-        return;
+        return false;
+    std::string answer;
+    try {
+        answer = lesson.answerText();
+    } catch (const EInvalidOp& error) {
+        showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
+        return false;
+    }
+    const QByteArray text = QByteArray::fromStdString(answer);
+    // A typed answer is numbers, which no steps file holds.
+    const bool steps = open->task().goal == TaskGoal::Pose;
+    const QString filter =
+        steps ? tr("Kvadrilon steps (*.ksteps)") : tr("Kvadrilon answer (*.txt)");
     const QFileInfo taskFile(displayedPath(open->path()));
-    const QString path =
-        dialogs.ask(main, {FileKind::Task,
-                           tr("Save Answer"),
-                           {tr("Kvadrilon steps (*.ksteps)")},
-                           true,
-                           taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
-                                                           QStringLiteral("-answer.ksteps"))});
+    const QString path = dialogs.ask(
+        main, {FileKind::Task,
+               tr("Save Answer"),
+               {filter},
+               true,
+               taskFile.absoluteDir().filePath(taskFile.completeBaseName() +
+                                               QStringLiteral("-answer.") + suffixOf(filter))});
     if (path.isEmpty())
-        return;
-    const QByteArray text = QByteArray::fromStdString(answerStepsText(
-        answerHeader(filePath(taskFile.fileName()), open->task().title, open->hintsUsed()),
-        lesson.taskSteps()));
+        return false;
     try {
         refuseOutputOverInput(path, {FilePath::fromBytes(QByteArray::fromStdString(open->path()))});
         saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
-        dialogs.remember(FileKind::Task, path);
-        panel->showSaved(path);
     } catch (const Exception& error) {
         showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
+        return false;
     }
+    savedAnswer = answer;
+    dialogs.remember(FileKind::Task, path);
+    panel->showSaved(path);
+    return true;
+}
+
+void TaskActions::showTask() {
+    if (!lesson.task())
+        return;
+    showPanel();
+    panel->raise();
+}
+
+void TaskActions::showTaskClick() {
+    if (!lesson.task())
+        return;
+    showTask();
+    panel->activateWindow();
+    // The answer's first field, where there is one, rather than the first button.
+    if (auto* answer = panel->findChild<QWidget*>(QStringLiteral("taskAnswer")))
+        if (auto* first = answer->findChild<QLineEdit*>())
+            first->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TaskActions::closeTask() {
@@ -140,10 +205,12 @@ void TaskActions::closeTask() {
 }
 
 void TaskActions::lessonChanged(LessonChange change) {
-    menu.saveAnswer->setEnabled(lesson.task() != nullptr);
-    menu.closeTask->setEnabled(lesson.task() != nullptr);
-    if (change == LessonChange::TaskOpened)
+    for (QAction* item : {menu.saveAnswer, menu.showTask, menu.closeTask})
+        item->setEnabled(lesson.task() != nullptr);
+    if (change == LessonChange::TaskOpened) {
+        savedAnswer.clear();
         showPanel();
+    }
 }
 
 void TaskActions::showPanel() {

@@ -27,6 +27,7 @@ public:
         QAction* openTask;
         QAction* saveAsTask;
         QAction* saveAnswer;
+        QAction* showTask;
         QAction* closeTask;
     };
 
@@ -43,20 +44,30 @@ public:
     // Task > Open Task…: a task file chosen and opened.
     void openTaskClick();
     // The task file at path (in the bytes the file system knows it by) read and opened, or refused
-    // with a message naming the file and line.
+    // with a message naming the file and line; opened once mayEndTask lets it.
     void openTask(const std::string& path);
+    // Whether the task open, if any, may end: where it holds work since its answer was last saved
+    // (steps done or entries typed), its user is asked to save the answer, to discard it or to
+    // cancel; Save lets it end only once the answer is saved.
+    bool mayEndTask();
     // Task > Save as Task…: the work since the model was opened, as a task file; a task saved to
     // be tried at once opens as Open Task opens it, read from its file.
     void saveAsTask();
-    // Task > Save Answer…: the learner's steps since the task opened, as a steps file beside the
-    // task, named after it.
-    void saveAnswer();
+    // Task > Save Answer…: the answer as the check reads it (Lesson::answerText) - the learner's
+    // steps since the task opened as a steps file, or the typed numbers - beside the task and
+    // named after it; whether it was saved.
+    bool saveAnswer();
+    // Task > Show Task: the task's window shown again, once its own close button hid it, and
+    // active with its first answer field focused, so that an answer can be typed at once.
+    void showTaskClick();
     // Task > Close Task: the task and its target end; the model stays.
     void closeTask();
 
 private:
     void lessonChanged(kv::LessonChange change) override;
     void setKeys();
+    // The task's window shown and raised, while a task is open.
+    void showTask();
     void showPanel();
 
     kv::Lesson& lesson;
@@ -67,4 +78,6 @@ private:
     QList<QAction*> menuKeys;
     std::function<int()> selectedPoint;
     std::unique_ptr<TaskPanel> panel;
+    // The answer as last saved for the task open, to tell whether work would be lost.
+    std::string savedAnswer;
 };
