@@ -501,6 +501,14 @@ Kroky pred ním dávajú:
         <source>The answer&apos;s %1 is not a number.</source>
         <translation>V odpovedi nie je číslo na mieste: %1.</translation>
     </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 behind it along the line of sight; the %2 view shows it.</source>
+        <translation>Na obrázku model leží na cieli, ale %1 za ním pozdĺž smeru pohľadu; ukazuje to pohľad %2.</translation>
+    </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 in front of it along the line of sight; the %2 view shows it.</source>
+        <translation>Na obrázku model leží na cieli, ale %1 pred ním pozdĺž smeru pohľadu; ukazuje to pohľad %2.</translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>
@@ -730,6 +738,21 @@ Kroky pred ním dávajú:
             <numerusform>%n kroky</numerusform>
             <numerusform>%n krokov</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Views</name>
+    <message>
+        <source>Front</source>
+        <translation>Spredu</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Zhora</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Zboku</translation>
     </message>
 </context>
 </TS>
