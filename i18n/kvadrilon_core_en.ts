@@ -503,6 +503,14 @@ The steps before it make:
         <source>Not a number: %1.</source>
         <translation>Not a number: %1.</translation>
     </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 behind it along the line of sight; the %2 view shows it.</source>
+        <translation>In the picture the model lies on the target, but %1 behind it along the line of sight; the %2 view shows it.</translation>
+    </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 in front of it along the line of sight; the %2 view shows it.</source>
+        <translation>In the picture the model lies on the target, but %1 in front of it along the line of sight; the %2 view shows it.</translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>
@@ -730,6 +738,21 @@ The steps before it make:
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Views</name>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Side</translation>
     </message>
 </context>
 </TS>

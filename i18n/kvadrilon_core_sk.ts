@@ -513,6 +513,14 @@ Kroky pred ním dávajú:
         <source>Not a number: %1.</source>
         <translation>Nie je číslo: %1.</translation>
     </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 behind it along the line of sight; the %2 view shows it.</source>
+        <translation>Na obrázku model leží na cieli, ale %1 za ním pozdĺž smeru pohľadu; ukazuje to pohľad %2.</translation>
+    </message>
+    <message>
+        <source>In the picture the model lies on the target, but %1 in front of it along the line of sight; the %2 view shows it.</source>
+        <translation>Na obrázku model leží na cieli, ale %1 pred ním pozdĺž smeru pohľadu; ukazuje to pohľad %2.</translation>
+    </message>
 </context>
 <context>
     <name>TaskFile</name>
@@ -742,6 +750,21 @@ Kroky pred ním dávajú:
             <numerusform>%n kroky</numerusform>
             <numerusform>%n krokov</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Views</name>
+    <message>
+        <source>Front</source>
+        <translation>Spredu</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Zhora</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Zboku</translation>
     </message>
 </context>
 </TS>

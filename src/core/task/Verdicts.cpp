@@ -94,6 +94,10 @@ PoseVerdict checkPose(const Task& task, const Points& current, std::span<const S
         verdict.kind = PoseVerdict::Kind::NotTried;
     else
         verdict.kind = PoseVerdict::Kind::Missed;
+    if (verdict.kind == PoseVerdict::Kind::Missed &&
+        matchSegments(pictured(current), pictured(targetPoints(task)), task.tolerance).onTarget ==
+            segmentCount)
+        verdict.depth = depthMiss(current, targetPoints(task), task.tolerance);
     return verdict;
 }
 
@@ -152,6 +156,7 @@ std::string poseVerdictText(const PoseVerdict& verdict) {
                             "%n of 12 segments lie on the target; the farthest point is %1 away.",
                             nullptr, verdict.segmentsOnTarget),
                   {readableText(verdict.farthest)}) +
+           (verdict.depth ? afterSentence(depthMissText(*verdict.depth)) : std::string()) +
            limitsText(verdict);
 }
 

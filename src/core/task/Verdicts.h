@@ -2,6 +2,7 @@
 // entry by entry, the typed point, a saved answer as the batch check reads it; and their words.
 #pragma once
 
+#include "task/Depth.h"
 #include "task/Task.h"
 
 #include <array>
@@ -39,6 +40,8 @@ struct PoseVerdict {
     bool tooManySteps = false;
     // The task's limit, for the result's text.
     std::optional<int> atMost;
+    // Missed where the designed picture shows the model on the target.
+    std::optional<DepthMiss> depth;
 };
 // current: the model's points now; learnerSteps: the steps done since the task opened.
 PoseVerdict checkPose(const Task& task, const ModelHistory::Points& current,
