@@ -142,13 +142,18 @@ ViewProjection placed(ViewProjection axes, const std::vector<Vector3d>& points, 
 }
 
 std::vector<ViewProjection> fixedViews(const std::vector<Vector3d>& points, const ViewArea& area) {
+    return fixedViews(points, {area, area, area});
+}
+
+std::vector<ViewProjection> fixedViews(const std::vector<Vector3d>& points,
+                                       const std::array<ViewArea, 3>& areas) {
     const ViewKind kinds[] = {ViewKind::Front, ViewKind::Top, ViewKind::Side};
     double scale = std::numeric_limits<double>::infinity();
-    for (ViewKind kind : kinds)
-        scale = std::min(scale, fittingScale(axesOf(kind), points, area));
+    for (int i = 0; i < 3; ++i)
+        scale = std::min(scale, fittingScale(axesOf(kinds[i]), points, areas[i]));
     std::vector<ViewProjection> views;
-    for (ViewKind kind : kinds)
-        views.push_back(placed(axesOf(kind), points, scale, area));
+    for (int i = 0; i < 3; ++i)
+        views.push_back(placed(axesOf(kinds[i]), points, scale, areas[i]));
     return views;
 }
 

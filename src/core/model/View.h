@@ -6,6 +6,7 @@
 #include "model/ModelHistory.h"
 
 #include <Eigen/Core>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -60,6 +61,9 @@ ViewProjection placed(ViewProjection axes, const std::vector<Eigen::Vector3d>& p
 // Front, Top and Side at the one scale at which all three fit: lengths compare between them.
 std::vector<ViewProjection> fixedViews(const std::vector<Eigen::Vector3d>& points,
                                        const ViewArea& area);
+// The same on areas of their own, Front's, Top's and Side's.
+std::vector<ViewProjection> fixedViews(const std::vector<Eigen::Vector3d>& points,
+                                       const std::array<ViewArea, 3>& areas);
 // The turned view at a scale at which every turn fits, the points' centre at the picture's
 // centre: turning keeps the centre and the size.
 ViewProjection turnedView(const Eigen::Matrix3d& turn, const std::vector<Eigen::Vector3d>& points,
