@@ -19,6 +19,7 @@
 #include "windows/steps/StepsWindow.h"
 #include "windows/steps/StepsWindowFactory.h"
 #include "windows/task/TaskActions.h"
+#include "windows/views/ViewsToggle.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -81,6 +82,9 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
+    views = std::make_unique<ViewsToggle>(
+        *ui->Views1, *this, *work, [this]() -> PictureShow& { return pictureShow(); }, *dialogs,
+        keyedItems(*menuBar()));
 }
 
 TForm1::~TForm1() = default;
@@ -117,6 +121,7 @@ void TForm1::setKeys() {
     ui->Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    ui->Views1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addToolKeys(*this, toolButtons());
 }
 
@@ -251,6 +256,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         stepsWindow = makeStepsWindow(*work, pictureShow(), *dialogs);
         // The menu's keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(*menuBar()));
+        connect(stepsWindow.get(), &StepsWindow::pointPicked, views.get(), &ViewsToggle::markPoint);
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
@@ -278,6 +284,7 @@ void TForm1::FormClose(QCloseEvent&) {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
     languageMenu.reset();
+    views.reset();
     stepsWindow.reset();
     tasks.reset();
     work.reset();

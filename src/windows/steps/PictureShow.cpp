@@ -81,5 +81,7 @@ void PictureShow::showScene(Scene scene) {
     try {
         drawScene(picture.Canvas(), scene);
     } catch (const Exception&) {
+        return;
     }
+    emit sceneShown(scene);
 }

@@ -45,6 +45,8 @@ signals:
     // t of the frame just drawn while playing.
     void progressed(double t);
     void ended();
+    // A scene was drawn in place of the current picture: the other views follow it.
+    void sceneShown(const kv::Scene& scene);
 
 private:
     void tick();
