@@ -604,6 +604,10 @@ The program&apos;s single-precision point: %2</translation>
         <source>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Kvadrilon %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Learning 3D affine transformations on a wireframe model.&lt;/p&gt;&lt;p&gt;Free software under the MIT (Expat) licence.&lt;/p&gt;&lt;p&gt;The manual: &lt;tt&gt;man kvadrilon&lt;/tt&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Views</source>
+        <translation>&amp;Views</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -693,6 +697,81 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Saved the answer as %1.</source>
         <translation>Saved the answer as %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewsWindow</name>
+    <message>
+        <source>Views</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Each point&apos;s number beside it, as the Coordinates tab counts them</source>
+        <translation>Each point&apos;s number beside it, as the Coordinates tab counts them</translation>
+    </message>
+    <message>
+        <source>Designed</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>Turns the view back to the main picture&apos;s direction</source>
+        <translation>Turns the view back to the main picture&apos;s direction</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>looking along +%1</source>
+        <translation>looking along +%1</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Turned</translation>
+    </message>
+    <message>
+        <source>drag it or use the arrow keys</source>
+        <translation>drag it or use the arrow keys</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Saves this view as a PNG or SVG picture</source>
+        <translation>Saves this view as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>Line of sight of the turned view: (%1, %2, %3)</source>
+        <translation>Line of sight of the turned view: (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>%1: the picture is a .png or a .svg file; nothing was saved.</source>
+        <translation>%1: the picture is a .png or a .svg file; nothing was saved.</translation>
     </message>
 </context>
 </TS>
