@@ -58,5 +58,5 @@ void ViewsToggle::place() {
                            frame.right() - inside.right(), frame.bottom() - inside.bottom());
     const QRect screen = main.screen()->availableGeometry();
     const QRect placed = placeViews(screen, frame, wantedFrame, leastFrame);
-    views->setGeometry(placed.marginsRemoved(margins));
+    views->placeAt(placed.marginsRemoved(margins));
 }

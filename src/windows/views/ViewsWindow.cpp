@@ -29,15 +29,17 @@ constexpr int turnedPane = 3;
 constexpr double degreesPerPixel = 0.5;
 constexpr int viewMargin = 24;
 
-// The axes each fixed view shows, in the marker's colours: across, then up or down.
+// The axes each fixed view shows, in the marker's colours: across (to the right or left), then
+// up or down.
 struct FixedView {
     char across;
+    bool left;
     char upright;
     bool up;
     char along;
 };
 constexpr FixedView fixedAxes[] = {
-    {'y', 'z', false, 'x'}, {'y', 'x', true, 'z'}, {'x', 'z', false, 'y'}};
+    {'y', false, 'z', false, 'x'}, {'y', false, 'x', true, 'z'}, {'x', true, 'z', false, 'y'}};
 
 QString colouredAxis(char axis) {
     const char* colour = axis == 'x' ? "#0000ff" : axis == 'y' ? "#ff0000" : "#008000";
@@ -67,6 +69,7 @@ ViewsWindow::ViewsWindow(Lesson& lesson, PictureShow& shown, FileDialogs& dialog
     column->addLayout(controls);
     sight = new QLabel(this);
     sight->setObjectName(QStringLiteral("lineOfSight"));
+    sight->setWordWrap(true);
     column->addWidget(sight);
     grid = new QGridLayout;
     column->addLayout(grid, 1);
@@ -78,6 +81,8 @@ ViewsWindow::ViewsWindow(Lesson& lesson, PictureShow& shown, FileDialogs& dialog
         auto* heading = new QHBoxLayout;
         headings[i] = new QLabel(panes[i]);
         headings[i]->setTextFormat(Qt::RichText);
+        headings[i]->setWordWrap(true);
+        headings[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         saves[i] = new QPushButton(panes[i]);
         saves[i]->setObjectName(QStringLiteral("save_%1").arg(QLatin1String(names[i])));
         heading->addWidget(headings[i], 1);
@@ -108,7 +113,7 @@ ViewsWindow::ViewsWindow(Lesson& lesson, PictureShow& shown, FileDialogs& dialog
     lesson.addWatcher(*this);
     lessonChanged(LessonChange::Opened);
     retranslate();
-    arrangePanes();
+    arrangePanes(size());
 }
 
 ViewsWindow::~ViewsWindow() {
@@ -142,7 +147,7 @@ void ViewsWindow::showEvent(QShowEvent* event) {
 
 void ViewsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    arrangePanes();
+    arrangePanes(size());
 }
 
 // A point task marks its point from its start, until another is picked or the task ends.
@@ -167,7 +172,9 @@ void ViewsWindow::retranslate() {
     for (int i = 0; i < 3; ++i) {
         const FixedView& axes = fixedAxes[i];
         headings[i]->setText(QStringLiteral("<b>%1</b>&nbsp; %2 %3 &nbsp;%4")
-                                 .arg(names[i], arrowed(axes.across, QStringLiteral("&rarr;")),
+                                 .arg(names[i],
+                                      arrowed(axes.across, axes.left ? QStringLiteral("&larr;")
+                                                                     : QStringLiteral("&rarr;")),
                                       arrowed(axes.upright, axes.up ? QStringLiteral("&uarr;")
                                                                     : QStringLiteral("&darr;")),
                                       tr("looking along +%1").arg(colouredAxis(axes.along))));
@@ -185,8 +192,13 @@ void ViewsWindow::retranslate() {
                        .arg(d.z(), 0, 'f', 3));
 }
 
-void ViewsWindow::arrangePanes() {
-    const double shape = static_cast<double>(width()) / std::max(1, height());
+void ViewsWindow::placeAt(const QRect& inside) {
+    arrangePanes(inside.size());
+    setGeometry(inside);
+}
+
+void ViewsWindow::arrangePanes(QSize size) {
+    const double shape = static_cast<double>(size.width()) / std::max(1, size.height());
     const int columns = shape < 0.6 ? 1 : shape > 2.4 ? 4 : 2;
     for (int i = 0; i < 4; ++i) {
         grid->removeWidget(panes[i]);

@@ -33,6 +33,8 @@ public:
     // Marks the point numbered from 1 in every view; 0 marks none.
     void markPoint(int number);
     int markedPoint() const { return marks.marked; }
+    // Lays the views out for the area inside the frame, then takes it.
+    void placeAt(const QRect& inside);
     // The turned view's line of sight, of unit length.
     Eigen::Vector3d lineOfSight() const;
 
@@ -49,8 +51,8 @@ private:
     // A hidden window catches up when it is shown again.
     void lessonChanged(kv::LessonChange change) override;
     void retranslate();
-    // The panes in a grid whose cells come closest to the views' own shape.
-    void arrangePanes();
+    // The panes in a grid whose cells, at size, come closest to the views' own shape.
+    void arrangePanes(QSize size);
     // The scene the main picture shows now, over the start pose's outline.
     kv::Scene sceneShown() const;
     void redraw();
