@@ -5,6 +5,7 @@
 
 #include "export/ViewPicture.h"
 #include "window/FormFixture.h"
+#include "window/StepsWindowParts.h"
 #include "window/WindowTestMain.h"
 #include "windows/views/ViewCanvas.h"
 
@@ -12,11 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,19 @@ QByteArray pointTask(int point) {
     return "kvadrilon-task 1\ntitle Follow a corner\nprompt Where does the point end up?\nmodel "
            "000100100110110010010000001101101111111011011001000001100101110111010011\ngoal point " +
            QByteArray::number(point) + "\nsteps\ntranslate 100 0 0\n";
+}
+
+// How wide the black drawing of a picture is: the model's width in a fixed view.
+int blackWidth(const QImage& image) {
+    int least = image.width();
+    int most = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == qRgb(0, 0, 0)) {
+                least = std::min(least, x);
+                most = std::max(most, x);
+            }
+    return most - least;
 }
 
 const char* const allViews[] = {"front", "top", "side", "turned"};
@@ -208,6 +225,35 @@ private slots:
             QVERIFY2(countOf(pixelsOf(*views, name), markColor.rgb()) > 10, name);
         fixture.fileMenu(Qt::Key_C);
         QCOMPARE(views->markedPoint(), 0);
+    }
+
+    // A move across the Front view played: the view is fitted once to the whole step, so the
+    // model keeps its size on it in every frame, and when the step ends.
+    void aPlayedStepKeepsTheFixedViewsStill() {
+        FormFixture fixture("cube.asc");
+        fixture.click("s1");
+        fixture.typeFields({"edx", "edy", "edz"}, {"0", "400", "0"});
+        fixture.click("Apply");
+        ViewsWindow* views = openViews(fixture);
+        QVERIFY(views);
+        QVERIFY(pressKey(fixture, Qt::Key_M));
+        QVERIFY(stepsWindow());
+        auto* canvas = views->findChild<ViewCanvas*>(QStringLiteral("front"));
+        const int atRest = blackWidth(canvas->picture());
+        QVERIFY(atRest > 20);
+        QTest::mouseClick(part<QPushButton>("play"), Qt::LeftButton);
+        QVERIFY(part<QPushButton>("play")->text() == QStringLiteral("Stop"));
+        QElapsedTimer clock;
+        clock.start();
+        int frames = 0;
+        while (part<QPushButton>("play")->text() == QStringLiteral("Stop") &&
+               clock.elapsed() < 5000) {
+            QTest::qWait(20);
+            QCOMPARE(blackWidth(canvas->picture().convertToFormat(QImage::Format_RGB32)), atRest);
+            ++frames;
+        }
+        QVERIFY(frames > 5);
+        QCOMPARE(blackWidth(canvas->picture().convertToFormat(QImage::Format_RGB32)), atRest);
     }
 
     void aViewIsSavedAsShown() {

@@ -102,12 +102,22 @@ ViewsWindow::ViewsWindow(Lesson& lesson, PictureShow& shown, FileDialogs& dialog
         redraw();
     });
     connect(designed, &QPushButton::clicked, this, &ViewsWindow::turnToDesigned);
+    connect(&shown, &PictureShow::started, this, [this] {
+        played.clear();
+        for (const Scene& scene : this->shown.course()) {
+            const std::vector<Eigen::Vector3d> points = pointsShown(scene);
+            played.insert(played.end(), points.begin(), points.end());
+        }
+    });
     connect(&shown, &PictureShow::sceneShown, this, [this](const Scene& scene) {
+        if (!this->shown.isPlaying())
+            played.clear();
         aside = scene;
         redraw();
     });
     connect(&shown, &PictureShow::ended, this, [this] {
         aside.reset();
+        played.clear();
         redraw();
     });
     lesson.addWatcher(*this);
@@ -216,6 +226,12 @@ Scene ViewsWindow::sceneShown() const {
     return scene;
 }
 
+std::vector<Eigen::Vector3d> ViewsWindow::pointsFitted(const Scene& scene) const {
+    std::vector<Eigen::Vector3d> points = pointsShown(scene);
+    points.insert(points.end(), played.begin(), played.end());
+    return points;
+}
+
 ViewArea ViewsWindow::areaOf(const ViewCanvas& canvas) const {
     return {canvas.width(), canvas.height(), viewMargin};
 }
@@ -229,8 +245,7 @@ void ViewsWindow::redraw() {
     if (!isVisible())
         return;
     Scene scene = sceneShown();
-    const std::vector<Eigen::Vector3d> points = pointsShown(scene);
-    const std::vector<ViewProjection> fixed = fixedViews(points, fixedAreas());
+    const std::vector<ViewProjection> fixed = fixedViews(pointsFitted(scene), fixedAreas());
     ViewMarks fixedMarks = marks;
     fixedMarks.scaleMark = true;
     try {
@@ -246,7 +261,7 @@ void ViewsWindow::redrawTurned() {
         return;
     Scene scene = sceneShown();
     ViewCanvas& canvas = *canvases[turnedPane];
-    const ViewProjection view = turnedView(turned, pointsShown(scene), areaOf(canvas));
+    const ViewProjection view = turnedView(turned, pointsFitted(scene), areaOf(canvas));
     try {
         canvas.setPicture(viewImage(scene, view, canvas.size(), marks));
     } catch (const Exception&) {
@@ -286,7 +301,7 @@ void ViewsWindow::saveView(int pane) {
     }
     Scene scene = sceneShown();
     const QSize size = canvases[pane]->size();
-    const std::vector<Eigen::Vector3d> points = pointsShown(scene);
+    const std::vector<Eigen::Vector3d> points = pointsFitted(scene);
     ViewMarks paneMarks = marks;
     paneMarks.scaleMark = pane != turnedPane;
     const ViewProjection view = pane == turnedPane

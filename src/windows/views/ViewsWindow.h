@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 class FileDialogs;
 class PictureShow;
@@ -55,6 +56,8 @@ private:
     void arrangePanes(QSize size);
     // The scene the main picture shows now, over the start pose's outline.
     kv::Scene sceneShown() const;
+    // What the views fit: the scene's points and, while a step plays, its whole course.
+    std::vector<Eigen::Vector3d> pointsFitted(const kv::Scene& scene) const;
     void redraw();
     void redrawTurned();
     void turn(double yaw, double pitch);
@@ -68,6 +71,8 @@ private:
     FileDialogs& dialogs;
     // What PictureShow shows instead of the lesson's state, while it shows something.
     std::optional<kv::Scene> aside;
+    // The points of the step playing, from its start to its end, fitted once for all its frames.
+    std::vector<Eigen::Vector3d> played;
     Eigen::Matrix3d turned;
     ViewMarks marks;
     // The point a point task asks about, marked from the task's start.
