@@ -87,6 +87,10 @@ void benchTurns(ShownForm& window) {
         throw std::runtime_error("the Views window was not shown");
     auto* canvas = views.findChild<ViewCanvas*>(QStringLiteral("turned"));
     canvas->setFocus();
+    const QImage before = canvas->picture();
+    timedTurn(*canvas, Qt::Key_Left);
+    if (canvas->picture() == before)
+        throw std::runtime_error("the arrow key did not turn the view");
     const double turn = median(turns(*canvas, samples));
     std::fprintf(stderr, "views window: turn %.3f ms CPU\n", turn);
     printRow("Views: one step of turning, 1,000 steps, Steps window shown (CPU)",
