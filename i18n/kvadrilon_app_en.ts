@@ -312,6 +312,30 @@ Learning 3D affine transformations on a wireframe model.
         <source>give --hint with --check</source>
         <translation>give --hint with --check</translation>
     </message>
+    <message>
+        <source>  --view designed|front|top|side
+                             The picture&apos;s view: the designed one (without
+                             it), or Front, Top or Side as the Views window
+                             shows them, over the model as loaded.
+</source>
+        <translation>  --view designed|front|top|side
+                             The picture&apos;s view: the designed one (without
+                             it), or Front, Top or Side as the Views window
+                             shows them, over the model as loaded.
+</translation>
+    </message>
+    <message>
+        <source>give --view once</source>
+        <translation>give --view once</translation>
+    </message>
+    <message>
+        <source>give --view with --picture</source>
+        <translation>give --view with --picture</translation>
+    </message>
+    <message>
+        <source>--view is designed, front, top or side</source>
+        <translation>--view is designed, front, top or side</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

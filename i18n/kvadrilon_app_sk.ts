@@ -316,6 +316,31 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
         <source>give --hint with --check</source>
         <translation>zadajte --hint spolu s --check</translation>
     </message>
+    <message>
+        <source>  --view designed|front|top|side
+                             The picture&apos;s view: the designed one (without
+                             it), or Front, Top or Side as the Views window
+                             shows them, over the model as loaded.
+</source>
+        <translation>  --view designed|front|top|side
+                             Pohľad obrázka: pôvodný (bez tejto voľby) alebo
+                             Front (spredu), Top (zhora) či Side (zboku), ako
+                             ich ukazuje okno Pohľady, nad modelom, ako bol
+                             načítaný.
+</translation>
+    </message>
+    <message>
+        <source>give --view once</source>
+        <translation>zadajte --view raz</translation>
+    </message>
+    <message>
+        <source>give --view with --picture</source>
+        <translation>zadajte --view spolu s --picture</translation>
+    </message>
+    <message>
+        <source>--view is designed, front, top or side</source>
+        <translation>--view je designed, front, top alebo side</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>

@@ -608,6 +608,10 @@ The program&apos;s single-precision point: %2</translation>
         <source>S&amp;how Task</source>
         <translation>S&amp;how Task</translation>
     </message>
+    <message>
+        <source>&amp;Views</source>
+        <translation>&amp;Views</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -709,6 +713,81 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Tolerance %1.</source>
         <translation>Tolerance %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewsWindow</name>
+    <message>
+        <source>Views</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Each point&apos;s number beside it, as the Coordinates tab counts them</source>
+        <translation>Each point&apos;s number beside it, as the Coordinates tab counts them</translation>
+    </message>
+    <message>
+        <source>Designed</source>
+        <translation>Designed</translation>
+    </message>
+    <message>
+        <source>Turns the view back to the main picture&apos;s direction</source>
+        <translation>Turns the view back to the main picture&apos;s direction</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>looking along +%1</source>
+        <translation>looking along +%1</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Turned</translation>
+    </message>
+    <message>
+        <source>drag it or use the arrow keys</source>
+        <translation>drag it or use the arrow keys</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <source>Saves this view as a PNG or SVG picture</source>
+        <translation>Saves this view as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>Line of sight of the turned view: (%1, %2, %3)</source>
+        <translation>Line of sight of the turned view: (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Save Picture</translation>
+    </message>
+    <message>
+        <source>%1: the picture is a .png or a .svg file; nothing was saved.</source>
+        <translation>%1: the picture is a .png or a .svg file; nothing was saved.</translation>
     </message>
 </context>
 </TS>

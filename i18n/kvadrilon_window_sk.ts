@@ -612,6 +612,10 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <source>S&amp;how Task</source>
         <translation>Zo&amp;braziť úlohu</translation>
     </message>
+    <message>
+        <source>&amp;Views</source>
+        <translation>&amp;Pohľady</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -713,6 +717,81 @@ Bod programu v jednoduchej presnosti: %2</translation>
     <message>
         <source>Tolerance %1.</source>
         <translation>Tolerancia %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewsWindow</name>
+    <message>
+        <source>Views</source>
+        <translation>Pohľady</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Čísla</translation>
+    </message>
+    <message>
+        <source>Each point&apos;s number beside it, as the Coordinates tab counts them</source>
+        <translation>Číslo každého bodu pri ňom, ako ich počíta karta Súradnice</translation>
+    </message>
+    <message>
+        <source>Designed</source>
+        <translation>Pôvodný</translation>
+    </message>
+    <message>
+        <source>Turns the view back to the main picture&apos;s direction</source>
+        <translation>Otočí pohľad späť do smeru hlavného obrázka</translation>
+    </message>
+    <message>
+        <source>Front</source>
+        <translation>Spredu</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Zhora</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Zboku</translation>
+    </message>
+    <message>
+        <source>looking along +%1</source>
+        <translation>pohľad v smere +%1</translation>
+    </message>
+    <message>
+        <source>Turned</source>
+        <translation>Otáčaný</translation>
+    </message>
+    <message>
+        <source>drag it or use the arrow keys</source>
+        <translation>ťahajte myšou alebo použite šípky</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Uložiť...</translation>
+    </message>
+    <message>
+        <source>Saves this view as a PNG or SVG picture</source>
+        <translation>Uloží tento pohľad ako obrázok PNG alebo SVG</translation>
+    </message>
+    <message>
+        <source>Line of sight of the turned view: (%1, %2, %3)</source>
+        <translation>Smer pohľadu otáčaného pohľadu: (%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Obrázok PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Obrázok SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Uložiť obrázok</translation>
+    </message>
+    <message>
+        <source>%1: the picture is a .png or a .svg file; nothing was saved.</source>
+        <translation>%1: obrázok je súbor .png alebo .svg; nič sa neuložilo.</translation>
     </message>
 </context>
 </TS>

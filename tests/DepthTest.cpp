@@ -46,7 +46,7 @@ TEST_P(DepthVerdict, NamesTheGapThePictureHides) {
     ASSERT_EQ(verdict.depth.has_value(), row.behind.has_value());
     if (row.behind) {
         EXPECT_NEAR(verdict.depth->behind, *row.behind, 0.5);
-        EXPECT_EQ(verdict.depth->view, FixedView::Top);
+        EXPECT_EQ(verdict.depth->view, ViewKind::Top);
     }
     EXPECT_NE(poseVerdictText(verdict).find(row.text), std::string::npos)
         << poseVerdictText(verdict);
@@ -55,9 +55,10 @@ TEST_P(DepthVerdict, NamesTheGapThePictureHides) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, DepthVerdict,
     testing::Values(
-        DepthRow{"BehindAlongTheLineOfSight", "translate 174 160 167\n", 289.422,
-                 "In the picture the model lies on the target, but 289.422 behind it along the line "
-                 "of sight; the Top view shows it."},
+        DepthRow{
+            "BehindAlongTheLineOfSight", "translate 174 160 167\n", 289.422,
+            "In the picture the model lies on the target, but 289.422 behind it along the line "
+            "of sight; the Top view shows it."},
         DepthRow{"InFrontAlongTheLineOfSight", "translate -174 -160 -167\n", -289.422,
                  "but 289.422 in front of it along the line of sight"},
         DepthRow{"AMoveThePictureShowsSaysNothingOfDepth", "translate 0 0 100\n", std::nullopt,

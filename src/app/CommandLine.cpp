@@ -73,6 +73,11 @@ const char* const batchOptionsHelp = QT_TRANSLATE_NOOP(
                    "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
                    "  MODEL                      The model file to load.\n"
                    "An output is a new file or a regular one, and none of the files read.\n");
+const char* const viewOptionHelp = QT_TRANSLATE_NOOP(
+    "CommandLine", "  --view designed|front|top|side\n"
+                   "                             The picture's view: the designed one (without\n"
+                   "                             it), or Front, Top or Side as the Views window\n"
+                   "                             shows them, over the model as loaded.\n");
 const char* const checkOptionsHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Checking answers to a task, without a window:\n"
@@ -113,9 +118,9 @@ QString helpText() {
     const auto translated = [](const char* paragraph) { return CommandLine::tr(paragraph); };
     const QChar gap = QLatin1Char('\n');
     return translated(synopsisHelp) + gap + translated(windowOptionsHelp) +
-           translated(languageOptionHelp) + gap + translated(batchOptionsHelp) + gap +
-           translated(checkOptionsHelp) + gap + translated(makeOptionsHelp) + gap +
-           translated(endOptionsHelp);
+           translated(languageOptionHelp) + gap + translated(batchOptionsHelp) +
+           translated(viewOptionHelp) + gap + translated(checkOptionsHelp) + gap +
+           translated(makeOptionsHelp) + gap + translated(endOptionsHelp);
 }
 
 // An argument as text for the parser, losing no byte: one that is not UTF-8 keeps each byte
@@ -203,7 +208,7 @@ QString usageFor(const QStringList& arguments) {
         return makeUsage();
     if (mentions(arguments, {"--check", "--csv", "--hint"}))
         return checkUsage();
-    if (mentions(arguments, {"--replay", "--picture", "--worksheet"}))
+    if (mentions(arguments, {"--replay", "--picture", "--worksheet", "--view"}))
         return replayUsage();
     return windowUsage();
 }
@@ -212,8 +217,29 @@ bool hasExtension(const QByteArray& path, const char* extension) {
     return path.toLower().endsWith(extension);
 }
 
+// The view --view names.
+std::optional<ViewKind> viewNamed(const QString& name) {
+    const std::pair<const char*, ViewKind> views[] = {{"designed", ViewKind::Designed},
+                                                      {"front", ViewKind::Front},
+                                                      {"top", ViewKind::Top},
+                                                      {"side", ViewKind::Side}};
+    for (const auto& [text, kind] : views)
+        if (name == QLatin1String(text))
+            return kind;
+    return std::nullopt;
+}
+
 Run replayCommandLine(const QCommandLineParser& parser,
-                      const std::array<QCommandLineOption, 3>& options) {
+                      const std::array<QCommandLineOption, 3>& options,
+                      const QCommandLineOption& view) {
+    if (parser.values(view).size() > 1)
+        return usageError(CommandLine::tr("give --view once"), replayUsage());
+    if (parser.isSet(view) && !parser.isSet(options[1]))
+        return usageError(CommandLine::tr("give --view with --picture"), replayUsage());
+    const std::optional<ViewKind> kind =
+        parser.isSet(view) ? viewNamed(parser.value(view)) : ViewKind::Designed;
+    if (!kind)
+        return usageError(CommandLine::tr("--view is designed, front, top or side"), replayUsage());
     for (const QCommandLineOption& option : options)
         if (parser.values(option).size() > 1)
             return usageError(CommandLine::tr("give --%1 once").arg(option.names().front()),
@@ -228,7 +254,7 @@ Run replayCommandLine(const QCommandLineParser& parser,
     };
     const ReplayRequest request{
         QByteArray::fromStdString(absolutePath(argumentBytes(models.front()))), value(options[0]),
-        value(options[1]), value(options[2])};
+        value(options[1]), value(options[2]), *kind};
     if (!request.picture && !request.worksheet)
         return usageError(CommandLine::tr("give --picture or --worksheet"), replayUsage());
     if (request.picture && !hasExtension(*request.picture, ".png") &&
@@ -377,6 +403,7 @@ struct Options {
         QCommandLineOption(QStringLiteral("replay"), {}, QStringLiteral("STEPS")),
         QCommandLineOption(QStringLiteral("picture"), {}, QStringLiteral("OUT")),
         QCommandLineOption(QStringLiteral("worksheet"), {}, QStringLiteral("OUT"))};
+    QCommandLineOption view{QStringLiteral("view"), {}, QStringLiteral("VIEW")};
     QCommandLineOption check{QStringLiteral("check"), {}, QStringLiteral("TASK")};
     QCommandLineOption csv{QStringLiteral("csv")};
     QCommandLineOption hint{QStringLiteral("hint")};
@@ -399,7 +426,8 @@ Run workOf(const QCommandLineParser& parser, bool parsed, const Options& options
         return Ending{"kvadrilon " KVADRILON_VERSION "\n", {}, 0};
     const auto& [replay, picture, worksheet] = options.batch;
     const MakeOptions& make = options.make;
-    const bool batchSet = parser.isSet(replay) || parser.isSet(picture) || parser.isSet(worksheet);
+    const bool batchSet = parser.isSet(replay) || parser.isSet(picture) ||
+                          parser.isSet(worksheet) || parser.isSet(options.view);
     const bool makeSet = std::ranges::any_of(
         make.all(), [&](const QCommandLineOption* option) { return parser.isSet(*option); });
     const bool checkSet = parser.isSet(options.check);
@@ -423,7 +451,7 @@ Run workOf(const QCommandLineParser& parser, bool parsed, const Options& options
     if (parser.isSet(options.hint))
         return usageError(CommandLine::tr("give --hint with --check"), checkUsage());
     if (batchSet)
-        return replayCommandLine(parser, options.batch);
+        return replayCommandLine(parser, options.batch, options.view);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return usageError(CommandLine::tr("give at most one file"), windowUsage());
@@ -447,8 +475,9 @@ Parsed::Parsed(const QList<QByteArray>& bytes) {
         arguments << argumentText(argument);
     const MakeOptions& make = options.make;
     parser.addOptions({options.help, options.version, options.lang, options.batch[0],
-                       options.batch[1], options.batch[2], options.check, options.csv, options.hint,
-                       make.count, make.seed, make.goal, make.kinds, make.steps, make.out});
+                       options.batch[1], options.batch[2], options.view, options.check, options.csv,
+                       options.hint, make.count, make.seed, make.goal, make.kinds, make.steps,
+                       make.out});
     parsed = parser.parse(arguments);
 }
 

@@ -5,6 +5,7 @@
 #include "app/Batch.h"
 #include "export/PictureFile.h"
 #include "export/SaveFile.h"
+#include "export/ViewPicture.h"
 #include "export/Worksheet.h"
 #include "model/StepsFile.h"
 #include "platform/Conversions.h"
@@ -63,6 +64,29 @@ bool exists(const QByteArray& path) {
     return ::stat(path.constData(), &file) == 0;
 }
 
+// The picture at the window's picture size: the designed one as the window draws it, or a fixed
+// view as the Views window fits it, over the start pose.
+void savePicture(const FilePath& path, const Lesson& lesson, Scene scene, ViewKind kind) {
+    if (kind == ViewKind::Designed) {
+        if (isSvgPath(path))
+            saveSvg(path, sceneLines(scene));
+        else
+            savePng(path, pictureImage(scene));
+        return;
+    }
+    scene.outline = startPose(lesson.history());
+    const QSize size(pictureWidth, pictureHeight);
+    const ViewArea area{pictureWidth, pictureHeight, 24};
+    const ViewProjection view =
+        fixedViews(pointsShown(scene), area)[static_cast<std::size_t>(kind) - 1];
+    ViewMarks marks;
+    marks.scaleMark = true;
+    if (isSvgPath(path))
+        saveViewSvg(path, scene, view, size, marks);
+    else
+        savePng(path, viewImage(scene, view, size, marks));
+}
+
 // Each output saved in turn; when one fails, those this run made are taken away again.
 void writeOutputs(const Lesson& lesson, const ReplayRequest& request) {
     Scene scene = lesson.currentScene();
@@ -71,10 +95,7 @@ void writeOutputs(const Lesson& lesson, const ReplayRequest& request) {
         if (request.picture) {
             const FilePath picture = FilePath::fromBytes(*request.picture);
             const bool existed = exists(*request.picture);
-            if (isSvgPath(picture))
-                saveSvg(picture, sceneLines(scene));
-            else
-                savePng(picture, pictureImage(scene));
+            savePicture(picture, lesson, scene, request.view);
             if (!existed)
                 made.push_back(*request.picture);
         }

@@ -2,6 +2,7 @@
 // it, and the picture and the worksheet written.
 #pragma once
 
+#include "model/View.h"
 #include "platform/qt/Language.h"
 
 #include <QByteArray>
@@ -14,11 +15,13 @@ struct ReplayRequest {
     std::optional<QByteArray> steps;
     std::optional<QByteArray> picture;
     std::optional<QByteArray> worksheet;
+    // The picture's view: the designed picture, or Front, Top or Side over the start pose.
+    kv::ViewKind view = kv::ViewKind::Designed;
 };
 
-// kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL. Needs no
-// display; standard error holds the program's own lines only. Returns the exit status: 0 when
-// everything asked for is written, 1 when a file is not available, not valid or cannot be written
-// (an output that is an input, or is no regular file): one line on standard error, nothing
+// kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg [--view VIEW]] [--worksheet OUT.pdf] MODEL.
+// Needs no display; standard error holds the program's own lines only. Returns the exit status: 0
+// when everything asked for is written, 1 when a file is not available, not valid or cannot be
+// written (an output that is an input, or is no regular file): one line on standard error, nothing
 // written. Every line and the worksheet in language.
 int runReplay(const char* program, const ReplayRequest& request, Language language);

@@ -22,10 +22,10 @@ QColor colorOf(TColor color) {
 
 // The generator gives the size in millimetres, rounded to six digits, which a viewer may round up
 // to one pixel more; the picture's size is whole pixels.
-QByteArray inPixels(const QByteArray& svg) {
+QByteArray inPixels(const QByteArray& svg, QSize pixels) {
     static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
     const QString whole =
-        QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(pictureWidth).arg(pictureHeight);
+        QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(pixels.width()).arg(pixels.height());
     return QString::fromUtf8(svg).replace(size, whole).toUtf8();
 }
 
@@ -47,10 +47,10 @@ QImage pictureImage(const Zobraz& model, const std::optional<WholeLine>& redLine
     return pictureImage(scene);
 }
 
-void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines) {
+void paintVectorPicture(QPainter& painter, const std::vector<PictureLine>& lines, QSize size) {
     // The background as the canvas' rectangle paints it: a one-pixel white frame, the fill inside.
-    painter.fillRect(QRectF(0, 0, pictureWidth, pictureHeight), colorOf(clWhite));
-    painter.fillRect(QRectF(1, 1, pictureWidth - 2, pictureHeight - 2), colorOf(clInfoBk));
+    painter.fillRect(QRectF(0, 0, size.width(), size.height()), colorOf(clWhite));
+    painter.fillRect(QRectF(1, 1, size.width() - 2, size.height() - 2), colorOf(clInfoBk));
     for (const PictureLine& line : lines) {
         QPen pen(colorOf(line.color));
         pen.setWidthF(1);
@@ -68,16 +68,22 @@ void savePng(const FilePath& path, const QImage& image) {
 }
 
 void saveSvg(const FilePath& path, const std::vector<PictureLine>& lines) {
+    saveSvg(path, lines, QSize(pictureWidth, pictureHeight), [](QPainter&) {});
+}
+
+void saveSvg(const FilePath& path, const std::vector<PictureLine>& lines, QSize size,
+             const std::function<void(QPainter&)>& over) {
     // Made in memory first: the generator reports no write error of its own.
     QBuffer svg;
     QSvgGenerator generator;
     generator.setOutputDevice(&svg);
-    generator.setSize(QSize(pictureWidth, pictureHeight));
-    generator.setViewBox(QRectF(0, 0, pictureWidth, pictureHeight));
+    generator.setSize(size);
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
     generator.setTitle(QStringLiteral("Kvadrilon"));
     QPainter painter(&generator);
-    paintVectorPicture(painter, lines);
+    paintVectorPicture(painter, lines, size);
+    over(painter);
     painter.end();
-    const QByteArray text = inPixels(svg.data());
+    const QByteArray text = inPixels(svg.data(), size);
     saveFile(path, [&](QIODevice& file) { return file.write(text) == text.size(); });
 }

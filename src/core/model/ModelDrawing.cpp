@@ -69,6 +69,13 @@ void drawScene(TCanvas& canvas, Scene& scene) {
     traceScene(scene, lines);
 }
 
+void drawScene(TCanvas& canvas, Scene& scene, const ViewProjection& view) {
+    const TRect area = canvas.ClipRect();
+    paintBackground(canvas, area.Right - area.Left, area.Bottom - area.Top);
+    CanvasLines lines(canvas);
+    traceScene(scene, lines, &view);
+}
+
 void Zobraz::draw(TCanvas& canvas) {
     CanvasLines lines(canvas);
     traceModel(*this, std::nullopt, lines);

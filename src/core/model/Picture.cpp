@@ -1,13 +1,16 @@
 // The picture's lines in drawing order, the axis marker's among them, walked once for the pixels
 // and for the lines of vector pictures.
 #include "model/Picture_p.h"
+#include "model/View.h"
+
+#include <utility>
 
 namespace kv {
 
 namespace {
 
 // The axis marker: three arms from one origin, fixed in the picture's lower left; the X arm in
-// blue, the Y arm in green, the Z arm in red.
+// blue, the Z arm in green, the Y arm in red.
 struct MarkerArm {
     WholePoint to;
     TColor color;
@@ -15,6 +18,8 @@ struct MarkerArm {
 constexpr WholePoint markerOrigin{100, 150, 550};
 constexpr MarkerArm markerArms[] = {
     {{50, 150, 550}, clBlue}, {{100, 150, 500}, clGreen}, {{100, 100, 550}, clRed}};
+// A view's marker arm in pixels per unit of the designed arm, whatever the view's scale.
+constexpr double viewMarkerScale = 0.6;
 
 // Every line taken, in the order given.
 class LineList final : public LineSink {
@@ -27,59 +32,91 @@ public:
     std::vector<PictureLine> lines;
 };
 
+// The designed projection, which keeps its working storage in the model, or a view's.
+Point2D placeOf(Zobraz& model, const Point3D& p, const ViewProjection* view) {
+    return view ? view->place(p) : model.project(p.x, p.y, p.z);
+}
+
+PictureLine lineThrough(Zobraz& model, WholePoint a, WholePoint b, TColor color,
+                        const ViewProjection* view) {
+    const auto f = [](WholePoint p) {
+        return Point3D{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
+    };
+    return {placeOf(model, f(a), view), placeOf(model, f(b), view), color};
+}
+
+// A view's marker arm: the designed arm's direction on the view, from the view's corner.
+PictureLine viewArm(const ViewProjection& view, const MarkerArm& arm) {
+    const Eigen::Vector3d along(arm.to.x - markerOrigin.x, arm.to.y - markerOrigin.y,
+                                arm.to.z - markerOrigin.z);
+    const Eigen::Vector2d end =
+        view.marker +
+        viewMarkerScale * Eigen::Vector2d(view.right.dot(along), view.down.dot(along));
+    const Point2D from{static_cast<float>(view.marker.x()), static_cast<float>(view.marker.y())};
+    return {from, {static_cast<float>(end.x()), static_cast<float>(end.y())}, arm.color};
+}
+
 // Each endpoint projected into screenPoints just before its segment is handed on.
-void traceSegments(Zobraz& model, TColor color, LineSink& sink) {
+void traceSegments(Zobraz& model, TColor color, LineSink& sink, const ViewProjection* view) {
     sink.segmentsIn(color);
     for (int k = 0; k < model.segmentCount; ++k) {
-        const Point3D& from = model.points[2 * k];
-        const Point3D& to = model.points[2 * k + 1];
-        model.screenPoints[2 * k] = model.project(from.x, from.y, from.z);
-        model.screenPoints[2 * k + 1] = model.project(to.x, to.y, to.z);
+        model.screenPoints[2 * k] = placeOf(model, model.points[2 * k], view);
+        model.screenPoints[2 * k + 1] = placeOf(model, model.points[2 * k + 1], view);
         sink.segment({model.screenPoints[2 * k], model.screenPoints[2 * k + 1], color});
     }
+}
+
+void traceModel(Zobraz& model, const std::optional<WholeLine>& redLine, LineSink& sink,
+                const ViewProjection* view) {
+    if (redLine)
+        sink.single(lineThrough(model, redLine->a, redLine->b, clRed, view));
+    traceSegments(model, clBlack, sink, view);
+    for (const MarkerArm& arm : markerArms)
+        sink.single(view ? viewArm(*view, arm)
+                         : lineThrough(model, markerOrigin, arm.to, arm.color, nullptr));
 }
 
 // Other points' segments in color, projected as the scene's model projects its own.
 std::vector<PictureLine> shadowLines(const Zobraz& model,
                                      const std::optional<decltype(Zobraz::points)>& points,
-                                     TColor color) {
+                                     TColor color, const ViewProjection* view) {
     if (!points)
         return {};
     Zobraz shadow = model;
     shadow.points = *points;
     LineList list;
-    traceSegments(shadow, color, list);
+    traceSegments(shadow, color, list, view);
     return list.lines;
 }
 
-// The target's segments, then the ghost's: both lie beneath the model. Both are projected before
-// either is handed on, so that a projection that overflows leaves nothing beneath drawn.
-std::vector<PictureLine> beneathLines(const Scene& scene) {
-    std::vector<PictureLine> lines = shadowLines(scene.model, scene.target, targetColor);
-    const std::vector<PictureLine> ghost = shadowLines(scene.model, scene.ghost, clGray);
-    lines.insert(lines.end(), ghost.begin(), ghost.end());
+// The outline's segments, the target's, then the ghost's: all lie beneath the model. All are
+// projected before any is handed on, so that a projection that overflows leaves nothing beneath
+// drawn.
+std::vector<PictureLine> beneathLines(const Scene& scene, const ViewProjection* view) {
+    std::vector<PictureLine> lines;
+    const std::pair<const std::optional<decltype(Zobraz::points)>*, TColor> layers[] = {
+        {&scene.outline, outlineColor}, {&scene.target, targetColor}, {&scene.ghost, clGray}};
+    for (const auto& [points, color] : layers) {
+        const std::vector<PictureLine> more = shadowLines(scene.model, *points, color, view);
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
     return lines;
 }
 
 } // namespace
 
 PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor color) {
-    const auto f = [](int value) { return static_cast<float>(value); };
-    return {model.project(f(a.x), f(a.y), f(a.z)), model.project(f(b.x), f(b.y), f(b.z)), color};
+    return lineThrough(model, a, b, color, nullptr);
 }
 
 void traceModel(Zobraz& model, const std::optional<WholeLine>& redLine, LineSink& sink) {
-    if (redLine)
-        sink.single(projectedLine(model, redLine->a, redLine->b, clRed));
-    traceSegments(model, clBlack, sink);
-    for (const MarkerArm& arm : markerArms)
-        sink.single(projectedLine(model, markerOrigin, arm.to, arm.color));
+    traceModel(model, redLine, sink, nullptr);
 }
 
-void traceScene(Scene& scene, LineSink& sink) {
-    for (const PictureLine& line : beneathLines(scene))
+void traceScene(Scene& scene, LineSink& sink, const ViewProjection* view) {
+    for (const PictureLine& line : beneathLines(scene, view))
         sink.beneath(line);
-    traceModel(scene.model, scene.redLine, sink);
+    traceModel(scene.model, scene.redLine, sink, view);
 }
 
 std::optional<WholeLine> redLineOf(const Step& step) {
@@ -97,6 +134,12 @@ std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLi
 std::vector<PictureLine> sceneLines(Scene& scene) {
     LineList list;
     traceScene(scene, list);
+    return list.lines;
+}
+
+std::vector<PictureLine> sceneLines(Scene& scene, const ViewProjection& view) {
+    LineList list;
+    traceScene(scene, list, &view);
     return list.lines;
 }
 

@@ -15,10 +15,14 @@
 namespace kv {
 
 class TCanvas;
+struct ViewProjection;
 
 // The colour of a task's target, drawn beneath the model: a light blue, apart from the model's
 // black, the red line, the marker's colours and the grey of the other order.
 inline constexpr TColor targetColor = 0xF0B060;
+
+// The colour of the start pose's outline, drawn faint beneath everything in the views.
+inline constexpr TColor outlineColor = 0xD0D0D0;
 
 // The size of the picture the window shows.
 inline constexpr int pictureWidth = 615;
@@ -43,12 +47,14 @@ std::vector<PictureLine> pictureLines(Zobraz& model, const std::optional<WholeLi
 
 // What the picture shows at one moment: a model (a copy, whose picture positions its drawing
 // writes), the red line beneath it, for two steps in the other order a ghost of other points in
-// grey beneath both, and while a task is open its target beneath everything.
+// grey beneath both, and while a task is open its target beneath everything; the views add the
+// start pose's outline beneath that.
 struct Scene {
     Zobraz model;
     std::optional<WholeLine> redLine;
     std::optional<decltype(Zobraz::points)> ghost;
     std::optional<decltype(Zobraz::points)> target = std::nullopt;
+    std::optional<decltype(Zobraz::points)> outline = std::nullopt;
 };
 
 // The scene drawn whole over the canvas' area: the background, the target, the ghost, the red
@@ -56,5 +62,9 @@ struct Scene {
 void drawScene(TCanvas& canvas, Scene& scene);
 // Every line of the scene in the order drawn, the target's and the ghost's segments first.
 std::vector<PictureLine> sceneLines(Scene& scene);
+
+// The same through a view's projection, the axis marker in the view's lower left corner.
+void drawScene(TCanvas& canvas, Scene& scene, const ViewProjection& view);
+std::vector<PictureLine> sceneLines(Scene& scene, const ViewProjection& view);
 
 } // namespace kv

@@ -27,7 +27,8 @@ protected:
 PictureLine projectedLine(Zobraz& model, WholePoint a, WholePoint b, TColor color);
 // The red line if given, the model's segments (projected into its screenPoints) and the marker.
 void traceModel(Zobraz& model, const std::optional<WholeLine>& redLine, LineSink& sink);
-// The target's segments and the ghost's, then the scene's model as traceModel walks it.
-void traceScene(Scene& scene, LineSink& sink);
+// The outline's, the target's and the ghost's segments, then the scene's model as traceModel walks
+// it; through view's projection when given, else the designed one.
+void traceScene(Scene& scene, LineSink& sink, const ViewProjection* view = nullptr);
 
 } // namespace kv

@@ -36,26 +36,31 @@ Point3D centroid(const Points& points) {
 }
 
 // How wide a gap looks in a fixed view: the length of the two coordinates it draws.
-double shownIn(FixedView view, double dx, double dy, double dz) {
+double shownIn(ViewKind view, double dx, double dy, double dz) {
     switch (view) {
-    case FixedView::Front:
+    case ViewKind::Front:
         return std::hypot(dy, dz);
-    case FixedView::Top:
+    case ViewKind::Top:
         return std::hypot(dx, dy);
-    case FixedView::Side:
+    case ViewKind::Side:
         return std::hypot(dx, dz);
+    case ViewKind::Designed:
+        // The gap runs along the designed picture's line of sight.
+        break;
     }
     return 0;
 }
 
-std::string viewName(FixedView view) {
+std::string viewName(ViewKind view) {
     switch (view) {
-    case FixedView::Front:
+    case ViewKind::Front:
         return translate("Views", "Front");
-    case FixedView::Top:
+    case ViewKind::Top:
         return translate("Views", "Top");
-    case FixedView::Side:
+    case ViewKind::Side:
         return translate("Views", "Side");
+    case ViewKind::Designed:
+        break;
     }
     return {};
 }
@@ -88,7 +93,7 @@ DepthMiss depthMiss(const Points& current, const Points& target, double toleranc
     const Point3D sight = lineOfSight();
     DepthMiss miss;
     miss.behind = dx * sight.x + dy * sight.y + dz * sight.z;
-    for (const FixedView view : {FixedView::Top, FixedView::Front, FixedView::Side}) {
+    for (const ViewKind view : {ViewKind::Top, ViewKind::Front, ViewKind::Side}) {
         if (shownIn(view, dx, dy, dz) > tolerance) {
             miss.view = view;
             break;

@@ -3,19 +3,18 @@
 #pragma once
 
 #include "model/ModelHistory.h"
+#include "model/View.h"
 
 #include <string>
 
 namespace kv {
 
-// The views drawn square to two axes each: Front without x, Top without z, Side without y.
-enum class FixedView { Front, Top, Side };
-
 struct DepthMiss {
     // How far the model lies behind the target along the line of sight (less than 0: in front).
     double behind = 0;
-    // The first of Top, Front and Side in which the gap is wider than the tolerance.
-    FixedView view = FixedView::Top;
+    // The first of Top, Front and Side (each square to two axes: Top without z, Front without x,
+    // Side without y) in which the gap is wider than the tolerance.
+    ViewKind view = ViewKind::Top;
 };
 
 // The direction the designed picture looks along, into the screen, of length 1: the points on a

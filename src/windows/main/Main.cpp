@@ -19,6 +19,7 @@
 #include "windows/steps/StepsWindow.h"
 #include "windows/steps/StepsWindowFactory.h"
 #include "windows/task/TaskActions.h"
+#include "windows/views/ViewsToggle.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -82,6 +83,9 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
+    views = std::make_unique<ViewsToggle>(
+        *ui->Views1, *this, *work, [this]() -> PictureShow& { return pictureShow(); }, *dialogs,
+        keyedItems(*menuBar()));
 }
 
 TForm1::~TForm1() = default;
@@ -119,6 +123,7 @@ void TForm1::setKeys() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ui->StepsAndMatrices1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     ui->ShowTask1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    ui->Views1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     addToolKeys(*this, toolButtons());
 }
 
@@ -256,6 +261,7 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         // The menu's keys and the tools' keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(*menuBar()));
         addToolKeys(*stepsWindow, toolButtons());
+        connect(stepsWindow.get(), &StepsWindow::pointPicked, views.get(), &ViewsToggle::markPoint);
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
@@ -283,6 +289,7 @@ void TForm1::FormClose(QCloseEvent&) {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
     languageMenu.reset();
+    views.reset();
     stepsWindow.reset();
     tasks.reset();
     work.reset();

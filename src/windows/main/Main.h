@@ -33,6 +33,7 @@ class QCloseEvent;
 class QToolButton;
 class StepsWindow;
 class TaskActions;
+class ViewsToggle;
 class WindowArranger;
 
 namespace Ui {
@@ -125,6 +126,8 @@ private:
     std::unique_ptr<StepsWindow> stepsWindow;
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
+    // View > Views: the scene from other sides, in a window of its own.
+    std::unique_ptr<ViewsToggle> views;
 };
 
 class TImage;

@@ -17,6 +17,8 @@ using namespace kv;
 namespace {
 
 constexpr double playMilliseconds = 1000;
+// A rotation's points pass beyond the box of its two ends: frames between catch most of that.
+constexpr int courseParts = 4;
 
 } // namespace
 
@@ -37,6 +39,7 @@ void PictureShow::play(Frames frameAt) {
     frames = std::move(frameAt);
     clock.start();
     ticks.start();
+    emit started();
     showScene(frames(0));
     emit progressed(0);
 }
@@ -57,6 +60,15 @@ void PictureShow::stopShowing() {
     taken.reset();
     stopKey->setEnabled(false);
     emit ended();
+}
+
+std::vector<Scene> PictureShow::course() const {
+    std::vector<Scene> scenes;
+    if (!isPlaying())
+        return scenes;
+    for (int part = 0; part <= courseParts; ++part)
+        scenes.push_back(frames(static_cast<double>(part) / courseParts));
+    return scenes;
 }
 
 const QImage& PictureShow::shownPicture() {
@@ -81,5 +93,7 @@ void PictureShow::showScene(Scene scene) {
     try {
         drawScene(picture.Canvas(), scene);
     } catch (const Exception&) {
+        return;
     }
+    emit sceneShown(scene);
 }

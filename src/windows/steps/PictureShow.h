@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QShortcut;
 class TImage;
@@ -39,12 +40,19 @@ public:
     const std::optional<kv::Scene>& shownScene() const { return still; }
 
     bool isPlaying() const { return ticks.isActive(); }
+    // The scenes along the step playing, its start and its end among them: what a view fits
+    // once so that it stays still while the step plays. None while nothing plays.
+    std::vector<kv::Scene> course() const;
     bool isShowing() const { return taken.has_value(); }
 
 signals:
+    // A step began to play, before its first frame is drawn.
+    void started();
     // t of the frame just drawn while playing.
     void progressed(double t);
     void ended();
+    // A scene was drawn in place of the current picture: the other views follow it.
+    void sceneShown(const kv::Scene& scene);
 
 private:
     void tick();

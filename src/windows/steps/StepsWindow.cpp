@@ -288,7 +288,10 @@ QWidget* StepsWindow::makeCoordinatesPage() {
     coordinates->setSelectionMode(QAbstractItemView::SingleSelection);
     coordinates->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     coordinates->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    connect(coordinates, &QTableWidget::currentCellChanged, this, [this] { showWorkedProduct(); });
+    connect(coordinates, &QTableWidget::currentCellChanged, this, [this](int row) {
+        showWorkedProduct();
+        emit pointPicked(row + 1);
+    });
     coordinatesNote = wrappedLabel(QString(), "coordinatesNote", page);
     column->addWidget(coordinatesNote);
     column->addWidget(coordinates, 1);

@@ -48,6 +48,8 @@ public:
 
 signals:
     void closed();
+    // The Coordinates tab's current row is point number (from 1), or 0 for none.
+    void pointPicked(int number);
 
 protected:
     // A language applied: every text of the window is said anew.
