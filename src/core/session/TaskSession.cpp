@@ -6,6 +6,7 @@
 #include "platform/Translation.h"
 #include "task/AnswerFile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -33,6 +34,11 @@ std::string entryName(TaskGoal goal, std::size_t entry) {
 }
 
 } // namespace
+
+bool isUntouched(const TaskWork& work) {
+    return work.steps.empty() && work.hints == 0 &&
+           std::ranges::all_of(work.typed, [](const std::string& entry) { return entry.empty(); });
+}
 
 TaskSession::TaskSession(Task task, std::string path)
     : asked(std::move(task)), file(std::move(path)), entries(typedEntries(asked.goal)) {
