@@ -248,6 +248,17 @@ void MakeTasksTest::usageErrors_data() {
                                                 "commas");
     QTest::newRow("ten steps") << make({"--seed", "1", "--steps", "10", "--out", "c"})
                                << QByteArray("--steps takes a whole number from 1 to 9");
+    QTest::newRow("a turn of no degrees") << make({"--seed", "1", "--angles", "0,90", "--out", "c"})
+                                          << QByteArray("--angles takes whole degrees from 1 to "
+                                                        "180, each once, separated by commas");
+    QTest::newRow("a turn beyond a half") << make({"--seed", "1", "--angles", "181", "--out", "c"})
+                                          << QByteArray("--angles takes whole degrees from 1 to "
+                                                        "180, each once, separated by commas");
+    QTest::newRow("a turn twice") << make({"--seed", "1", "--angles", "45,45", "--out", "c"})
+                                  << QByteArray("--angles takes whole degrees from 1 to 180, each "
+                                                "once, separated by commas");
+    QTest::newRow("hard twice") << make({"--seed", "1", "--hard", "--hard", "--out", "c"})
+                                << QByteArray("give --hard once");
     QTest::newRow("a seed twice") << make({"--seed", "1", "--seed", "2", "--out", "c"})
                                   << QByteArray("give --seed once");
     QTest::newRow("two models") << make({"--seed", "1", "--out", "c", cube})
@@ -264,7 +275,8 @@ void MakeTasksTest::usageErrors() {
     const Run run = runProgram(folder.path(), arguments);
     QCOMPARE(run.errors, "kvadrilon: " + what +
                              "\nUsage: kvadrilon --make-tasks N --seed S [--goal "
-                             "pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL\n");
+                             "pose|matrix|point] [--kinds KIND,...] [--steps K] [--angles A,...] "
+                             "[--hard] --out DIR MODEL\n");
     QCOMPARE(run.status, 2);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
