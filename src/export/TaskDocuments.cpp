@@ -43,11 +43,22 @@ std::vector<Step> doneSteps(const Task& task) {
     return steps;
 }
 
-QString pointText(const Point3D& p) {
+// The points the steps carry the start points to, exact: the product of the steps' matrices in
+// double precision, not the model's single-precision points, so that every digit shown is right.
+std::vector<Eigen::Vector3d> exactTargets(const Task& task) {
+    const Eigen::Matrix4d product = taskMatrix(task);
+    const Points start = startPoints(task);
+    std::vector<Eigen::Vector3d> targets;
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+        targets.push_back(applied(product, start[i]));
+    return targets;
+}
+
+QString pointText(const Eigen::Vector3d& p) {
     const QString separator = text(listSeparator());
     return QStringLiteral("(%1)").arg(
-        QStringList{text(readableText(p.x)), text(readableText(p.y)), text(readableText(p.z))}.join(
-            separator));
+        QStringList{text(readableText(p.x())), text(readableText(p.y())), text(readableText(p.z()))}
+            .join(separator));
 }
 
 // A question is kept on one page: its heading, prompt, pictures and room for the answer.
@@ -94,11 +105,11 @@ void typesetAnswer(Typesetter& page, const Task& task) {
     switch (task.goal) {
     case TaskGoal::Pose: {
         page.heading(TaskDocuments::tr("The target's coordinates"));
-        const Points target = targetPoints(task);
+        const std::vector<Eigen::Vector3d> target = exactTargets(task);
         std::vector<QStringList> rows;
-        for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
-            rows.push_back({QString::number(i + 1), text(readableText(target[i].x)),
-                            text(readableText(target[i].y)), text(readableText(target[i].z))});
+        for (std::size_t i = 0; i < target.size(); ++i)
+            rows.push_back({QString::number(i + 1), text(readableText(target[i].x())),
+                            text(readableText(target[i].y())), text(readableText(target[i].z()))});
         page.table({TaskDocuments::tr("Point"), QStringLiteral("x"), QStringLiteral("y"),
                     QStringLiteral("z")},
                    rows);
@@ -111,7 +122,9 @@ void typesetAnswer(Typesetter& page, const Task& task) {
     case TaskGoal::Point:
         page.heading(TaskDocuments::tr("Answer"));
         page.paragraph(
-            TaskDocuments::tr("Point %1 = %2").arg(task.point).arg(pointText(taskPoint(task))));
+            TaskDocuments::tr("Point %1 = %2")
+                .arg(task.point)
+                .arg(pointText(exactTargets(task)[static_cast<std::size_t>(task.point - 1)])));
         break;
     }
 }
