@@ -87,9 +87,6 @@ void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task
         writeWhole(folder / name, taskFileText(learnerTask(tasks[i])));
         writeWhole(solutions / name, taskFileText(tasks[i]));
     }
-    // The tasks are the same on every machine; the documents show numbers as the window does,
-    // with the locale's decimal separator.
-    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     const QString source = QString::fromStdString(modelFileName);
     const auto document = [&](const char* name) {
         return FilePath::fromBytes(QByteArray::fromStdString((folder / name).string()));
@@ -107,6 +104,10 @@ int runMakeTasks(const char* program, const MakeTasksRequest& request, Language 
         TaskMaking making = request.making;
         making.model = modelDigitsOf(request.model);
         checkOut(out);
+        // The prompts are text, written once in the run's language and the locale's decimal
+        // separator, as the sheet, the key and the task window show numbers; the steps, points
+        // and targets of the files keep a full stop.
+        setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
         std::vector<Task> tasks;
         try {
             tasks = makeTasks(making);

@@ -63,7 +63,8 @@ private slots:
     void oneSeedWritesTheSameFolderAndAnotherOtherTasks();
     void theSolutionsCheckAsSolvedAgainstTheLearnersFiles();
     void theSheetAndTheKeyHoldEveryTask();
-    void theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator();
+    void theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm_data();
+    void theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm();
     void aFailedMakeWritesNothing_data();
     void aFailedMakeWritesNothing();
     void usageErrors_data();
@@ -114,29 +115,69 @@ void MakeTasksTest::theSheetAndTheKeyHoldEveryTask() {
     }
 }
 
-// The task files are the same whatever the locale; the key writes its numbers with the locale's
-// decimal separator, as the window shows them.
-void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator() {
+// A task file without its prompt: the prompt is text, in the run's language and locale.
+QByteArray withoutPrompt(const QByteArray& file) {
+    QByteArrayList kept;
+    for (const QByteArray& line : file.split('\n'))
+        if (!line.startsWith("prompt"))
+            kept << line;
+    return kept.join('\n');
+}
+
+void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German numbers in English") << "de_DE.UTF-8"
+                                               << "en";
+    QTest::newRow("Slovak") << "sk_SK.UTF-8"
+                            << "sk";
+}
+
+// The task files are the same whatever the locale but for their prompts; the prompts, the sheet
+// and the key write numbers with the locale's decimal separator and the list separator that goes
+// with it, as the window shows them.
+void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
     QTemporaryDir folder;
-    const auto make = [&](const QString& out, const QString& locale) {
-        return runProgram(folder.path(), makeArguments(out, QStringLiteral("5")), locale).status;
+    const auto make = [&](const QString& out, const QString& in) {
+        return runProgram(folder.path(),
+                          makeArguments(out, QStringLiteral("5"),
+                                        {"--goal", "matrix", "--lang", language}),
+                          in)
+            .status;
     };
     QCOMPARE(make(QStringLiteral("point"), QStringLiteral("C.UTF-8")), 0);
-    QCOMPARE(make(QStringLiteral("comma"), QStringLiteral("de_DE.UTF-8")), 0);
+    QCOMPARE(make(QStringLiteral("comma"), locale), 0);
     QMap<QString, QByteArray> point = filesUnder(folder.filePath(QStringLiteral("point")));
     QMap<QString, QByteArray> comma = filesUnder(folder.filePath(QStringLiteral("comma")));
+    QStringList commaPrompts;
     for (QMap<QString, QByteArray>* files : {&point, &comma}) {
         files->remove(QStringLiteral("sheet.pdf"));
         files->remove(QStringLiteral("key.pdf"));
+        for (auto file = files->begin(); file != files->end(); ++file) {
+            if (files == &comma)
+                for (const std::string& line : readTaskText(file->toStdString()).prompt)
+                    commaPrompts << QString::fromStdString(line);
+            *file = withoutPrompt(*file);
+        }
     }
     QCOMPARE(comma, point);
     const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
     const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+    const QRegularExpression commaList(QStringLiteral("\\d, -?\\d"));
+    const QRegularExpression semicolonList(QStringLiteral("\\d; -?\\d"));
     const QString pointKey = pdfText(folder.filePath(QStringLiteral("point/key.pdf")));
-    const QString commaKey = pdfText(folder.filePath(QStringLiteral("comma/key.pdf")));
     QVERIFY(pointKey.contains(decimalPoint));
-    QVERIFY(commaKey.contains(decimalComma));
-    QVERIFY(!commaKey.contains(decimalPoint));
+    const QString prompts = commaPrompts.join(QLatin1Char(' '));
+    for (const QString& text :
+         {prompts, pdfText(folder.filePath(QStringLiteral("comma/sheet.pdf"))),
+          pdfText(folder.filePath(QStringLiteral("comma/key.pdf")))}) {
+        QVERIFY2(text.contains(decimalComma), qPrintable(text));
+        QVERIFY2(text.contains(semicolonList), qPrintable(text));
+        QVERIFY2(!text.contains(decimalPoint), qPrintable(text));
+        QVERIFY2(!text.contains(commaList), qPrintable(text));
+    }
 }
 
 void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
