@@ -61,11 +61,13 @@ QString pointText(const Eigen::Vector3d& p) {
             .join(separator));
 }
 
-// A question is kept on one page: its heading, prompt, pictures and room for the answer.
+// A question is kept on one page: its heading, prompt, pictures and room for the answer. The
+// room for a matrix or a point stands beside the start, so that two questions share a page.
 void typesetQuestion(Typesetter& page, const Task& task) {
     page.heading(text(task.title), TextStyle::Section);
     for (const std::string& line : task.prompt)
         page.paragraph(text(line), TextStyle::Body, true);
+    const double gap = page.width() * 0.04;
     const Box start =
         page.above(page.picture(linesOf(task, startPoints(task)), page.width() * 0.48),
                    page.text(TaskDocuments::tr("Start"), TextStyle::Small));
@@ -73,20 +75,25 @@ void typesetQuestion(Typesetter& page, const Task& task) {
         const Box target =
             page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
                        page.text(TaskDocuments::tr("Target"), TextStyle::Small));
-        page.block(page.beside({start, target}, page.width() * 0.04), true);
+        page.block(page.beside({start, target}, gap), true);
         page.paragraph(TaskDocuments::tr("Your steps:"), TextStyle::Body, true);
         page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
         return;
     }
-    page.block(start, true);
     if (task.goal == TaskGoal::Matrix) {
-        page.flow({page.text(QStringLiteral("M =")), page.blankMatrix()}, 0);
+        page.block(
+            page.beside({start, page.beside({page.text(QStringLiteral("M =")), page.blankMatrix()},
+                                            page.points(4))},
+                        gap));
         return;
     }
     const QString blank = QStringLiteral("________________");
-    page.paragraph(TaskDocuments::tr("Point %1 after the steps:").arg(task.point), TextStyle::Body,
-                   true);
-    page.paragraph(QStringLiteral("x = %1    y = %1    z = %1").arg(blank));
+    Box answer = page.text(TaskDocuments::tr("Point %1 after the steps:").arg(task.point));
+    const Box room{QSizeF(0, page.points(12)), [](QPainter&, QPointF) {}};
+    for (const char* coordinate : {"x", "y", "z"})
+        answer = page.above(answer, page.above(room, page.text(QStringLiteral("%1 = %2").arg(
+                                                         QLatin1String(coordinate), blank))));
+    page.block(page.beside({start, answer}, gap));
 }
 
 void typesetAnswer(Typesetter& page, const Task& task) {

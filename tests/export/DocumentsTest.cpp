@@ -447,6 +447,37 @@ private slots:
         const QString text = wholeText(path);
         QVERIFY2(text.contains(point), qPrintable(point + QLatin1Char('\n') + text));
     }
+
+    // Questions of each goal go two to a page where they fit whole: a matrix's or a point's room
+    // for the answer beside its start.
+    void questionsGoTwoToAPage() {
+        QTemporaryDir folder;
+        std::vector<Task> tasks;
+        for (int i = 0; i < 12; ++i)
+            tasks.push_back(exampleTasks()[static_cast<std::size_t>(i % 3)]);
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        saveQuestionSheet(pdf, tasks, QStringLiteral("tasks.asc"), day);
+        QVERIFY2(pageCount(pdf) <= 7, qPrintable(QString::number(pageCount(pdf))));
+    }
+
+    // A product of factors wraps between factors, never inside one: each line of it closes every
+    // bracket it opens.
+    void keyWrapsProductsBetweenFactors() {
+        Task task = exampleTasks()[2];
+        task.steps = {{0, rotateLineStep(45, {{-150, 250, 320}, {-221, 301, 457}})}};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("key.pdf"));
+        saveAnswerKey(path, std::vector{task}, QStringLiteral("tasks.asc"), day);
+        int products = 0;
+        for (int page = 1; page <= pageCount(path); ++page)
+            for (const QString& line : pageLines(path, page))
+                if (line.contains(QStringLiteral(" · "))) {
+                    ++products;
+                    QVERIFY2(line.count(QLatin1Char('(')) == line.count(QLatin1Char(')')),
+                             qPrintable(line));
+                }
+        QVERIFY(products > 0);
+    }
 };
 
 QTEST_MAIN(DocumentsTest)
