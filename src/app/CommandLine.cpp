@@ -68,13 +68,14 @@ const char* const languageOptionHelp = QT_TRANSLATE_NOOP(
                    "                             English); without it, the one chosen last in the\n"
                    "                             window.\n");
 const char* const batchOptionsHelp = QT_TRANSLATE_NOOP(
-    "CommandLine", "Without a window, needing no display (give --picture, --worksheet or both):\n"
-                   "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
-                   "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
-                   "  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the\n"
-                   "                             locale uses.\n"
-                   "  MODEL                      The model file to load.\n"
-                   "An output is a new file or a regular one, and none of the files read.\n");
+    "CommandLine",
+    "Without a window, needing no display (give --picture, --worksheet or both):\n"
+    "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
+    "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
+    "  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the\n"
+    "                             locale uses.\n"
+    "  MODEL                      The model file to load.\n"
+    "An output is a new file or a regular one, and none of the files read.\n");
 const char* const checkOptionsHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Checking answers to a task, without a window:\n"
