@@ -52,10 +52,6 @@
         <translation>refused: not available</translation>
     </message>
     <message>
-        <source>%1 cannot be made</source>
-        <translation>%1 cannot be made</translation>
-    </message>
-    <message>
         <source>hint: %1</source>
         <translation>hint: %1</translation>
     </message>
@@ -87,6 +83,26 @@
         <source>%1, hints: %2</source>
         <translation>%1, hints: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file: give a new folder or an empty one</source>
+        <translation>%1 is a file: give a new folder or an empty one</translation>
+    </message>
+    <message>
+        <source>%1 is a device: give a new folder or an empty one</source>
+        <translation>%1 is a device: give a new folder or an empty one</translation>
+    </message>
+    <message>
+        <source>%1 is no folder: give a new folder or an empty one</source>
+        <translation>%1 is no folder: give a new folder or an empty one</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing: give a new folder or an empty one</source>
+        <translation>%1 is a link to nothing: give a new folder or an empty one</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -100,12 +116,6 @@
         <source>Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
 </source>
         <translation>Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-</translation>
-    </message>
-    <message>
-        <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
-</source>
-        <translation>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
 </translation>
     </message>
     <message>
@@ -128,54 +138,6 @@
                              designed (the window&apos;s labels Slovak, the rest
                              English); without it, the one chosen last in the
                              window.
-</translation>
-    </message>
-    <message>
-        <source>Without a window, needing no display (give --picture, --worksheet or both):
-  --replay STEPS             Replays the steps file STEPS on the model first.
-  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
-  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.
-  MODEL                      The model file to load.
-An output is a new file or a regular one, and none of the files read.
-</source>
-        <translation>Without a window, needing no display (give --picture, --worksheet or both):
-  --replay STEPS             Replays the steps file STEPS on the model first.
-  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
-  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.
-  MODEL                      The model file to load.
-An output is a new file or a regular one, and none of the files read.
-</translation>
-    </message>
-    <message>
-        <source>Making tasks for a class, without a window:
-  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
-  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
-                             same tasks on any machine.
-  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
-                             matrices and points.
-  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
-                             rotate-line and matrix; a pose task allows only these.
-                             Without it: all but matrix, and a pose allows every kind.
-  --steps K                  The steps of each task, 1 to 9; 2 without it.
-  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
-                             for the learners (a pose shows its target, not its
-                             steps), DIR/solutions/task-01.ktask ... whole, and
-                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).
-</source>
-        <translation>Making tasks for a class, without a window:
-  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
-  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
-                             same tasks on any machine.
-  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
-                             matrices and points.
-  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
-                             rotate-line and matrix; a pose task allows only these.
-                             Without it: all but matrix, and a pose allows every kind.
-  --steps K                  The steps of each task, 1 to 9; 2 without it.
-  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
-                             for the learners (a pose shows its target, not its
-                             steps), DIR/solutions/task-01.ktask ... whole, and
-                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).
 </translation>
     </message>
     <message>
@@ -285,24 +247,6 @@ A file may be given as a file:// URL.
 </translation>
     </message>
     <message>
-        <source>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] [--hint] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
-</source>
-        <translation>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] [--hint] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
-</translation>
-    </message>
-    <message>
         <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
         <translation>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</translation>
     </message>
@@ -381,6 +325,102 @@ Learning 3D affine transformations on a wireframe model.
     <message>
         <source>--view is designed, front, top or side</source>
         <translation>--view is designed, front, top or side</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+</source>
+        <translation>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</source>
+        <translation>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</translation>
+    </message>
+    <message>
+        <source>Without a window, needing no display (give --picture, --worksheet or both):
+  --replay STEPS             Replays the steps file STEPS on the model first.
+  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
+  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the
+                             locale uses.
+  MODEL                      The model file to load.
+An output is a new file or a regular one, and none of the files read.
+</source>
+        <translation>Without a window, needing no display (give --picture, --worksheet or both):
+  --replay STEPS             Replays the steps file STEPS on the model first.
+  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
+  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the
+                             locale uses.
+  MODEL                      The model file to load.
+An output is a new file or a regular one, and none of the files read.
+</translation>
+    </message>
+    <message>
+        <source>Making tasks for a class, without a window:
+  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
+  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
+                             same tasks on any machine.
+  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
+                             matrices and points.
+  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
+                             rotate-line and matrix; a pose task allows only these.
+                             Without it: all but matrix, and a pose allows every kind.
+  --steps K                  The steps of each task, 1 to 9; 2 without it.
+  --angles A,...             The sizes of turn drawn, whole degrees from 1 to 180,
+                             each turned either way; without it, quarter and half
+                             turns.
+  --hard                     Tasks for a calculator: turns about oblique lines too,
+                             lines and centres on any whole tens near the model.
+                             Without it, lines run along an axis or one of the
+                             model&apos;s segments, and centres lie on the model&apos;s
+                             points or on whole hundreds.
+  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
+                             for the learners (a pose shows its target, not its
+                             steps), DIR/solutions/task-01.ktask ... whole, and
+                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key),
+                             A4 or Letter, as the locale uses.
+</source>
+        <translation>Making tasks for a class, without a window:
+  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
+  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
+                             same tasks on any machine.
+  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
+                             matrices and points.
+  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
+                             rotate-line and matrix; a pose task allows only these.
+                             Without it: all but matrix, and a pose allows every kind.
+  --steps K                  The steps of each task, 1 to 9; 2 without it.
+  --angles A,...             The sizes of turn drawn, whole degrees from 1 to 180,
+                             each turned either way; without it, quarter and half
+                             turns.
+  --hard                     Tasks for a calculator: turns about oblique lines too,
+                             lines and centres on any whole tens near the model.
+                             Without it, lines run along an axis or one of the
+                             model&apos;s segments, and centres lie on the model&apos;s
+                             points or on whole hundreds.
+  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
+                             for the learners (a pose shows its target, not its
+                             steps), DIR/solutions/task-01.ktask ... whole, and
+                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key),
+                             A4 or Letter, as the locale uses.
+</translation>
+    </message>
+    <message>
+        <source>--angles takes whole degrees from 1 to 180, each once, separated by commas</source>
+        <translation>--angles takes whole degrees from 1 to 180, each once, separated by commas</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>odmietnutá: nie je dostupná</translation>
     </message>
     <message>
-        <source>%1 cannot be made</source>
-        <translation>%1 sa nedá vytvoriť</translation>
-    </message>
-    <message>
         <source>hint: %1</source>
         <translation>nápoveda: %1</translation>
     </message>
@@ -87,6 +83,26 @@
         <source>%1, hints: %2</source>
         <translation>%1, nápovedy: %2</translation>
     </message>
+    <message>
+        <source>%1 is a file: give a new folder or an empty one</source>
+        <translation>%1 je súbor: zadajte nový alebo prázdny priečinok</translation>
+    </message>
+    <message>
+        <source>%1 is a device: give a new folder or an empty one</source>
+        <translation>%1 je zariadenie: zadajte nový alebo prázdny priečinok</translation>
+    </message>
+    <message>
+        <source>%1 is no folder: give a new folder or an empty one</source>
+        <translation>%1 nie je priečinok: zadajte nový alebo prázdny priečinok</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 sa nedá prečítať: %2</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing: give a new folder or an empty one</source>
+        <translation>%1 je odkaz, ktorý nikam nevedie: zadajte nový alebo prázdny priečinok</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -100,12 +116,6 @@
         <source>Usage: kvadrilon --replay STEPS [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
 </source>
         <translation>Použitie: kvadrilon --replay KROKY [--picture OBR.png|OBR.svg] [--worksheet LIST.pdf] MODEL
-</translation>
-    </message>
-    <message>
-        <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL
-</source>
-        <translation>Použitie: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds DRUH,...] [--steps K] --out PRIEČINOK MODEL
 </translation>
     </message>
     <message>
@@ -127,56 +137,6 @@
         <translation>  --lang sk|en|designed      Jazyk tohto spustenia: slovenčina, angličtina alebo ako
                              bol navrhnutý (popisy okna po slovensky, ostatné po
                              anglicky); bez neho jazyk naposledy zvolený v okne.
-</translation>
-    </message>
-    <message>
-        <source>Without a window, needing no display (give --picture, --worksheet or both):
-  --replay STEPS             Replays the steps file STEPS on the model first.
-  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
-  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.
-  MODEL                      The model file to load.
-An output is a new file or a regular one, and none of the files read.
-</source>
-        <translation>Bez okna a bez potreby displeja (zadajte --picture, --worksheet alebo oboje):
-  --replay KROKY             Najprv na modeli prehrá súbor krokov KROKY.
-  --picture OBR.png|OBR.svg  Zapíše obrázok: pixely PNG alebo vektory SVG.
-  --worksheet LIST.pdf       Zapíše pracovný list, PDF vo formáte A4.
-  MODEL                      Súbor modelu, ktorý sa načíta.
-Výstup je nový alebo obyčajný súbor a nie je žiadnym z čítaných súborov.
-</translation>
-    </message>
-    <message>
-        <source>Making tasks for a class, without a window:
-  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
-  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
-                             same tasks on any machine.
-  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
-                             matrices and points.
-  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
-                             rotate-line and matrix; a pose task allows only these.
-                             Without it: all but matrix, and a pose allows every kind.
-  --steps K                  The steps of each task, 1 to 9; 2 without it.
-  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
-                             for the learners (a pose shows its target, not its
-                             steps), DIR/solutions/task-01.ktask ... whole, and
-                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).
-</source>
-        <translation>Tvorba úloh pre triedu, bez okna:
-  --make-tasks N             Vytvorí N rôznych úloh (1 až 99) z modelu MODEL.
-  --seed S                   Semienko náhody (0 až 18446744073709551615): to isté
-                             semienko vytvorí na každom počítači tie isté úlohy.
-  --goal pose|matrix|point   Cieľ úloh; bez neho polovica polôh a po štvrtine matíc a
-                             bodov.
-  --kinds DRUH,...           Druhy losovaných krokov, spomedzi translate, scale,
-                             rotate, rotate-line a matrix; úloha s polohou povolí iba
-                             tieto. Bez neho: všetky okrem matrix a úloha s polohou
-                             povolí každý druh.
-  --steps K                  Počet krokov každej úlohy, 1 až 9; bez neho 2.
-  --out PRIEČINOK            Nový alebo prázdny priečinok na zápis:
-                             PRIEČINOK/task-01.ktask ... pre žiakov (úloha s polohou
-                             ukazuje svoj cieľ, nie svoje kroky),
-                             PRIEČINOK/solutions/task-01.ktask ... celé a
-                             PRIEČINOK/sheet.pdf (otázky) a PRIEČINOK/key.pdf (kľúč).
 </translation>
     </message>
     <message>
@@ -286,25 +246,6 @@ Súbor možno zadať aj ako URL file://.
 </translation>
     </message>
     <message>
-        <source>Usage: kvadrilon [FILE]
-       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
-       kvadrilon --check TASK [--csv] [--hint] ANSWER...
-       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
-                 [--steps K] --out DIR MODEL
-       kvadrilon --help | --version
-Learning 3D affine transformations on a wireframe model.
-</source>
-        <translation>Použitie: kvadrilon [SÚBOR]
-          kvadrilon [--replay KROKY] [--picture OBR.png|OBR.svg] [--worksheet LIST.pdf]
-                    MODEL
-          kvadrilon --check ÚLOHA [--csv] [--hint] ODPOVEĎ...
-          kvadrilon --make-tasks N --seed S [--goal pose|matrix|point]
-                    [--kinds DRUH,...] [--steps K] --out PRIEČINOK MODEL
-          kvadrilon --help | --version
-Učenie sa 3D afinných transformácií na drôtovom modeli.
-</translation>
-    </message>
-    <message>
         <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
         <translation>zadajte --make-tasks bez --check, --csv, --hint, --replay, --picture a --worksheet</translation>
     </message>
@@ -387,6 +328,106 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
     <message>
         <source>--view is designed, front, top or side</source>
         <translation>--view je designed, front, top alebo side</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...] [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+</source>
+        <translation>Použitie: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds DRUH,...] [--steps K] [--angles A,...] [--hard] --out PRIEČINOK MODEL
+</translation>
+    </message>
+    <message>
+        <source>Usage: kvadrilon [FILE]
+       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL
+       kvadrilon --check TASK [--csv] [--hint] ANSWER...
+       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]
+                 [--steps K] [--angles A,...] [--hard] --out DIR MODEL
+       kvadrilon --help | --version
+Learning 3D affine transformations on a wireframe model.
+</source>
+        <translation>Použitie: kvadrilon [SÚBOR]
+          kvadrilon [--replay KROKY] [--picture OBR.png|OBR.svg] [--worksheet LIST.pdf]
+                    MODEL
+          kvadrilon --check ÚLOHA [--csv] [--hint] ODPOVEĎ...
+          kvadrilon --make-tasks N --seed S [--goal pose|matrix|point]
+                    [--kinds DRUH,...] [--steps K] [--angles A,...] [--hard]
+                    --out PRIEČINOK MODEL
+          kvadrilon --help | --version
+Učenie sa 3D afinných transformácií na drôtovom modeli.
+</translation>
+    </message>
+    <message>
+        <source>Without a window, needing no display (give --picture, --worksheet or both):
+  --replay STEPS             Replays the steps file STEPS on the model first.
+  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.
+  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the
+                             locale uses.
+  MODEL                      The model file to load.
+An output is a new file or a regular one, and none of the files read.
+</source>
+        <translation>Bez okna a bez potreby displeja (zadajte --picture, --worksheet alebo oboje):
+  --replay KROKY             Najprv na modeli prehrá súbor krokov KROKY.
+  --picture OBR.png|OBR.svg  Zapíše obrázok: pixely PNG alebo vektory SVG.
+  --worksheet LIST.pdf       Zapíše pracovný list, PDF na papieri A4 alebo Letter,
+                             podľa miestnych zvyklostí.
+  MODEL                      Súbor modelu, ktorý sa načíta.
+Výstup je nový alebo obyčajný súbor a nie je žiadnym z čítaných súborov.
+</translation>
+    </message>
+    <message>
+        <source>Making tasks for a class, without a window:
+  --make-tasks N             Makes N different tasks (1 to 99) from the model MODEL.
+  --seed S                   The seed (0 to 18446744073709551615): one seed makes the
+                             same tasks on any machine.
+  --goal pose|matrix|point   The tasks&apos; goal; without it, half poses, a quarter each
+                             matrices and points.
+  --kinds KIND,...           The kinds of step drawn, of translate, scale, rotate,
+                             rotate-line and matrix; a pose task allows only these.
+                             Without it: all but matrix, and a pose allows every kind.
+  --steps K                  The steps of each task, 1 to 9; 2 without it.
+  --angles A,...             The sizes of turn drawn, whole degrees from 1 to 180,
+                             each turned either way; without it, quarter and half
+                             turns.
+  --hard                     Tasks for a calculator: turns about oblique lines too,
+                             lines and centres on any whole tens near the model.
+                             Without it, lines run along an axis or one of the
+                             model&apos;s segments, and centres lie on the model&apos;s
+                             points or on whole hundreds.
+  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...
+                             for the learners (a pose shows its target, not its
+                             steps), DIR/solutions/task-01.ktask ... whole, and
+                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key),
+                             A4 or Letter, as the locale uses.
+</source>
+        <translation>Tvorba úloh pre triedu, bez okna:
+  --make-tasks N             Vytvorí N rôznych úloh (1 až 99) z modelu MODEL.
+  --seed S                   Semienko náhody (0 až 18446744073709551615): to isté
+                             semienko vytvorí na každom počítači tie isté úlohy.
+  --goal pose|matrix|point   Cieľ úloh; bez neho polovica polôh a po štvrtine matíc a
+                             bodov.
+  --kinds DRUH,...           Druhy losovaných krokov, spomedzi translate, scale,
+                             rotate, rotate-line a matrix; úloha s polohou povolí iba
+                             tieto. Bez neho: všetky okrem matrix a úloha s polohou
+                             povolí každý druh.
+  --steps K                  Počet krokov každej úlohy, 1 až 9; bez neho 2.
+  --angles A,...             Veľkosti losovaných otočení, celé stupne od 1 do 180,
+                             každé na jednu alebo druhú stranu; bez neho štvrť
+                             a pol otáčky.
+  --hard                     Úlohy na kalkulačku: otáčania aj okolo šikmých priamok,
+                             priamky a stredy na ľubovoľných celých desiatkach pri
+                             modeli. Bez neho vedú priamky pozdĺž osi alebo úsečky
+                             modelu a stredy ležia v bodoch modelu alebo na celých
+                             stovkách.
+  --out PRIEČINOK            Nový alebo prázdny priečinok na zápis:
+                             PRIEČINOK/task-01.ktask ... pre žiakov (úloha s polohou
+                             ukazuje svoj cieľ, nie svoje kroky),
+                             PRIEČINOK/solutions/task-01.ktask ... celé a
+                             PRIEČINOK/sheet.pdf (otázky) a PRIEČINOK/key.pdf (kľúč),
+                             na papieri A4 alebo Letter podľa miestnych zvyklostí.
+</translation>
+    </message>
+    <message>
+        <source>--angles takes whole degrees from 1 to 180, each once, separated by commas</source>
+        <translation>--angles vyžaduje celé stupne od 1 do 180, každý najviac raz, oddelené čiarkami</translation>
     </message>
 </context>
 <context>

@@ -697,40 +697,12 @@ The steps before it make:
         <translation>Type the 4x4 matrix of all the steps together.</translation>
     </message>
     <message>
-        <source>Point %1 starts at (%2, %3, %4). The model goes through these steps, in this order (angles in degrees, right-handed):</source>
-        <translation>Point %1 starts at (%2, %3, %4). The model goes through these steps, in this order (angles in degrees, right-handed):</translation>
-    </message>
-    <message>
         <source>Type the three coordinates at which point %1 ends up.</source>
         <translation>Type the three coordinates at which point %1 ends up.</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>Move by (%1, %2, %3).</source>
-        <translation>Move by (%1, %2, %3).</translation>
-    </message>
-    <message>
-        <source>Scale by %1 about (%2, %3, %4).</source>
-        <translation>Scale by %1 about (%2, %3, %4).</translation>
-    </message>
-    <message>
-        <source>Scale by %1 along %2 about (%3, %4, %5).</source>
-        <translation>Scale by %1 along %2 about (%3, %4, %5).</translation>
-    </message>
-    <message>
-        <source>Turn by %1° about the %2 axis through (%3, %4, %5).</source>
-        <translation>Turn by %1° about the %2 axis through (%3, %4, %5).</translation>
-    </message>
-    <message>
-        <source>Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7).</source>
-        <translation>Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7).</translation>
-    </message>
-    <message>
-        <source>Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and (%9).</source>
-        <translation>Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and (%9).</translation>
     </message>
     <message>
         <source>1 step</source>
@@ -746,6 +718,46 @@ The steps before it make:
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Point %1 starts at %2. The model goes through these steps, in this order (angles in degrees, right-handed):</source>
+        <translation>Point %1 starts at %2. The model goes through these steps, in this order (angles in degrees, right-handed):</translation>
+    </message>
+    <message>
+        <source>Move by %1.</source>
+        <translation>Move by %1.</translation>
+    </message>
+    <message>
+        <source>Scale by %1 about %2.</source>
+        <translation>Scale by %1 about %2.</translation>
+    </message>
+    <message>
+        <source>Scale by %1 along %2 about %3.</source>
+        <translation>Scale by %1 along %2 about %3.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the %2 axis through %3.</source>
+        <translation>Turn by %1° about the %2 axis through %3.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the line from %2 to %3.</source>
+        <translation>Turn by %1° about the line from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>Apply the matrix with the rows %1, %2 and %3.</source>
+        <translation>Apply the matrix with the rows %1, %2 and %3.</translation>
+    </message>
+    <message>
+        <source>the model does not lie inside the picture, so neither would its tasks</source>
+        <translation>the model does not lie inside the picture, so neither would its tasks</translation>
+    </message>
+    <message>
+        <source>with moves alone a task takes one step: two moves in a row are one</source>
+        <translation>with moves alone a task takes one step: two moves in a row are one</translation>
+    </message>
+    <message>
+        <source>with matrix steps alone a pose takes one step: two typed matrices in a row are one</source>
+        <translation>with matrix steps alone a pose takes one step: two typed matrices in a row are one</translation>
     </message>
 </context>
 <context>

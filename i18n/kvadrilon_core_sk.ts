@@ -708,40 +708,12 @@ Kroky pred ním dávajú:
         <translation>Napíšte maticu 4x4 všetkých krokov spolu.</translation>
     </message>
     <message>
-        <source>Point %1 starts at (%2, %3, %4). The model goes through these steps, in this order (angles in degrees, right-handed):</source>
-        <translation>Bod %1 začína v (%2, %3, %4). Model prejde týmito krokmi v tomto poradí (uhly v stupňoch, podľa pravidla pravej ruky):</translation>
-    </message>
-    <message>
         <source>Type the three coordinates at which point %1 ends up.</source>
         <translation>Napíšte tri súradnice, v ktorých skončí bod %1.</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
-    </message>
-    <message>
-        <source>Move by (%1, %2, %3).</source>
-        <translation>Posuňte o (%1, %2, %3).</translation>
-    </message>
-    <message>
-        <source>Scale by %1 about (%2, %3, %4).</source>
-        <translation>Škálujte faktorom %1 so stredom (%2, %3, %4).</translation>
-    </message>
-    <message>
-        <source>Scale by %1 along %2 about (%3, %4, %5).</source>
-        <translation>Škálujte faktorom %1 pozdĺž osi %2 so stredom (%3, %4, %5).</translation>
-    </message>
-    <message>
-        <source>Turn by %1° about the %2 axis through (%3, %4, %5).</source>
-        <translation>Otočte o %1° okolo osi %2 cez bod (%3, %4, %5).</translation>
-    </message>
-    <message>
-        <source>Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7).</source>
-        <translation>Otočte o %1° okolo priamky z (%2, %3, %4) do (%5, %6, %7).</translation>
-    </message>
-    <message>
-        <source>Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and (%9).</source>
-        <translation>Použite maticu s riadkami (%1, %2, %3, %4), (%5, %6, %7, %8) a (%9).</translation>
     </message>
     <message>
         <source>1 step</source>
@@ -758,6 +730,46 @@ Kroky pred ním dávajú:
             <numerusform>%n kroky</numerusform>
             <numerusform>%n krokov</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Point %1 starts at %2. The model goes through these steps, in this order (angles in degrees, right-handed):</source>
+        <translation>Bod %1 začína v %2. Model prejde týmito krokmi v tomto poradí (uhly v stupňoch, podľa pravidla pravej ruky):</translation>
+    </message>
+    <message>
+        <source>Move by %1.</source>
+        <translation>Posuňte o %1.</translation>
+    </message>
+    <message>
+        <source>Scale by %1 about %2.</source>
+        <translation>Škálujte faktorom %1 so stredom %2.</translation>
+    </message>
+    <message>
+        <source>Scale by %1 along %2 about %3.</source>
+        <translation>Škálujte faktorom %1 pozdĺž osi %2 so stredom %3.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the %2 axis through %3.</source>
+        <translation>Otočte o %1° okolo osi %2 cez bod %3.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the line from %2 to %3.</source>
+        <translation>Otočte o %1° okolo priamky z %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Apply the matrix with the rows %1, %2 and %3.</source>
+        <translation>Použite maticu s riadkami %1, %2 a %3.</translation>
+    </message>
+    <message>
+        <source>the model does not lie inside the picture, so neither would its tasks</source>
+        <translation>model neleží vnútri obrázka, a tak by v ňom neležali ani jeho úlohy</translation>
+    </message>
+    <message>
+        <source>with moves alone a task takes one step: two moves in a row are one</source>
+        <translation>so samými posunutiami má úloha jeden krok: dve posunutia za sebou sú jedno</translation>
+    </message>
+    <message>
+        <source>with matrix steps alone a pose takes one step: two typed matrices in a row are one</source>
+        <translation>so samými maticami má úloha s polohou jeden krok: dve zadané matice za sebou sú jedna</translation>
     </message>
 </context>
 <context>

@@ -3,15 +3,20 @@
 // through the learner's copy, differs from the others and keeps to values a learner works by hand.
 #include "task/TaskMaker.h"
 
+#include "geometry/Transform.h"
+#include "model/Picture.h"
 #include "model/StepText.h"
+#include "model/Steps.h"
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "support/CubeDigits.h"
 #include "support/SolutionAnswer.h"
 #include "task/AnswerFile.h"
+#include "task/Route.h"
 #include "task/TaskFile.h"
 #include "task/Verdicts.h"
 
+#include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -29,7 +34,7 @@ using Points = ModelHistory::Points;
 
 TaskMaking making(std::uint64_t seed, std::optional<TaskGoal> goal = std::nullopt,
                   std::vector<StepKind> kinds = {}, int steps = 2, int count = 12) {
-    return {cubeDigits(), seed, count, goal, std::move(kinds), steps};
+    return {cubeDigits(), seed, count, goal, std::move(kinds), steps, {}, false};
 }
 
 std::vector<std::string> textsOf(const std::vector<Task>& tasks) {
@@ -55,8 +60,10 @@ TEST(TaskMakerSeed, TheDrawsAreTheSameOnEveryMachine) {
     std::vector<Step> steps;
     for (const FileStep& step : tasks.front().steps)
         steps.push_back(step.step);
-    EXPECT_EQ(stepsFileText(steps), "kvadrilon-steps 1\ntranslate 70 100 0\ntranslate 50 0 40\n"
-                                    "scale 3 3 3 0 300 500\ntranslate 0 -90 0\n");
+    EXPECT_EQ(stepsFileText(steps),
+              "kvadrilon-steps 1\ntranslate 10 70 0\nscale 1 -1 1 -40 420 320\n"
+              "rotate-line -90 -40 420 320 -140 420 320\n"
+              "scale 1 1 1.5 -40 420 320\n");
 }
 
 TEST(TaskMakerSeed, TheMixIsHalfPosesThenMatricesAndPoints) {
@@ -92,6 +99,31 @@ bool isHandyPoint(const Step& step, int first, const Points& points) {
                        [&](const Point3D& p) { return p.x == x && p.y == y && p.z == z; });
 }
 
+bool isByHandTurn(double angle) {
+    return angle == 90 || angle == -90 || angle == 180 || angle == -180;
+}
+
+// A line from values 1 to 3 to values 4 to 6 that runs along x, y or z.
+bool isAlongAnAxis(const Step& step) {
+    const auto& v = step.values;
+    return (v[1] != v[4]) + (v[2] != v[5]) + (v[3] != v[6]) == 1;
+}
+
+// A line whose ends are the ends of one of the model's segments, in either order.
+bool isAlongASegment(const Step& step, const Points& points) {
+    const auto at = [&](const Point3D& p, int first) {
+        return p.x == step.values[first] && p.y == step.values[first + 1] &&
+               p.z == step.values[first + 2];
+    };
+    for (int k = 0; k < Zobraz::SEGMENTS_PER_MODEL; ++k) {
+        const Point3D& a = points[2 * k];
+        const Point3D& b = points[2 * k + 1];
+        if ((at(a, 1) && at(b, 4)) || (at(b, 1) && at(a, 4)))
+            return true;
+    }
+    return false;
+}
+
 // Why the step's values are not from the sets a learner works by hand, or empty.
 std::string unhandy(const Step& step, const Points& points) {
     const auto& v = step.values;
@@ -104,18 +136,17 @@ std::string unhandy(const Step& step, const Points& points) {
         return isHandyPoint(step, 3, points) ? "" : "centre";
     case StepKind::Rotate:
         if (std::count(v.begin(), v.begin() + 3, 0.0) != 2 ||
-            !std::all_of(v.begin(), v.begin() + 3, [](double a) { return isWhole(a / 15); }))
-            return "not one angle of a multiple of 15";
+            !std::all_of(v.begin(), v.begin() + 3,
+                         [](double a) { return a == 0 || isByHandTurn(a); }))
+            return "not one quarter or half turn";
         return isHandyPoint(step, 3, points) ? "" : "centre";
-    case StepKind::RotateLine: {
-        if (!isWhole(v[0] / 15) || v[0] == 0)
+    case StepKind::RotateLine:
+        if (!isByHandTurn(v[0]))
             return "angle";
-        const bool alongAnAxis =
-            std::fabs(v[1] - v[4]) + std::fabs(v[2] - v[5]) + std::fabs(v[3] - v[6]) == 100;
-        return isHandyPoint(step, 1, points) && (alongAnAxis || isHandyPoint(step, 4, points))
+        return isHandyPoint(step, 1, points) &&
+                       (isAlongAnAxis(step) || isAlongASegment(step, points))
                    ? ""
-                   : "line ends";
-    }
+                   : "line neither along an axis nor along a segment";
     case StepKind::Matrix:
         for (int i = 0; i < 12; ++i) {
             const bool handy = i % 4 == 3 ? isTens(v[i]) : v[i] == 0 || isFactor(v[i]) || v[i] == 1;
@@ -137,6 +168,13 @@ class TaskMakerEvery : public testing::TestWithParam<std::tuple<Goal, Kinds, int
 
 TEST_P(TaskMakerEvery, TaskIsSolvableDifferentAndHandy) {
     const auto& [goal, kinds, steps, seed] = GetParam();
+    // Two moves in a row are one move, and so are two typed matrices of a pose.
+    const bool poses = !goal || *goal == TaskGoal::Pose;
+    if (steps > 1 &&
+        (kinds == Kinds{StepKind::Translate} || (poses && kinds == Kinds{StepKind::Matrix}))) {
+        EXPECT_THROW(makeTasks(making(seed, goal, kinds, steps)), ETaskMakeError);
+        return;
+    }
     const std::vector<Task> tasks = makeTasks(making(seed, goal, kinds, steps));
     ASSERT_EQ(tasks.size(), 12u);
     std::set<std::string> stepTexts;
@@ -227,6 +265,122 @@ TEST(TaskMakerLearner, APoseTaskGivesItsTargetAndCountInPlaceOfTheSteps) {
     EXPECT_EQ(text.find("\nsteps"), std::string::npos) << text;
     const Task matrix = makeTasks(making(5, TaskGoal::Matrix, {}, 3, 1)).front();
     EXPECT_EQ(taskFileText(learnerTask(matrix)), taskFileText(matrix));
+}
+
+// Every point of the pose at least this many pixels inside the picture's edges.
+constexpr float margin = 5;
+
+bool insidePicture(const Points& points) {
+    Transform projection;
+    return std::all_of(points.begin(), points.begin() + Zobraz::POINTS_PER_MODEL,
+                       [&](const Point3D& p) {
+                           const Point2D at = projection.project(p.x, p.y, p.z);
+                           return at.u >= margin && at.u <= pictureWidth - margin &&
+                                  at.v >= margin && at.v <= pictureHeight - margin;
+                       });
+}
+
+// A turn's axis as a point on it and a unit direction.
+std::pair<Eigen::Vector3d, Eigen::Vector3d> turnAxis(const Step& step) {
+    const auto& v = step.values;
+    if (step.kind == StepKind::RotateLine) {
+        const Eigen::Vector3d a(v[1], v[2], v[3]);
+        return {a, (Eigen::Vector3d(v[4], v[5], v[6]) - a).normalized()};
+    }
+    return {Eigen::Vector3d(v[3], v[4], v[5]),
+            Eigen::Vector3d(v[0] != 0, v[1] != 0, v[2] != 0).normalized()};
+}
+
+bool isTurn(const Step& step) {
+    return step.kind == StepKind::Rotate || step.kind == StepKind::RotateLine;
+}
+
+// Why second right after first is one step of their kind, or empty.
+std::string merging(const Step& first, const Step& second) {
+    if (first.kind == StepKind::Matrix || second.kind == StepKind::Matrix)
+        return "";
+    if (first.kind == StepKind::Translate && second.kind == StepKind::Translate)
+        return "two moves";
+    const Eigen::Matrix4d both = stepMatrix(second) * stepMatrix(first);
+    if (both.topLeftCorner<3, 3>().isApprox(Eigen::Matrix3d::Identity(), 1e-9))
+        return "together a move";
+    if (first.kind == StepKind::Scale && second.kind == StepKind::Scale &&
+        std::equal(first.values.begin() + 3, first.values.begin() + 6, second.values.begin() + 3))
+        return "two scalings about one centre";
+    if (isTurn(first) && isTurn(second)) {
+        const auto [a, along] = turnAxis(first);
+        const auto [b, otherAlong] = turnAxis(second);
+        if (along.cross(otherAlong).norm() < 1e-9 && (b - a).cross(along).norm() < 1e-9)
+            return "two turns about one line";
+    }
+    return "";
+}
+
+bool sameMatrix(const Eigen::Matrix4d& a, const Eigen::Matrix4d& b) {
+    return ((a - b).array().abs() <= 1e-3 * b.array().abs().max(1.0)).all();
+}
+
+// Why two tasks are alike to a learner, or empty.
+std::string alike(const Task& a, const Task& b) {
+    if (matchSegments(targetPoints(a), targetPoints(b), defaultTolerance).onTarget ==
+        Zobraz::SEGMENTS_PER_MODEL)
+        return "one target";
+    if (sameMatrix(taskMatrix(a), taskMatrix(b)))
+        return "one matrix";
+    if (a.goal == TaskGoal::Point && b.goal == TaskGoal::Point &&
+        (applied(taskMatrix(a), startPoints(a)[a.point - 1]) -
+         applied(taskMatrix(b), startPoints(b)[b.point - 1]))
+                .norm() <= defaultTolerance)
+        return "one point's end";
+    return "";
+}
+
+// Many seeds, step counts and goals: every pose on the way inside the picture, every step typeable
+// into its panel and none one step with the step before, and no two tasks of a seed alike.
+TEST(TaskMakerProperty, EveryTaskFitsThePictureAndThePanelsAndIsUnlikeTheOthers) {
+    const std::array<Goal, 4> goals{Goal{}, Goal{TaskGoal::Pose}, Goal{TaskGoal::Matrix},
+                                    Goal{TaskGoal::Point}};
+    for (std::uint64_t seed = 0; seed < 200; ++seed) {
+        const int steps = 1 + static_cast<int>(seed % 4);
+        const std::vector<Task> tasks = makeTasks(making(seed, goals[seed % 4], {}, steps));
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const Task& task = tasks[i];
+            SCOPED_TRACE("seed " + std::to_string(seed) + "\n" + taskFileText(task));
+            Zobraz model = startModel(task);
+            NoTrace trace;
+            EXPECT_TRUE(insidePicture(model.points)) << "the start";
+            for (std::size_t k = 0; k < task.steps.size(); ++k) {
+                const Step& step = task.steps[k].step;
+                EXPECT_TRUE(fitsPanels(step)) << "step " << k + 1;
+                EXPECT_EQ(unhandy(step, model.points), "") << "step " << k + 1;
+                if (k > 0) {
+                    EXPECT_EQ(merging(task.steps[k - 1].step, step), "") << "step " << k + 1;
+                }
+                replayStep(model, step, trace);
+                EXPECT_TRUE(insidePicture(model.points)) << "after step " << k + 1;
+            }
+            for (std::size_t j = 0; j < i; ++j) {
+                EXPECT_EQ(alike(tasks[j], task), "") << "task " << j + 1;
+            }
+        }
+    }
+}
+
+// Asked for, the turns are of the sizes given, and lines and centres may be oblique and free.
+TEST(TaskMakerProperty, AskedForTheTurnsAreOfTheSizesGivenAndTheLinesMayBeOblique) {
+    TaskMaking asked = making(3, TaskGoal::Matrix, {StepKind::Rotate, StepKind::RotateLine}, 3, 30);
+    asked.angles = {30, 45};
+    asked.hard = true;
+    bool oblique = false;
+    for (const Task& task : makeTasks(asked))
+        for (const FileStep& step : task.steps) {
+            const auto& v = step.step.values;
+            const double angle = step.step.kind == StepKind::RotateLine ? v[0] : v[0] + v[1] + v[2];
+            EXPECT_TRUE(std::fabs(angle) == 30 || std::fabs(angle) == 45) << angle;
+            oblique = oblique || (step.step.kind == StepKind::RotateLine &&
+                                  (v[1] != v[4]) + (v[2] != v[5]) + (v[3] != v[6]) > 1);
+        }
+    EXPECT_TRUE(oblique);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MadePromptsTest, KeepTheirPointsWhole) {
     const std::regex breakable(R"(\([^()]*[,;] [^()]*\))");
     for (const TaskGoal goal : {TaskGoal::Matrix, TaskGoal::Point, TaskGoal::Pose})
-        for (const Task& task : makeTasks({cubeDigits(), 1, 12, goal, {}, 3}))
+        for (const Task& task : makeTasks({cubeDigits(), 1, 12, goal, {}, 3, {}, false}))
             for (const std::string& line : task.prompt)
                 EXPECT_FALSE(std::regex_search(unbrokenPoints(line), breakable)) << line;
 }

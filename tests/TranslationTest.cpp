@@ -170,16 +170,28 @@ INSTANTIATE_TEST_SUITE_P(
                       "nedovoľuje."},
         TranslatedRow{"a_made_tasks_title_is_in_the_language",
                       [] {
-                          return makeTasks(
-                                     {cubeDigits(), 3, 1, TaskGoal::Pose, {StepKind::Translate}, 2})
+                          return makeTasks({cubeDigits(),
+                                            3,
+                                            1,
+                                            TaskGoal::Pose,
+                                            {StepKind::Translate},
+                                            1,
+                                            {},
+                                            false})
                               .front()
                               .title;
                       },
                       "Úloha 1: na ducha"},
         TranslatedRow{"a_made_tasks_prompt_lists_the_kinds_in_the_language",
                       [] {
-                          return makeTasks(
-                                     {cubeDigits(), 3, 1, TaskGoal::Pose, {StepKind::Translate}, 2})
+                          return makeTasks({cubeDigits(),
+                                            3,
+                                            1,
+                                            TaskGoal::Pose,
+                                            {StepKind::Translate},
+                                            1,
+                                            {},
+                                            false})
                               .front()
                               .prompt.at(1);
                       },

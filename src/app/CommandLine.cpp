@@ -44,7 +44,8 @@ QString checkUsage() {
 
 QString makeUsage() {
     return CommandLine::tr("Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] "
-                           "[--kinds KIND,...] [--steps K] --out DIR MODEL\n");
+                           "[--kinds KIND,...] [--steps K] [--angles A,...] [--hard] --out DIR "
+                           "MODEL\n");
 }
 
 // The help in paragraphs, one text each for the catalog.
@@ -54,7 +55,7 @@ const char* const synopsisHelp = QT_TRANSLATE_NOOP(
     "       kvadrilon [--replay STEPS] [--picture OUT.png|OUT.svg] [--worksheet OUT.pdf] MODEL\n"
     "       kvadrilon --check TASK [--csv] [--hint] ANSWER...\n"
     "       kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] [--kinds KIND,...]\n"
-    "                 [--steps K] --out DIR MODEL\n"
+    "                 [--steps K] [--angles A,...] [--hard] --out DIR MODEL\n"
     "       kvadrilon --help | --version\n"
     "Learning 3D affine transformations on a wireframe model.\n");
 const char* const windowOptionsHelp = QT_TRANSLATE_NOOP(
@@ -67,12 +68,14 @@ const char* const languageOptionHelp = QT_TRANSLATE_NOOP(
                    "                             English); without it, the one chosen last in the\n"
                    "                             window.\n");
 const char* const batchOptionsHelp = QT_TRANSLATE_NOOP(
-    "CommandLine", "Without a window, needing no display (give --picture, --worksheet or both):\n"
-                   "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
-                   "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
-                   "  --worksheet OUT.pdf        Writes the worksheet, an A4 PDF.\n"
-                   "  MODEL                      The model file to load.\n"
-                   "An output is a new file or a regular one, and none of the files read.\n");
+    "CommandLine",
+    "Without a window, needing no display (give --picture, --worksheet or both):\n"
+    "  --replay STEPS             Replays the steps file STEPS on the model first.\n"
+    "  --picture OUT.png|OUT.svg  Writes the picture: PNG pixels or SVG vectors.\n"
+    "  --worksheet OUT.pdf        Writes the worksheet, a PDF on A4 or Letter, as the\n"
+    "                             locale uses.\n"
+    "  MODEL                      The model file to load.\n"
+    "An output is a new file or a regular one, and none of the files read.\n");
 const char* const viewOptionHelp = QT_TRANSLATE_NOOP(
     "CommandLine", "  --view designed|front|top|side\n"
                    "                             The picture's view: the designed one (without\n"
@@ -110,10 +113,19 @@ const char* const makeOptionsHelp = QT_TRANSLATE_NOOP(
     "                             rotate-line and matrix; a pose task allows only these.\n"
     "                             Without it: all but matrix, and a pose allows every kind.\n"
     "  --steps K                  The steps of each task, 1 to 9; 2 without it.\n"
+    "  --angles A,...             The sizes of turn drawn, whole degrees from 1 to 180,\n"
+    "                             each turned either way; without it, quarter and half\n"
+    "                             turns.\n"
+    "  --hard                     Tasks for a calculator: turns about oblique lines too,\n"
+    "                             lines and centres on any whole tens near the model.\n"
+    "                             Without it, lines run along an axis or one of the\n"
+    "                             model's segments, and centres lie on the model's\n"
+    "                             points or on whole hundreds.\n"
     "  --out DIR                  The new or empty folder to write: DIR/task-01.ktask ...\n"
     "                             for the learners (a pose shows its target, not its\n"
     "                             steps), DIR/solutions/task-01.ktask ... whole, and\n"
-    "                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key).\n");
+    "                             DIR/sheet.pdf (the questions) and DIR/key.pdf (the key),\n"
+    "                             A4 or Letter, as the locale uses.\n");
 const char* const endOptionsHelp = QT_TRANSLATE_NOOP(
     "CommandLine",
     "  --                         Ends the options: every argument after it is a file.\n"
@@ -209,7 +221,8 @@ bool mentions(const QStringList& arguments, std::initializer_list<const char*> o
 
 // The usage line for a mistake: that of the work the arguments name.
 QString usageFor(const QStringList& arguments) {
-    if (mentions(arguments, {"--make-tasks", "--seed", "--goal", "--kinds", "--steps", "--out"}))
+    if (mentions(arguments, {"--make-tasks", "--seed", "--goal", "--kinds", "--steps", "--angles",
+                             "--hard", "--out"}))
         return makeUsage();
     if (mentions(arguments, {"--check", "--csv", "--hint"}))
         return checkUsage();
@@ -311,10 +324,12 @@ struct MakeOptions {
     QCommandLineOption goal{QStringLiteral("goal"), {}, QStringLiteral("GOAL")};
     QCommandLineOption kinds{QStringLiteral("kinds"), {}, QStringLiteral("KINDS")};
     QCommandLineOption steps{QStringLiteral("steps"), {}, QStringLiteral("K")};
+    QCommandLineOption angles{QStringLiteral("angles"), {}, QStringLiteral("ANGLES")};
+    QCommandLineOption hard{QStringLiteral("hard")};
     QCommandLineOption out{QStringLiteral("out"), {}, QStringLiteral("DIR")};
 
-    std::array<const QCommandLineOption*, 6> all() const {
-        return {&count, &seed, &goal, &kinds, &steps, &out};
+    std::array<const QCommandLineOption*, 8> all() const {
+        return {&count, &seed, &goal, &kinds, &steps, &angles, &hard, &out};
     }
 };
 
@@ -353,9 +368,21 @@ std::optional<std::vector<StepKind>> kindsOf(const QString& text) {
     return kinds;
 }
 
+// The sizes of turn of a comma list of whole degrees from 1 to mostAngle, none twice; or none.
+std::optional<std::vector<int>> anglesOf(const QString& text) {
+    std::vector<int> angles;
+    for (const QString& size : text.split(QLatin1Char(','))) {
+        const std::optional<std::uint64_t> angle = wholeOf(size, 1, mostAngle);
+        if (!angle || std::ranges::find(angles, static_cast<int>(*angle)) != angles.end())
+            return std::nullopt;
+        angles.push_back(static_cast<int>(*angle));
+    }
+    return angles;
+}
+
 Run makeCommandLine(const QCommandLineParser& parser, const MakeOptions& options) {
     for (const QCommandLineOption* option : options.all())
-        if (parser.values(*option).size() > 1)
+        if (timesGiven(parser, *option) > 1)
             return usageError(CommandLine::tr("give --%1 once").arg(option->names().front()),
                               makeUsage());
     if (!parser.isSet(options.seed))
@@ -403,6 +430,15 @@ Run makeCommandLine(const QCommandLineParser& parser, const MakeOptions& options
                               makeUsage());
         making.steps = static_cast<int>(*steps);
     }
+    if (parser.isSet(options.angles)) {
+        const std::optional<std::vector<int>> angles = anglesOf(parser.value(options.angles));
+        if (!angles)
+            return usageError(CommandLine::tr("--angles takes whole degrees from 1 to 180, each "
+                                              "once, separated by commas"),
+                              makeUsage());
+        making.angles = *angles;
+    }
+    making.hard = parser.isSet(options.hard);
     if (request.out.isEmpty())
         return usageError(CommandLine::tr("--out takes a folder"), makeUsage());
     return request;
@@ -491,7 +527,7 @@ Parsed::Parsed(const QList<QByteArray>& bytes) {
     parser.addOptions({options.help, options.version, options.lang, options.batch[0],
                        options.batch[1], options.batch[2], options.view, options.check, options.csv,
                        options.hint, make.count, make.seed, make.goal, make.kinds, make.steps,
-                       make.out});
+                       make.angles, make.hard, make.out});
     parsed = parser.parse(arguments);
 }
 

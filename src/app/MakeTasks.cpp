@@ -1,5 +1,5 @@
-// The making: the tasks made from the model's digits, staged beside their folder and moved into
-// place whole.
+// The making: the tasks made from the model's digits and written into their folder, new or empty,
+// which a failure leaves as it found it.
 #include "app/MakeTasks.h"
 
 #include "app/Batch.h"
@@ -12,9 +12,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QIODevice>
 #include <QLocale>
+#include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
@@ -37,40 +39,77 @@ ModelDigits modelDigitsOf(const QByteArray& path) {
     return *read.digits;
 }
 
-// DIR must be new or an empty folder, so that nothing of a teacher's is replaced.
-void checkOut(const std::filesystem::path& out) {
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(out, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return;
-    if (status.type() != std::filesystem::file_type::directory ||
-        !std::filesystem::is_empty(out, error) || error)
+// What stands in DIR's place that is no folder, each with its refusal.
+struct NoFolderRow {
+    bool (*is)(mode_t);
+    const char* refusal;
+};
+
+constexpr std::array noFolders{
+    NoFolderRow{[](mode_t mode) { return S_ISREG(mode); },
+                QT_TRANSLATE_NOOP("Batch", "%1 is a file: give a new folder or an empty one")},
+    NoFolderRow{[](mode_t mode) { return S_ISCHR(mode) || S_ISBLK(mode); },
+                QT_TRANSLATE_NOOP("Batch", "%1 is a device: give a new folder or an empty one")},
+    NoFolderRow{[](mode_t) { return true; },
+                QT_TRANSLATE_NOOP("Batch", "%1 is no folder: give a new folder or an empty one")},
+};
+
+Failure systemFailure(const char* pattern, const std::filesystem::path& path, int error) {
+    return fileError(QCoreApplication::translate("Batch", pattern),
+                     {path.string(), std::strerror(error)});
+}
+
+// DIR made when new, or taken as it is when an empty folder (a mount point, a folder in a
+// read-only parent, a link to one), so that nothing of a teacher's is replaced; true when made
+// here.
+bool prepareOut(const std::filesystem::path& out) {
+    struct stat at {};
+    if (::stat(out.c_str(), &at) == 0) {
+        if (!S_ISDIR(at.st_mode)) {
+            const auto row = std::ranges::find_if(
+                noFolders, [&](const NoFolderRow& r) { return r.is(at.st_mode); });
+            throw fileError(QCoreApplication::translate("Batch", row->refusal), {out.string()});
+        }
+        std::error_code error;
+        const bool empty = std::filesystem::is_empty(out, error);
+        if (error)
+            throw systemFailure(QT_TRANSLATE_NOOP("Batch", "%1 cannot be read: %2"), out,
+                                error.value());
+        if (!empty)
+            throw fileError(QCoreApplication::translate(
+                                "Batch", "%1 is not empty: give a new folder or an empty one"),
+                            {out.string()});
+        return false;
+    }
+    const int missing = errno;
+    struct stat link {};
+    if (missing == ENOENT && ::lstat(out.c_str(), &link) == 0)
         throw fileError(QCoreApplication::translate(
-                            "Batch", "%1 is not empty: give a new folder or an empty one"),
+                            "Batch", "%1 is a link to nothing: give a new folder or an empty one"),
                         {out.string()});
+    if (missing != ENOENT || ::mkdir(out.c_str(), 0777) != 0)
+        throw systemFailure(QT_TRANSLATE_NOOP("Batch", "%1 cannot be made: %2"), out,
+                            missing != ENOENT ? missing : errno);
+    return true;
 }
 
-// A new folder beside out, hidden, for the files to be made in.
-std::filesystem::path stagingBeside(const std::filesystem::path& out) {
-    const std::filesystem::path parent = out.parent_path().empty() ? "." : out.parent_path();
-    std::string pattern = (parent / ("." + out.filename().string() + ".making-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data()))
-        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
-                        {out.string(), std::strerror(errno)});
-    // mkdtemp keeps the folder to its owner; the made one is as any new folder of the user's.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(pattern.c_str(), 0777 & ~mask);
-    return pattern;
+// What a failed make wrote taken away: DIR itself when made here, else all in it, which was
+// empty.
+void removeMade(const std::filesystem::path& out, bool made) {
+    std::error_code ignored;
+    if (made) {
+        std::filesystem::remove_all(out, ignored);
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(out, ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
 }
 
-// The staged folder in out's place: rename replaces an empty folder whole, or fails leaving it.
-void moveIntoPlace(const std::filesystem::path& staging, const std::filesystem::path& out) {
-    std::error_code error;
-    std::filesystem::rename(staging, out, error);
-    if (error)
-        throw fileError(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
-                        {out.string(), error.message()});
+// A task file written whole, or EWriteError naming it and the system's reason.
+void writeTaskFile(const std::filesystem::path& path, const std::string& text) {
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    saveFile(FilePath::fromBytes(QByteArray::fromStdString(path.string())),
+             [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
 }
 
 } // namespace
@@ -78,18 +117,14 @@ void moveIntoPlace(const std::filesystem::path& staging, const std::filesystem::
 void writeTaskFolder(const std::filesystem::path& folder, const std::vector<Task>& tasks,
                      const std::string& modelFileName) {
     const std::filesystem::path solutions = folder / "solutions";
-    std::error_code error;
-    if (!std::filesystem::create_directory(solutions, error) || error)
-        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be made"),
-                                   {solutions.string()}));
+    if (::mkdir(solutions.c_str(), 0777) != 0)
+        throw EWriteError(filledIn(QCoreApplication::translate("Batch", "%1 cannot be made: %2"),
+                                   {solutions.string(), std::strerror(errno)}));
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const std::string name = "task-" + twoDigits(i + 1) + ".ktask";
-        writeWhole(folder / name, taskFileText(learnerTask(tasks[i])));
-        writeWhole(solutions / name, taskFileText(tasks[i]));
+        writeTaskFile(folder / name, taskFileText(learnerTask(tasks[i])));
+        writeTaskFile(solutions / name, taskFileText(tasks[i]));
     }
-    // The tasks are the same on every machine; the documents show numbers as the window does,
-    // with the locale's decimal separator.
-    setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     const QString source = QString::fromStdString(modelFileName);
     const auto document = [&](const char* name) {
         return FilePath::fromBytes(QByteArray::fromStdString((folder / name).string()));
@@ -102,30 +137,30 @@ int runMakeTasks(const char* program, const MakeTasksRequest& request, Language 
     qInstallMessageHandler(dropQtMessages);
     const OffscreenApplication application(program, language);
     const std::filesystem::path out = request.out.toStdString();
-    std::optional<std::filesystem::path> staging;
+    std::optional<bool> made;
     try {
         TaskMaking making = request.making;
         making.model = modelDigitsOf(request.model);
-        checkOut(out);
+        made = prepareOut(out);
+        // The prompts are text, written once in the run's language and the locale's decimal
+        // separator, as the sheet, the key and the task window show numbers; the steps, points
+        // and targets of the files keep a full stop.
+        setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
         std::vector<Task> tasks;
         try {
             tasks = makeTasks(making);
         } catch (const ETaskMakeError& error) {
             throw fileError(request.model + ": " + error.what());
         }
-        staging = stagingBeside(out);
         try {
-            writeTaskFolder(*staging, tasks,
+            writeTaskFolder(out, tasks,
                             std::filesystem::path(request.model.toStdString()).filename().string());
         } catch (const EWriteError& error) {
             throw fileError(error.what());
         }
-        moveIntoPlace(*staging, out);
     } catch (const Failure& failure) {
-        if (staging) {
-            std::error_code ignored;
-            std::filesystem::remove_all(*staging, ignored);
-        }
+        if (made)
+            removeMade(out, *made);
         return failed(failure);
     }
     return 0;

@@ -21,15 +21,14 @@ struct MakeTasksRequest {
 
 // Writes DIR/task-01.ktask ... (the learners' files: a pose task with its target, never its
 // steps), DIR/solutions/task-01.ktask ... (the teacher's whole tasks), and DIR/sheet.pdf (the
-// questions) and DIR/key.pdf (the answers). Everything is made in a
-// folder beside DIR and moved into place at the end, so that a failure leaves nothing; DIR is new
-// or an empty folder. Needs no display. Returns 0 when written, 1 when the model is not available
-// or valid, DIR is not new or empty, the tasks cannot be made or not written (one line on
-// standard error). The line and the documents in language.
+// questions) and DIR/key.pdf (the answers). DIR is new, and made, or an empty folder (a mount
+// point, a folder in a read-only parent, a link to one); a failure takes away what it wrote, so
+// that it leaves nothing. Needs no display. Returns 0 when written, 1 when the model is not
+// available or valid, DIR is not new or empty, the tasks cannot be made or not written (one line
+// on standard error naming the cause). The line and the documents in language.
 int runMakeTasks(const char* program, const MakeTasksRequest& request, Language language);
 
-// Every file of a made folder, written into folder (the staging folder, moved into place once
-// this returns): the tasks whole, as made from the model file modelFileName. EWriteError when one
-// cannot be written.
+// Every file of a made folder, written into folder: the tasks whole, as made from the model file
+// modelFileName. EWriteError naming the file and the system's reason when one cannot be written.
 void writeTaskFolder(const std::filesystem::path& folder, const std::vector<kv::Task>& tasks,
                      const std::string& modelFileName);

@@ -25,7 +25,8 @@ void productLines(Typesetter& page, const std::vector<Factor>& factors) {
     QStringList valued;
     for (const Factor& factor : factors) {
         symbols << text(factor.symbol);
-        valued << text(factorLabel(factor));
+        // A label's blanks do not break: a line wraps between factors, never inside one.
+        valued << text(factorLabel(factor)).replace(QLatin1Char(' '), QChar(0x00A0));
     }
     // A typed matrix is its own product: nothing to write out.
     if (symbols == QStringList{QStringLiteral("M")})

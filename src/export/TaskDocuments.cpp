@@ -43,18 +43,31 @@ std::vector<Step> doneSteps(const Task& task) {
     return steps;
 }
 
-QString pointText(const Point3D& p) {
-    const QString separator = text(listSeparator());
-    return QStringLiteral("(%1)").arg(
-        QStringList{text(readableText(p.x)), text(readableText(p.y)), text(readableText(p.z))}.join(
-            separator));
+// The points the steps carry the start points to, exact: the product of the steps' matrices in
+// double precision, not the model's single-precision points, so that every digit shown is right.
+std::vector<Eigen::Vector3d> exactTargets(const Task& task) {
+    const Eigen::Matrix4d product = taskMatrix(task);
+    const Points start = startPoints(task);
+    std::vector<Eigen::Vector3d> targets;
+    for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+        targets.push_back(applied(product, start[i]));
+    return targets;
 }
 
-// A question is kept on one page: its heading, prompt, pictures and room for the answer.
+QString pointText(const Eigen::Vector3d& p) {
+    const QString separator = text(listSeparator());
+    return QStringLiteral("(%1)").arg(
+        QStringList{text(readableText(p.x())), text(readableText(p.y())), text(readableText(p.z()))}
+            .join(separator));
+}
+
+// A question is kept on one page: its heading, prompt, pictures and room for the answer. The
+// room for a matrix or a point stands beside the start, so that two questions share a page.
 void typesetQuestion(Typesetter& page, const Task& task) {
     page.heading(text(task.title), TextStyle::Section);
     for (const std::string& line : task.prompt)
         page.paragraph(text(line), TextStyle::Body, true);
+    const double gap = page.width() * 0.04;
     const Box start =
         page.above(page.picture(linesOf(task, startPoints(task)), page.width() * 0.48),
                    page.text(TaskDocuments::tr("Start"), TextStyle::Small));
@@ -62,20 +75,25 @@ void typesetQuestion(Typesetter& page, const Task& task) {
         const Box target =
             page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
                        page.text(TaskDocuments::tr("Target"), TextStyle::Small));
-        page.block(page.beside({start, target}, page.width() * 0.04), true);
+        page.block(page.beside({start, target}, gap), true);
         page.paragraph(TaskDocuments::tr("Your steps:"), TextStyle::Body, true);
         page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
         return;
     }
-    page.block(start, true);
     if (task.goal == TaskGoal::Matrix) {
-        page.flow({page.text(QStringLiteral("M =")), page.blankMatrix()}, 0);
+        page.block(
+            page.beside({start, page.beside({page.text(QStringLiteral("M =")), page.blankMatrix()},
+                                            page.points(4))},
+                        gap));
         return;
     }
     const QString blank = QStringLiteral("________________");
-    page.paragraph(TaskDocuments::tr("Point %1 after the steps:").arg(task.point), TextStyle::Body,
-                   true);
-    page.paragraph(QStringLiteral("x = %1    y = %1    z = %1").arg(blank));
+    Box answer = page.text(TaskDocuments::tr("Point %1 after the steps:").arg(task.point));
+    const Box room{QSizeF(0, page.points(12)), [](QPainter&, QPointF) {}};
+    for (const char* coordinate : {"x", "y", "z"})
+        answer = page.above(answer, page.above(room, page.text(QStringLiteral("%1 = %2").arg(
+                                                         QLatin1String(coordinate), blank))));
+    page.block(page.beside({start, answer}, gap));
 }
 
 void typesetAnswer(Typesetter& page, const Task& task) {
@@ -94,11 +112,11 @@ void typesetAnswer(Typesetter& page, const Task& task) {
     switch (task.goal) {
     case TaskGoal::Pose: {
         page.heading(TaskDocuments::tr("The target's coordinates"));
-        const Points target = targetPoints(task);
+        const std::vector<Eigen::Vector3d> target = exactTargets(task);
         std::vector<QStringList> rows;
-        for (int i = 0; i < 2 * Zobraz::SEGMENTS_PER_MODEL; ++i)
-            rows.push_back({QString::number(i + 1), text(readableText(target[i].x)),
-                            text(readableText(target[i].y)), text(readableText(target[i].z))});
+        for (std::size_t i = 0; i < target.size(); ++i)
+            rows.push_back({QString::number(i + 1), text(readableText(target[i].x())),
+                            text(readableText(target[i].y())), text(readableText(target[i].z()))});
         page.table({TaskDocuments::tr("Point"), QStringLiteral("x"), QStringLiteral("y"),
                     QStringLiteral("z")},
                    rows);
@@ -111,7 +129,9 @@ void typesetAnswer(Typesetter& page, const Task& task) {
     case TaskGoal::Point:
         page.heading(TaskDocuments::tr("Answer"));
         page.paragraph(
-            TaskDocuments::tr("Point %1 = %2").arg(task.point).arg(pointText(taskPoint(task))));
+            TaskDocuments::tr("Point %1 = %2")
+                .arg(task.point)
+                .arg(pointText(exactTargets(task)[static_cast<std::size_t>(task.point - 1)])));
         break;
     }
 }

@@ -85,7 +85,8 @@ const std::string replayUsage = "Usage: kvadrilon --replay STEPS [--picture OUT.
                                 "[--worksheet OUT.pdf] MODEL\n";
 const std::string checkUsage = "Usage: kvadrilon --check TASK [--csv] [--hint] ANSWER...\n";
 const std::string makeUsage = "Usage: kvadrilon --make-tasks N --seed S [--goal pose|matrix|point] "
-                              "[--kinds KIND,...] [--steps K] --out DIR MODEL\n";
+                              "[--kinds KIND,...] [--steps K] [--angles A,...] [--hard] --out DIR "
+                              "MODEL\n";
 
 std::string mistake(const std::string& what, const std::string& usage) {
     return "ends 2 errors:kvadrilon: " + what + "\n" + usage;

@@ -398,25 +398,85 @@ private slots:
             for (int row = 0; row < 4; ++row)
                 for (int column = 0; column < 4; ++column)
                     entries << QString::fromStdString(readableEntry(composite, row, column));
+            // Where the steps carry the points, exact: the product in double precision.
+            const Points start = startPoints(task);
+            std::vector<Eigen::Vector3d> targets;
+            for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i)
+                targets.push_back(applied(composite, start[i]));
             if (task.goal == TaskGoal::Pose)
-                for (const Point3D& p : targetPoints(task))
-                    for (float value : {p.x, p.y, p.z})
+                for (const Eigen::Vector3d& p : targets)
+                    for (double value : {p.x(), p.y(), p.z()})
                         entries << QString::fromStdString(readableText(value));
             for (const QString& entry : entries)
                 QVERIFY2(words.contains(entry),
                          qPrintable(QString::fromStdString(task.title) + ": " + entry));
             if (task.goal == TaskGoal::Point) {
-                const Point3D p = taskPoint(task);
+                const Eigen::Vector3d& p = targets[static_cast<std::size_t>(task.point - 1)];
                 const QString point = QStringLiteral("(%1)").arg(
-                    QStringList{QString::fromStdString(readableText(p.x)),
-                                QString::fromStdString(readableText(p.y)),
-                                QString::fromStdString(readableText(p.z))}
+                    QStringList{QString::fromStdString(readableText(p.x())),
+                                QString::fromStdString(readableText(p.y())),
+                                QString::fromStdString(readableText(p.z()))}
                         .join(QString::fromStdString(listSeparator())));
                 QVERIFY2(text.contains(point), qPrintable(point));
             }
         }
         if (separator == QStringLiteral(","))
             QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))));
+    }
+
+    // The key's answer to a point task whose end lies near the origin after a turn about an
+    // oblique line: every digit that of the exact product, which single-precision points miss in
+    // the fifth decimal.
+    void keyDigitsAreThoseOfTheExactProduct() {
+        Task task = exampleTasks()[2];
+        const Step turn = rotateLineStep(45, {{-150, 250, 320}, {-220, 300, 455}});
+        const Eigen::Vector3d turned = applied(stepMatrix(turn), startPoints(task)[task.point - 1]);
+        const Step back = translateStep(-static_cast<int>(std::round(turned.x())),
+                                        -static_cast<int>(std::round(turned.y())),
+                                        -static_cast<int>(std::round(turned.z())));
+        task.steps = {{0, turn}, {0, back}};
+        const Eigen::Vector3d end = applied(taskMatrix(task), startPoints(task)[task.point - 1]);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("key.pdf"));
+        saveAnswerKey(path, std::vector{task}, QStringLiteral("tasks.asc"), day);
+        const QString point =
+            QStringLiteral("(%1)").arg(QStringList{QString::fromStdString(readableText(end.x())),
+                                                   QString::fromStdString(readableText(end.y())),
+                                                   QString::fromStdString(readableText(end.z()))}
+                                           .join(QString::fromStdString(listSeparator())));
+        const QString text = wholeText(path);
+        QVERIFY2(text.contains(point), qPrintable(point + QLatin1Char('\n') + text));
+    }
+
+    // Questions of each goal go two to a page where they fit whole: a matrix's or a point's room
+    // for the answer beside its start.
+    void questionsGoTwoToAPage() {
+        QTemporaryDir folder;
+        std::vector<Task> tasks;
+        for (int i = 0; i < 12; ++i)
+            tasks.push_back(exampleTasks()[static_cast<std::size_t>(i % 3)]);
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        saveQuestionSheet(pdf, tasks, QStringLiteral("tasks.asc"), day);
+        QVERIFY2(pageCount(pdf) <= 7, qPrintable(QString::number(pageCount(pdf))));
+    }
+
+    // A product of factors wraps between factors, never inside one: each line of it closes every
+    // bracket it opens.
+    void keyWrapsProductsBetweenFactors() {
+        Task task = exampleTasks()[2];
+        task.steps = {{0, rotateLineStep(45, {{-150, 250, 320}, {-221, 301, 457}})}};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("key.pdf"));
+        saveAnswerKey(path, std::vector{task}, QStringLiteral("tasks.asc"), day);
+        int products = 0;
+        for (int page = 1; page <= pageCount(path); ++page)
+            for (const QString& line : pageLines(path, page))
+                if (line.contains(QStringLiteral(" · "))) {
+                    ++products;
+                    QVERIFY2(line.count(QLatin1Char('(')) == line.count(QLatin1Char(')')),
+                             qPrintable(line));
+                }
+        QVERIFY(products > 0);
     }
 };
 

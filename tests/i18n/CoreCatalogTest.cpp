@@ -77,12 +77,12 @@ private slots:
         QTest::addColumn<QString>("firstStep");
         QTest::newRow("as_designed")
             << Language::Designed << QStringLiteral("Task 1: the matrix of the steps")
-            << QStringLiteral("1. Move by (70, 100, 0).");
+            << QStringLiteral("1. Move by (10, 70, 0).");
         QTest::newRow("slovak") << Language::Slovak << QStringLiteral("Úloha 1: matica krokov")
-                                << QStringLiteral("1. Posuňte o (70, 100, 0).");
+                                << QStringLiteral("1. Posuňte o (10, 70, 0).");
         QTest::newRow("english") << Language::English
                                  << QStringLiteral("Task 1: the matrix of the steps")
-                                 << QStringLiteral("1. Move by (70, 100, 0).");
+                                 << QStringLiteral("1. Move by (10, 70, 0).");
     }
 
     void madeTasksAreWordedInTheLanguage() {
@@ -97,6 +97,8 @@ private slots:
                                         TaskGoal::Matrix,
                                         {},
                                         4,
+                                        {},
+                                        false,
                                     })
                               .front();
         QCOMPARE(QString::fromStdString(made.title), title);

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -63,9 +65,13 @@ private slots:
     void oneSeedWritesTheSameFolderAndAnotherOtherTasks();
     void theSolutionsCheckAsSolvedAgainstTheLearnersFiles();
     void theSheetAndTheKeyHoldEveryTask();
-    void theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator();
+    void theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm_data();
+    void theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm();
     void aFailedMakeWritesNothing_data();
     void aFailedMakeWritesNothing();
+    void anEmptyFolderIsWrittenIntoWhereverItIs_data();
+    void anEmptyFolderIsWrittenIntoWhereverItIs();
+    void aFullDiskSaysSoAndLeavesNothing();
     void usageErrors_data();
     void usageErrors();
 };
@@ -114,29 +120,69 @@ void MakeTasksTest::theSheetAndTheKeyHoldEveryTask() {
     }
 }
 
-// The task files are the same whatever the locale; the key writes its numbers with the locale's
-// decimal separator, as the window shows them.
-void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndTheKeyUsesItsSeparator() {
+// A task file without its prompt: the prompt is text, in the run's language and locale.
+QByteArray withoutPrompt(const QByteArray& file) {
+    QByteArrayList kept;
+    for (const QByteArray& line : file.split('\n'))
+        if (!line.startsWith("prompt"))
+            kept << line;
+    return kept.join('\n');
+}
+
+void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German numbers in English") << "de_DE.UTF-8"
+                                               << "en";
+    QTest::newRow("Slovak") << "sk_SK.UTF-8"
+                            << "sk";
+}
+
+// The task files are the same whatever the locale but for their prompts; the prompts, the sheet
+// and the key write numbers with the locale's decimal separator and the list separator that goes
+// with it, as the window shows them.
+void MakeTasksTest::theTasksAreAlikeInEveryLocaleAndAllSayNumbersInItsForm() {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
     QTemporaryDir folder;
-    const auto make = [&](const QString& out, const QString& locale) {
-        return runProgram(folder.path(), makeArguments(out, QStringLiteral("5")), locale).status;
+    const auto make = [&](const QString& out, const QString& in) {
+        return runProgram(folder.path(),
+                          makeArguments(out, QStringLiteral("5"),
+                                        {"--goal", "matrix", "--lang", language}),
+                          in)
+            .status;
     };
     QCOMPARE(make(QStringLiteral("point"), QStringLiteral("C.UTF-8")), 0);
-    QCOMPARE(make(QStringLiteral("comma"), QStringLiteral("de_DE.UTF-8")), 0);
+    QCOMPARE(make(QStringLiteral("comma"), locale), 0);
     QMap<QString, QByteArray> point = filesUnder(folder.filePath(QStringLiteral("point")));
     QMap<QString, QByteArray> comma = filesUnder(folder.filePath(QStringLiteral("comma")));
+    QStringList commaPrompts;
     for (QMap<QString, QByteArray>* files : {&point, &comma}) {
         files->remove(QStringLiteral("sheet.pdf"));
         files->remove(QStringLiteral("key.pdf"));
+        for (auto file = files->begin(); file != files->end(); ++file) {
+            if (files == &comma)
+                for (const std::string& line : readTaskText(file->toStdString()).prompt)
+                    commaPrompts << QString::fromStdString(line);
+            *file = withoutPrompt(*file);
+        }
     }
     QCOMPARE(comma, point);
     const QRegularExpression decimalPoint(QStringLiteral("\\d\\.\\d"));
     const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
+    const QRegularExpression commaList(QStringLiteral("\\d, -?\\d"));
+    const QRegularExpression semicolonList(QStringLiteral("\\d; -?\\d"));
     const QString pointKey = pdfText(folder.filePath(QStringLiteral("point/key.pdf")));
-    const QString commaKey = pdfText(folder.filePath(QStringLiteral("comma/key.pdf")));
     QVERIFY(pointKey.contains(decimalPoint));
-    QVERIFY(commaKey.contains(decimalComma));
-    QVERIFY(!commaKey.contains(decimalPoint));
+    const QString prompts = commaPrompts.join(QLatin1Char(' '));
+    for (const QString& text :
+         {prompts, pdfText(folder.filePath(QStringLiteral("comma/sheet.pdf"))),
+          pdfText(folder.filePath(QStringLiteral("comma/key.pdf")))}) {
+        QVERIFY2(text.contains(decimalComma), qPrintable(text));
+        QVERIFY2(text.contains(semicolonList), qPrintable(text));
+        QVERIFY2(!text.contains(decimalPoint), qPrintable(text));
+        QVERIFY2(!text.contains(commaList), qPrintable(text));
+    }
 }
 
 void MakeTasksTest::theSolutionsCheckAsSolvedAgainstTheLearnersFiles() {
@@ -189,7 +235,19 @@ void MakeTasksTest::aFailedMakeWritesNothing_data() {
         << QByteArray("kvadrilon: full is not empty: give a new folder or an empty one\n");
     QTest::newRow("a file in the folder's place")
         << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "note.txt", cube}
-        << QByteArray("kvadrilon: note.txt is not empty: give a new folder or an empty one\n");
+        << QByteArray("kvadrilon: note.txt is a file: give a new folder or an empty one\n");
+    QTest::newRow("a device in the folder's place")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "/dev/null", cube}
+        << QByteArray("kvadrilon: /dev/null is a device: give a new folder or an empty one\n");
+    QTest::newRow("a link to nothing in the folder's place")
+        << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "dangling", cube}
+        << QByteArray("kvadrilon: dangling is a link to nothing: give a new folder or an empty "
+                      "one\n");
+    QTest::newRow("tasks the model cannot give, into a new folder")
+        << QStringList{"--make-tasks", "3",     "--seed", "1", "--kinds",
+                       "translate",    "--out", "class",  cube}
+        << QByteArray("kvadrilon: " + QFile::encodeName(cube) +
+                      ": with moves alone a task takes one step: two moves in a row are one\n");
     QTest::newRow("a folder inside a file, which cannot be made")
         << QStringList{"--make-tasks", "3", "--seed", "1", "--out", "note.txt/class", cube}
         << QByteArray("kvadrilon: note.txt/class cannot be made: Not a directory\n");
@@ -204,14 +262,137 @@ void MakeTasksTest::aFailedMakeWritesNothing() {
     QVERIFY(note.open(QIODevice::WriteOnly));
     note.write("mine\n");
     note.close();
+    QVERIFY(QFile::link(QStringLiteral("nowhere"), folder.filePath(QStringLiteral("dangling"))));
     const Run run = runProgram(folder.path(), arguments);
     QCOMPARE(run.errors, QByteArray(errors).replace("FOLDER", QFile::encodeName(folder.path())));
     QCOMPARE(run.status, 1);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"full", "note.txt"}));
+    QCOMPARE(QDir(folder.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{"dangling", "full", "note.txt"}));
     QCOMPARE(QDir(folder.filePath(QStringLiteral("full")))
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{"mine"});
+}
+
+namespace {
+
+// Mounts a tmpfs of size at path for the object's life, where the test may (root can mount).
+class Mount {
+public:
+    Mount(const QString& path, const QString& size) : path(path) {
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", path});
+        mounted = mount.waitForFinished(30000) && mount.exitStatus() == QProcess::NormalExit &&
+                  mount.exitCode() == 0;
+        if (!mounted && mount.state() != QProcess::NotRunning)
+            mount.kill();
+    }
+    ~Mount() {
+        if (!mounted)
+            return;
+        QProcess unmount;
+        unmount.start(QStringLiteral("umount"), {path});
+        if (!unmount.waitForFinished(30000))
+            unmount.kill();
+    }
+    bool mounted = false;
+
+private:
+    QString path;
+};
+
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+// The program run as an unprivileged user in folder: as root, as "nobody", for whom write
+// permissions hold; as anyone else, as they are.
+Run runUnprivileged(const QString& folder, const QStringList& arguments) {
+    if (!isRoot())
+        return runProgram(folder, arguments);
+    QProcess program;
+    program.setProcessEnvironment(batchEnvironment());
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral("setpriv"),
+                  QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                              QStringLiteral(KVADRILON_PROGRAM)} +
+                      arguments);
+    return finished(program);
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                                  QDir::System);
+}
+
+const QStringList madeEntries{"key.pdf",       "sheet.pdf",     "solutions",
+                              "task-01.ktask", "task-02.ktask", "task-03.ktask"};
+
+} // namespace
+
+// An empty folder is written into where it cannot be replaced: a link to one, a mount point (an
+// empty USB stick), a folder whose parent the user may not write.
+void MakeTasksTest::anEmptyFolderIsWrittenIntoWhereverItIs_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a link to an empty folder") << "link";
+    QTest::newRow("an empty mount point") << "mount";
+    QTest::newRow("an empty folder in a read-only parent") << "read-only";
+}
+
+void MakeTasksTest::anEmptyFolderIsWrittenIntoWhereverItIs() {
+    QFETCH(QString, where);
+    QTemporaryDir folder;
+    QVERIFY(QFile::setPermissions(
+        folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString parent = folder.filePath(QStringLiteral("parent"));
+    const QString out = parent + QStringLiteral("/class");
+    QVERIFY(QDir().mkpath(out));
+    std::optional<Mount> mount;
+    if (where == QLatin1String("mount")) {
+        mount.emplace(out, QStringLiteral("8m"));
+        if (!mount->mounted)
+            QSKIP("no tmpfs can be mounted here: mounting needs root");
+    }
+    QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                           QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QString given = QStringLiteral("parent/class");
+    if (where == QLatin1String("link")) {
+        QVERIFY(QFile::link(QStringLiteral("parent/class"), folder.filePath(QStringLiteral("to"))));
+        given = QStringLiteral("to");
+    }
+    const QStringList arguments{
+        "--make-tasks", "3", "--seed", "1", "--out", given, examples + QStringLiteral("/cube.asc")};
+    const Run run = where == QLatin1String("read-only") ? runUnprivileged(folder.path(), arguments)
+                                                        : runProgram(folder.path(), arguments);
+    QFile::setPermissions(parent,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.status, 0);
+    QStringList entries = entriesOf(out);
+    entries.removeAll(QStringLiteral("lost+found"));
+    QCOMPARE(entries, madeEntries);
+}
+
+// A disk that fills up on the way: its reason said, with the file that could not be written, and
+// the folder left as empty as it was.
+void MakeTasksTest::aFullDiskSaysSoAndLeavesNothing() {
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("stick"));
+    QVERIFY(QDir().mkdir(out));
+    const Mount mount(out, QStringLiteral("24k"));
+    if (!mount.mounted)
+        QSKIP("no tmpfs can be mounted here: mounting needs root");
+    const Run run =
+        runProgram(folder.path(), makeArguments(QStringLiteral("stick"), QStringLiteral("1")));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.errors.startsWith("kvadrilon: stick/") &&
+                 run.errors.endsWith(" cannot be written: No space left on device\n"),
+             run.errors.constData());
+    QCOMPARE(entriesOf(out), QStringList());
 }
 
 void MakeTasksTest::usageErrors_data() {
@@ -248,6 +429,17 @@ void MakeTasksTest::usageErrors_data() {
                                                 "commas");
     QTest::newRow("ten steps") << make({"--seed", "1", "--steps", "10", "--out", "c"})
                                << QByteArray("--steps takes a whole number from 1 to 9");
+    QTest::newRow("a turn of no degrees") << make({"--seed", "1", "--angles", "0,90", "--out", "c"})
+                                          << QByteArray("--angles takes whole degrees from 1 to "
+                                                        "180, each once, separated by commas");
+    QTest::newRow("a turn beyond a half") << make({"--seed", "1", "--angles", "181", "--out", "c"})
+                                          << QByteArray("--angles takes whole degrees from 1 to "
+                                                        "180, each once, separated by commas");
+    QTest::newRow("a turn twice") << make({"--seed", "1", "--angles", "45,45", "--out", "c"})
+                                  << QByteArray("--angles takes whole degrees from 1 to 180, each "
+                                                "once, separated by commas");
+    QTest::newRow("hard twice") << make({"--seed", "1", "--hard", "--hard", "--out", "c"})
+                                << QByteArray("give --hard once");
     QTest::newRow("a seed twice") << make({"--seed", "1", "--seed", "2", "--out", "c"})
                                   << QByteArray("give --seed once");
     QTest::newRow("two models") << make({"--seed", "1", "--out", "c", cube})
@@ -264,7 +456,8 @@ void MakeTasksTest::usageErrors() {
     const Run run = runProgram(folder.path(), arguments);
     QCOMPARE(run.errors, "kvadrilon: " + what +
                              "\nUsage: kvadrilon --make-tasks N --seed S [--goal "
-                             "pose|matrix|point] [--kinds KIND,...] [--steps K] --out DIR MODEL\n");
+                             "pose|matrix|point] [--kinds KIND,...] [--steps K] [--angles A,...] "
+                             "[--hard] --out DIR MODEL\n");
     QCOMPARE(run.status, 2);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());

@@ -41,7 +41,7 @@ template <typename Widget> Widget* panelPart(const char* name) {
 
 // The first of the tasks a teacher makes from the cube with seed 1, of goal and steps.
 QByteArray madeTask(TaskGoal goal, int steps) {
-    const std::vector<Task> tasks = makeTasks({cubeDigits(), 1, 12, goal, {}, steps});
+    const std::vector<Task> tasks = makeTasks({cubeDigits(), 1, 12, goal, {}, steps, {}, false});
     return QByteArray::fromStdString(taskFileText(learnerTask(tasks.front())));
 }
 

@@ -1,21 +1,25 @@
 // The task maker: a seeded engine drawn through whole-number arithmetic of its own, so that one
-// seed makes the same tasks from every standard library; the steps tried on the model through
-// their commands; and the texts of the titles and prompts, in one table.
+// seed makes the same tasks from every standard library; each step drawn again until it moves the
+// model, keeps it inside the picture and is no part of one step with the step before; the tasks
+// compared by what a learner sees and answers; and the texts of the titles and prompts, in one
+// table.
 #include "task/TaskMaker.h"
 
+#include "geometry/Transform.h"
+#include "model/Picture.h"
 #include "model/StepText.h"
 #include "model/StepsFile.h"
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "platform/Translation.h"
+#include "task/Route.h"
 #include "task/TaskFile.h"
 #include "task/Verdicts.h"
 
+#include <Eigen/Dense>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <random>
 #include <span>
 #include <string>
@@ -25,6 +29,8 @@ namespace kv {
 
 namespace {
 
+using Eigen::Matrix4d;
+using Eigen::Vector3d;
 using Points = ModelHistory::Points;
 
 // Every text the maker writes: a title or a prompt line, %1 to %9 the values put in.
@@ -53,6 +59,8 @@ struct TextRow {
     std::string_view text;
 };
 
+// A list of numbers, "(10, 0, -20)", stands for one value, so that it takes the list separator
+// of the user's decimal separator.
 constexpr std::array texts{
     TextRow{Text::PoseTitle, KV_TRANSLATE_NOOP("TaskMaker", "Task %1: onto the ghost")},
     TextRow{Text::MatrixTitle, KV_TRANSLATE_NOOP("TaskMaker", "Task %1: the matrix of the steps")},
@@ -73,38 +81,27 @@ constexpr std::array texts{
             KV_TRANSLATE_NOOP("TaskMaker", "Type the 4x4 matrix of all the steps together.")},
     TextRow{Text::PointIntro,
             KV_TRANSLATE_NOOP("TaskMaker",
-                              "Point %1 starts at (%2, %3, %4). The model goes through these "
-                              "steps, in this order (angles in degrees, right-handed):")},
+                              "Point %1 starts at %2. The model goes through these steps, in this "
+                              "order (angles in degrees, right-handed):")},
     TextRow{
         Text::PointAsk,
         KV_TRANSLATE_NOOP("TaskMaker", "Type the three coordinates at which point %1 ends up.")},
     TextRow{Text::StepLine, KV_TRANSLATE_NOOP("TaskMaker", "%1. %2")},
-    TextRow{Text::Translate, KV_TRANSLATE_NOOP("TaskMaker", "Move by (%1, %2, %3).")},
-    TextRow{Text::Scale, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 about (%2, %3, %4).")},
-    TextRow{Text::ScaleAlong,
-            KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 along %2 about (%3, %4, %5).")},
+    TextRow{Text::Translate, KV_TRANSLATE_NOOP("TaskMaker", "Move by %1.")},
+    TextRow{Text::Scale, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 about %2.")},
+    TextRow{Text::ScaleAlong, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 along %2 about %3.")},
     TextRow{Text::Rotate,
-            KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the %2 axis through (%3, %4, %5).")},
+            KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the %2 axis through %3.")},
     TextRow{Text::RotateLine,
-            KV_TRANSLATE_NOOP("TaskMaker",
-                              "Turn by %1° about the line from (%2, %3, %4) to (%5, %6, %7).")},
-    TextRow{
-        Text::Matrix,
-        KV_TRANSLATE_NOOP("TaskMaker",
-                          "Apply the matrix with the rows (%1, %2, %3, %4), (%5, %6, %7, %8) and "
-                          "(%9).")},
+            KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the line from %2 to %3.")},
+    TextRow{Text::Matrix,
+            KV_TRANSLATE_NOOP("TaskMaker", "Apply the matrix with the rows %1, %2 and %3.")},
 };
 
 // The text in the language of the run with %1, %2 ... replaced by values, in order.
 std::string textOf(Text id, std::initializer_list<std::string> values = {}) {
     const auto row = std::ranges::find(texts, id, &TextRow::id);
     return filled(translate("TaskMaker", row->text.data()), values);
-}
-
-std::string numberText(double value) {
-    char text[64];
-    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-    return {text, end};
 }
 
 // Whole numbers from the engine's own bits: the standard distributions differ between libraries.
@@ -126,45 +123,47 @@ public:
         return lowest + static_cast<int>(below(static_cast<std::size_t>(highest - lowest + 1)));
     }
     bool coin() { return below(2) == 0; }
-    template <typename Value, std::size_t N> Value any(const std::array<Value, N>& values) {
-        return values[below(N)];
+    template <typename Values> auto any(const Values& values) {
+        return values[below(std::size(values))];
     }
 
 private:
     std::mt19937_64 engine;
 };
 
-struct WeightedAngle {
-    int degrees;
-    int weight;
-};
-// Multiples of 15°, a quarter turn and its half most often.
-constexpr std::array angles{
-    WeightedAngle{90, 6},  WeightedAngle{-90, 4}, WeightedAngle{45, 3},  WeightedAngle{-45, 3},
-    WeightedAngle{180, 3}, WeightedAngle{30, 1},  WeightedAngle{-30, 1}, WeightedAngle{60, 1},
-    WeightedAngle{-60, 1}, WeightedAngle{15, 1},  WeightedAngle{120, 1}, WeightedAngle{135, 1},
-};
+constexpr std::array quarterAndHalfTurns{90, 180};
 constexpr std::array factors{0.5f, 2.0f, 3.0f, -1.0f, 1.5f};
 constexpr std::array shears{0.5, 1.0, -1.0, 2.0};
 constexpr std::array defaultKinds{StepKind::Translate, StepKind::Scale, StepKind::Rotate,
                                   StepKind::RotateLine};
-// Offsets up to 200, and no point of a made pose farther than this from the origin.
-constexpr int mostTens = 20;
-constexpr float farthestCoordinate = 2000;
-// Tries at one task before the model is taken to give no more.
+// Moves up to 90 either way: a Smer field takes three characters, so nothing below -99.
+constexpr int mostTens = 9;
+// How far every point of a pose stays from the picture's edges, in pixels.
+constexpr float pictureMargin = 10;
+// Draws of one step before the task is drawn again, and tries at one task before the model is
+// taken to give no more.
+constexpr int triesPerStep = 60;
 constexpr int triesPerTask = 400;
+// What tells whole values from the rounding of double arithmetic.
+constexpr double rounding = 1e-6;
 
-int angleOf(Draw& draw) {
-    int total = 0;
-    for (const WeightedAngle& angle : angles)
-        total += angle.weight;
-    int pick = static_cast<int>(draw.below(static_cast<std::size_t>(total)));
-    for (const WeightedAngle& angle : angles) {
-        if (pick < angle.weight)
-            return angle.degrees;
-        pick -= angle.weight;
-    }
-    return angles.front().degrees;
+// What a step is drawn from: the kinds, the sizes of turn and how free its points are.
+struct Choices {
+    std::span<const StepKind> kinds;
+    std::span<const int> turns;
+    bool hard;
+};
+
+Choices choicesOf(const TaskMaking& making) {
+    return {making.kinds.empty() ? std::span<const StepKind>(defaultKinds) : making.kinds,
+            making.angles.empty() ? std::span<const int>(quarterAndHalfTurns) : making.angles,
+            making.hard};
+}
+
+// A size of turn either way; a half turn one way only, the other being the same turn.
+int turnOf(Draw& draw, std::span<const int> turns) {
+    const int size = draw.any(turns);
+    return size == mostAngle || draw.coin() ? size : -size;
 }
 
 int tensOf(Draw& draw) {
@@ -181,61 +180,90 @@ bool isWhole(float value) {
     return std::fabs(value) <= 1e6f && value == std::floor(value);
 }
 
+bool same(const WholePoint& a, const WholePoint& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+// The point on whole units, or none.
+std::optional<WholePoint> wholeOf(const Point3D& p) {
+    if (!isWhole(p.x) || !isWhole(p.y) || !isWhole(p.z))
+        return std::nullopt;
+    return WholePoint{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.z)};
+}
+
 // The model's points now that lie on whole units, each once, in the model's order.
 std::vector<WholePoint> ownPoints(const Points& points) {
     std::vector<WholePoint> own;
     for (int i = 0; i < Zobraz::POINTS_PER_MODEL; ++i) {
-        const Point3D& p = points[i];
-        if (!isWhole(p.x) || !isWhole(p.y) || !isWhole(p.z))
-            continue;
-        const WholePoint whole{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.z)};
-        const auto same = [&](const WholePoint& q) {
-            return q.x == whole.x && q.y == whole.y && q.z == whole.z;
-        };
-        if (std::ranges::none_of(own, same))
-            own.push_back(whole);
+        const std::optional<WholePoint> whole = wholeOf(points[i]);
+        if (whole &&
+            std::ranges::none_of(own, [&](const WholePoint& q) { return same(q, *whole); }))
+            own.push_back(*whole);
     }
     return own;
 }
 
-// A whole hundred within the box the model's points span, widened to the hundreds around it.
-int hundredWithin(Draw& draw, float lowest, float highest) {
-    return 100 * draw.between(static_cast<int>(std::floor(lowest / 100)),
-                              static_cast<int>(std::ceil(highest / 100)));
+// The model's segments now whose ends lie on whole units and apart.
+std::vector<WholeLine> ownEdges(const Points& points) {
+    std::vector<WholeLine> edges;
+    for (int k = 0; k < Zobraz::SEGMENTS_PER_MODEL; ++k) {
+        const std::optional<WholePoint> a = wholeOf(points[2 * k]);
+        const std::optional<WholePoint> b = wholeOf(points[2 * k + 1]);
+        if (a && b && !same(*a, *b))
+            edges.push_back({*a, *b});
+    }
+    return edges;
 }
 
-WholePoint hundredNear(Draw& draw, const Points& points) {
-    const auto span = [&](float Point3D::*axis) {
-        const auto [low, high] =
-            std::ranges::minmax_element(points.begin(), points.begin() + Zobraz::POINTS_PER_MODEL,
-                                        {}, [&](const Point3D& p) { return p.*axis; });
-        return hundredWithin(draw, (*low).*axis, (*high).*axis);
-    };
-    const int x = span(&Point3D::x);
-    const int y = span(&Point3D::y);
-    return {x, y, span(&Point3D::z)};
+// A multiple of step within the box the model's points span along axis, widened by widen and to
+// the multiples around it.
+int multipleNear(Draw& draw, const Points& points, float Point3D::*axis, int step, float widen) {
+    const auto [low, high] =
+        std::ranges::minmax_element(points.begin(), points.begin() + Zobraz::POINTS_PER_MODEL, {},
+                                    [&](const Point3D& p) { return p.*axis; });
+    return step * draw.between(static_cast<int>(std::floor(((*low).*axis - widen) / step)),
+                               static_cast<int>(std::ceil(((*high).*axis + widen) / step)));
 }
 
-// A centre or a line's end: one of the model's own points or a whole hundred near it.
-WholePoint centreOf(Draw& draw, const Points& points) {
+// A point of whole hundreds near the model, or on a calculator's tasks of whole tens anywhere
+// within a hundred of it.
+WholePoint roundPointNear(Draw& draw, const Points& points, bool hard) {
+    const int step = hard ? 10 : 100;
+    const float widen = hard ? 100 : 0;
+    const int x = multipleNear(draw, points, &Point3D::x, step, widen);
+    const int y = multipleNear(draw, points, &Point3D::y, step, widen);
+    return {x, y, multipleNear(draw, points, &Point3D::z, step, widen)};
+}
+
+// A centre or a line's end: one of the model's own points or a round point near it.
+WholePoint centreOf(Draw& draw, const Points& points, bool hard) {
     const std::vector<WholePoint> own = ownPoints(points);
     if (!own.empty() && draw.coin())
         return own[draw.below(own.size())];
-    return hundredNear(draw, points);
+    return roundPointNear(draw, points, hard);
 }
 
-WholeLine lineFrom(Draw& draw, const Points& points) {
-    const WholePoint a = centreOf(draw, points);
-    std::vector<WholePoint> others = ownPoints(points);
-    std::erase_if(others,
-                  [&](const WholePoint& p) { return p.x == a.x && p.y == a.y && p.z == a.z; });
-    if (!others.empty() && draw.coin())
-        return {a, others[draw.below(others.size())]};
+WholeLine axisLineFrom(Draw& draw, WholePoint a) {
     WholePoint b = a;
     const int along = draw.coin() ? 100 : -100;
-    std::array<int*, 3> axes{&b.x, &b.y, &b.z};
+    const std::array<int*, 3> axes{&b.x, &b.y, &b.z};
     *axes[draw.below(3)] += along;
     return {a, b};
+}
+
+// By hand: a line along an axis or along one of the model's segments, either way. On a
+// calculator's tasks: through any two of the points a centre may be on.
+WholeLine lineOf(Draw& draw, const Points& points, bool hard) {
+    if (hard) {
+        const WholePoint a = centreOf(draw, points, true);
+        const WholePoint b = centreOf(draw, points, true);
+        return same(a, b) ? axisLineFrom(draw, a) : WholeLine{a, b};
+    }
+    const std::vector<WholeLine> edges = ownEdges(points);
+    if (edges.empty() || draw.coin())
+        return axisLineFrom(draw, centreOf(draw, points, false));
+    const WholeLine edge = edges[draw.below(edges.size())];
+    return draw.coin() ? edge : WholeLine{edge.b, edge.a};
 }
 
 Step matrixOfDraw(Draw& draw) {
@@ -260,8 +288,8 @@ Step matrixOfDraw(Draw& draw) {
     return matrixStep(entries);
 }
 
-Step stepOfDraw(Draw& draw, StepKind kind, const Points& points) {
-    switch (kind) {
+Step stepOfDraw(Draw& draw, const Choices& choices, const Points& points) {
+    switch (draw.any(choices.kinds)) {
     case StepKind::Translate: {
         const std::array<bool, 3> axes = axesOf(draw);
         std::array<int, 3> offset{};
@@ -276,16 +304,16 @@ Step stepOfDraw(Draw& draw, StepKind kind, const Points& points) {
         if (pattern > 0)
             for (std::size_t i = 0; i < 3; ++i)
                 by[i] = i + 1 == pattern ? factor : 1;
-        return scaleStep(by[0], by[1], by[2], centreOf(draw, points));
+        return scaleStep(by[0], by[1], by[2], centreOf(draw, points, choices.hard));
     }
     case StepKind::Rotate: {
         std::array<int, 3> by{};
-        by[draw.below(3)] = angleOf(draw);
-        return rotateStep(by[0], by[1], by[2], centreOf(draw, points));
+        by[draw.below(3)] = turnOf(draw, choices.turns);
+        return rotateStep(by[0], by[1], by[2], centreOf(draw, points, choices.hard));
     }
     case StepKind::RotateLine: {
-        const int angle = angleOf(draw);
-        return rotateLineStep(angle, lineFrom(draw, points));
+        const int angle = turnOf(draw, choices.turns);
+        return rotateLineStep(angle, lineOf(draw, points, choices.hard));
     }
     case StepKind::Matrix:
     case StepKind::Open:
@@ -294,53 +322,145 @@ Step stepOfDraw(Draw& draw, StepKind kind, const Points& points) {
     return matrixOfDraw(draw);
 }
 
-bool samePose(const Points& a, const Points& b) {
-    return matchSegments(a, b, defaultTolerance).onTarget == Zobraz::SEGMENTS_PER_MODEL;
+// Two poses within twice the tolerance of each other: a pose within it of both lies on both.
+bool samePose(const Points& a, const Points& b, double tolerance = defaultTolerance) {
+    return matchSegments(a, b, tolerance).onTarget == Zobraz::SEGMENTS_PER_MODEL;
 }
 
-bool withinReach(const Points& points) {
-    return std::all_of(
-        points.begin(), points.begin() + Zobraz::POINTS_PER_MODEL, [](const Point3D& p) {
-            return std::fabs(p.x) <= farthestCoordinate && std::fabs(p.y) <= farthestCoordinate &&
-                   std::fabs(p.z) <= farthestCoordinate;
-        });
+bool insidePicture(const Points& points) {
+    Transform projection;
+    return std::all_of(points.begin(), points.begin() + Zobraz::POINTS_PER_MODEL,
+                       [&](const Point3D& p) {
+                           const Point2D at = projection.project(p.x, p.y, p.z);
+                           return at.u >= pictureMargin && at.u <= pictureWidth - pictureMargin &&
+                                  at.v >= pictureMargin && at.v <= pictureHeight - pictureMargin;
+                       });
 }
 
-// The steps of one task, each moving the model's segments and keeping it within reach, or none
-// when a step cannot be found so.
-std::optional<std::vector<Step>> stepsOfDraw(Draw& draw, const TaskMaking& making,
-                                             const Zobraz& start) {
-    const std::span<const StepKind> kinds =
-        making.kinds.empty() ? std::span<const StepKind>(defaultKinds) : making.kinds;
-    Zobraz model = start;
+bool nearWhole(double value) {
+    return std::fabs(value - std::round(value)) <= rounding;
+}
+
+bool isTurn(const Step& step) {
+    return step.kind == StepKind::Rotate || step.kind == StepKind::RotateLine;
+}
+
+// A turn's line: a point on it and its direction.
+struct TurnLine {
+    Vector3d point;
+    Vector3d direction;
+};
+
+TurnLine turnLineOf(const Step& step) {
+    if (step.kind == StepKind::RotateLine) {
+        const Vector3d a(step.values[1], step.values[2], step.values[3]);
+        const Vector3d b(step.values[4], step.values[5], step.values[6]);
+        return {a, (b - a).normalized()};
+    }
+    Vector3d direction = Vector3d::Zero();
+    for (int i = 0; i < 3; ++i)
+        direction[i] = step.values[i] != 0 ? 1 : 0;
+    return {Vector3d(step.values[3], step.values[4], step.values[5]), direction.normalized()};
+}
+
+// Two scalings together: per axis, the product of the factors about one whole centre, or a
+// factor of 1 that moves nothing.
+bool oneScaling(const Matrix4d& both) {
+    for (int i = 0; i < 3; ++i) {
+        const double factor = both(i, i);
+        const double move = both(i, 3);
+        if (std::fabs(factor - 1) <= rounding ? std::fabs(move) > rounding
+                                              : !nearWhole(move / (1 - factor)))
+            return false;
+    }
+    return true;
+}
+
+// Two turns about parallel lines together: one turn about a parallel line through a whole
+// point, which along an axis is where the plane across it meets the line.
+bool oneTurn(const Step& first, const Step& second, const Matrix4d& both) {
+    const TurnLine a = turnLineOf(first);
+    const TurnLine b = turnLineOf(second);
+    if (a.direction.cross(b.direction).norm() > rounding)
+        return false;
+    int along = -1;
+    for (int i = 0; i < 3; ++i)
+        along = std::fabs(std::fabs(a.direction[i]) - 1) <= rounding ? i : along;
+    if (along < 0)
+        return (b.point - a.point).cross(a.direction).norm() <= rounding;
+    const int i = (along + 1) % 3;
+    const int j = (along + 2) % 3;
+    Eigen::Matrix2d across;
+    across << 1 - both(i, i), -both(i, j), -both(j, i), 1 - both(j, j);
+    const Eigen::Vector2d centre = across.inverse() * Eigen::Vector2d(both(i, 3), both(j, 3));
+    return nearWhole(centre[0]) && nearWhole(centre[1]);
+}
+
+// Whether two steps in a row are together one step of their kind, or one move: moves, scalings
+// about one centre, turns about one line. Two typed matrices are always one, but their product is
+// the question a matrix or point task asks.
+bool asOne(const Step& first, const Step& second, TaskGoal goal) {
+    const Matrix4d both = stepMatrix(second) * stepMatrix(first);
+    if (first.kind == StepKind::Matrix || second.kind == StepKind::Matrix)
+        return first.kind == second.kind && goal == TaskGoal::Pose;
+    if (both.topLeftCorner<3, 3>().isApprox(Eigen::Matrix3d::Identity(), rounding))
+        return true;
+    if (first.kind == StepKind::Scale && second.kind == StepKind::Scale)
+        return oneScaling(both);
+    return isTurn(first) && isTurn(second) && oneTurn(first, second, both);
+}
+
+// The model after step, or none where a value does not fit its panel's field, the step fails,
+// leaves the model's segments where they were or takes a point out of the picture.
+std::optional<Zobraz> stepped(const Zobraz& model, const Step& step) {
+    if (!fitsPanels(step))
+        return std::nullopt;
+    Zobraz next = model;
     NoTrace trace;
+    try {
+        replayStep(next, step, trace);
+        if (samePose(next.points, model.points) || !insidePicture(next.points))
+            return std::nullopt;
+    } catch (const Exception&) {
+        return std::nullopt;
+    }
+    return next;
+}
+
+// The steps of one task, or none when a step cannot be found that fits after the ones before.
+std::optional<std::vector<Step>> stepsOfDraw(Draw& draw, const TaskMaking& making, TaskGoal goal,
+                                             const Zobraz& start) {
+    const Choices choices = choicesOf(making);
+    Zobraz model = start;
     std::vector<Step> steps;
     for (int k = 0; k < making.steps; ++k) {
-        Zobraz next = model;
-        const Step step = stepOfDraw(draw, kinds[draw.below(kinds.size())], model.points);
-        try {
-            replayStep(next, step, trace);
-        } catch (const Exception&) {
-            return std::nullopt;
+        std::optional<Zobraz> next;
+        for (int tries = 0; !next && tries < triesPerStep; ++tries) {
+            const Step step = stepOfDraw(draw, choices, model.points);
+            if (!steps.empty() && asOne(steps.back(), step, goal))
+                continue;
+            next = stepped(model, step);
+            if (next)
+                steps.push_back(step);
         }
-        if (samePose(next.points, model.points) || !withinReach(next.points))
+        if (!next)
             return std::nullopt;
-        steps.push_back(step);
-        model = next;
+        model = *next;
     }
     if (samePose(model.points, start.points))
         return std::nullopt;
     return steps;
 }
 
-bool sameSteps(const std::vector<FileStep>& a, const std::vector<Step>& b) {
-    return std::ranges::equal(a, b, [](const FileStep& x, const Step& y) {
-        return x.step.kind == y.kind && x.step.values == y.values;
-    });
+std::string numberText(double value) {
+    return readableText(value);
 }
 
-std::string wholeText(float value) {
-    return std::to_string(static_cast<int>(value));
+std::string listText(std::initializer_list<double> values) {
+    std::string text;
+    for (const double value : values)
+        text += (text.empty() ? "" : listSeparator()) + numberText(value);
+    return "(" + text + ")";
 }
 
 std::string axisName(int axis) {
@@ -349,31 +469,33 @@ std::string axisName(int axis) {
 
 // The step in words; a scaling made draws one factor for all axes or for one.
 std::string stepText(const Step& step) {
-    const auto value = [&](int i) { return numberText(step.values[i]); };
+    const auto& v = step.values;
+    const auto point = [&](std::size_t first) {
+        return listText({v[first], v[first + 1], v[first + 2]});
+    };
     switch (step.kind) {
     case StepKind::Translate:
-        return textOf(Text::Translate, {value(0), value(1), value(2)});
+        return textOf(Text::Translate, {point(0)});
     case StepKind::Scale: {
-        if (step.values[0] == step.values[1] && step.values[1] == step.values[2])
-            return textOf(Text::Scale, {value(0), value(3), value(4), value(5)});
-        const int axis = step.values[0] != 1 ? 0 : step.values[1] != 1 ? 1 : 2;
-        return textOf(Text::ScaleAlong,
-                      {value(axis), axisName(axis), value(3), value(4), value(5)});
+        if (v[0] == v[1] && v[1] == v[2])
+            return textOf(Text::Scale, {numberText(v[0]), point(3)});
+        const int axis = v[0] != 1 ? 0 : v[1] != 1 ? 1 : 2;
+        return textOf(Text::ScaleAlong, {numberText(v[axis]), axisName(axis), point(3)});
     }
     case StepKind::Rotate: {
-        const int axis = step.values[0] != 0 ? 0 : step.values[1] != 0 ? 1 : 2;
-        return textOf(Text::Rotate, {value(axis), axisName(axis), value(3), value(4), value(5)});
+        const int axis = v[0] != 0 ? 0 : v[1] != 0 ? 1 : 2;
+        return textOf(Text::Rotate, {numberText(v[axis]), axisName(axis), point(3)});
     }
     case StepKind::RotateLine:
-        return textOf(Text::RotateLine,
-                      {value(0), value(1), value(2), value(3), value(4), value(5), value(6)});
+        return textOf(Text::RotateLine, {numberText(v[0]), point(1), point(4)});
     case StepKind::Matrix:
     case StepKind::Open:
         break;
     }
-    return textOf(Text::Matrix,
-                  {value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7),
-                   value(8) + ", " + value(9) + ", " + value(10) + ", " + value(11)});
+    const auto row = [&](std::size_t r) {
+        return listText({v[4 * r], v[4 * r + 1], v[4 * r + 2], v[4 * r + 3]});
+    };
+    return textOf(Text::Matrix, {row(0), row(1), row(2)});
 }
 
 std::string kindsText(std::span<const StepKind> kinds) {
@@ -433,8 +555,8 @@ void word(Task& task, const TaskMaking& making, int number) {
         const Point3D start = startPoints(task)[task.point - 1];
         const std::string point = std::to_string(task.point);
         task.title = textOf(Text::PointTitle, {n, point});
-        task.prompt.push_back(textOf(
-            Text::PointIntro, {point, wholeText(start.x), wholeText(start.y), wholeText(start.z)}));
+        task.prompt.push_back(
+            textOf(Text::PointIntro, {point, listText({start.x, start.y, start.z})}));
         addStepLines(task);
         task.prompt.push_back(textOf(Text::PointAsk, {point}));
         return;
@@ -442,16 +564,51 @@ void word(Task& task, const TaskMaking& making, int number) {
     }
 }
 
-// The task drawn, or none when its steps are not fit or it reads back otherwise than made.
-std::optional<Task> taskOfDraw(Draw& draw, const TaskMaking& making, int index,
-                               const std::vector<Task>& made) {
+// What a learner sees and answers of a task: its target, its matrix, and of a point task the
+// point's end, exact.
+struct Answers {
+    Points target;
+    Matrix4d matrix;
+    std::optional<Vector3d> point;
+};
+
+Answers answersOf(const Task& task) {
+    Answers answers{targetPoints(task), taskMatrix(task), std::nullopt};
+    if (task.goal == TaskGoal::Point)
+        answers.point = applied(answers.matrix, startPoints(task)[task.point - 1]);
+    return answers;
+}
+
+// Entries within twice what the matrix check takes: no typed matrix is right for both.
+bool sameMatrix(const Matrix4d& a, const Matrix4d& b) {
+    for (int i = 0; i < 16; ++i)
+        if (std::fabs(a(i / 4, i % 4) - b(i / 4, i % 4)) >
+            2 * 0.001 * std::max(1.0, std::fabs(b(i / 4, i % 4))))
+            return false;
+    return true;
+}
+
+bool alike(const Answers& a, const Answers& b) {
+    return samePose(a.target, b.target, 2 * defaultTolerance) || sameMatrix(a.matrix, b.matrix) ||
+           (a.point && b.point && (*a.point - *b.point).norm() <= 2 * defaultTolerance);
+}
+
+// A task made: the task as it reads back and what tells it from the others.
+struct Made {
+    Task task;
+    Answers answers;
+};
+
+// The task drawn, or none when its steps are not fit, it is like one made, or it reads back
+// otherwise than made.
+std::optional<Made> taskOfDraw(Draw& draw, const TaskMaking& making, int index,
+                               const std::vector<Made>& made) {
     Task task;
     task.model = making.model;
     task.goal = goalOf(making, index);
     const Zobraz start = startModel(task);
-    const std::optional<std::vector<Step>> steps = stepsOfDraw(draw, making, start);
-    if (!steps || std::ranges::any_of(
-                      made, [&](const Task& other) { return sameSteps(other.steps, *steps); }))
+    const std::optional<std::vector<Step>> steps = stepsOfDraw(draw, making, task.goal, start);
+    if (!steps)
         return std::nullopt;
     for (const Step& step : *steps)
         task.steps.push_back({0, step});
@@ -459,23 +616,45 @@ std::optional<Task> taskOfDraw(Draw& draw, const TaskMaking& making, int index,
         task.allowed = making.kinds;
     if (task.goal == TaskGoal::Point)
         task.point = pointOf(draw, start.points, targetPoints(task));
+    const Answers answers = answersOf(task);
+    if (std::ranges::any_of(made, [&](const Made& other) { return alike(other.answers, answers); }))
+        return std::nullopt;
     word(task, making, index + 1);
     try {
         Task read = readTaskText(taskFileText(task));
         readTaskText(taskFileText(learnerTask(read)));
-        return read;
+        return Made{read, answers};
     } catch (const ETaskFileError&) {
         return std::nullopt;
     }
 }
 
+// Refuses what no draw can give: a model partly outside the picture, moves alone in more than one
+// step, which are one move, or poses of typed matrices alone in more than one step, which are one
+// matrix.
+void checkMaking(const TaskMaking& making) {
+    Task task;
+    task.model = making.model;
+    if (!insidePicture(startPoints(task)))
+        throw ETaskMakeError(translate(
+            "TaskMaker", "the model does not lie inside the picture, so neither would its tasks"));
+    if (making.steps > 1 && making.kinds == std::vector{StepKind::Translate})
+        throw ETaskMakeError(translate(
+            "TaskMaker", "with moves alone a task takes one step: two moves in a row are one"));
+    const bool poses = !making.goal || *making.goal == TaskGoal::Pose;
+    if (poses && making.steps > 1 && making.kinds == std::vector{StepKind::Matrix})
+        throw ETaskMakeError(translate("TaskMaker", "with matrix steps alone a pose takes one "
+                                                    "step: two typed matrices in a row are one"));
+}
+
 } // namespace
 
 std::vector<Task> makeTasks(const TaskMaking& making) {
+    checkMaking(making);
     Draw draw(making.seed);
-    std::vector<Task> made;
+    std::vector<Made> made;
     for (int index = 0; index < making.count; ++index) {
-        std::optional<Task> task;
+        std::optional<Made> task;
         for (int tries = 0; !task && tries < triesPerTask; ++tries)
             task = taskOfDraw(draw, making, index, made);
         if (!task)
@@ -485,7 +664,10 @@ std::vector<Task> makeTasks(const TaskMaking& making) {
                 {std::to_string(making.count), stepsCountText(making.steps)}));
         made.push_back(*task);
     }
-    return made;
+    std::vector<Task> tasks;
+    for (Made& one : made)
+        tasks.push_back(std::move(one.task));
+    return tasks;
 }
 
 std::vector<std::string> stepsPrompt(const Task& task) {
