@@ -166,12 +166,17 @@ using Kinds = std::vector<StepKind>;
 class TaskMakerEvery : public testing::TestWithParam<std::tuple<Goal, Kinds, int, std::uint64_t>> {
 };
 
+// Two moves in a row are one move, and so are two typed matrices of a pose: the maker refuses
+// such tasks.
+bool takesOneStep(const Goal& goal, const Kinds& kinds, int steps) {
+    const bool poses = !goal || *goal == TaskGoal::Pose;
+    return steps > 1 &&
+           (kinds == Kinds{StepKind::Translate} || (poses && kinds == Kinds{StepKind::Matrix}));
+}
+
 TEST_P(TaskMakerEvery, TaskIsSolvableDifferentAndHandy) {
     const auto& [goal, kinds, steps, seed] = GetParam();
-    // Two moves in a row are one move, and so are two typed matrices of a pose.
-    const bool poses = !goal || *goal == TaskGoal::Pose;
-    if (steps > 1 &&
-        (kinds == Kinds{StepKind::Translate} || (poses && kinds == Kinds{StepKind::Matrix}))) {
+    if (takesOneStep(goal, kinds, steps)) {
         EXPECT_THROW(makeTasks(making(seed, goal, kinds, steps)), ETaskMakeError);
         return;
     }
@@ -244,6 +249,8 @@ std::vector<std::string> keyMatrixNumbers(const Task& task) {
 
 TEST_P(TaskMakerEvery, TheKeysMatricesPrintNoResidueOfRounding) {
     const auto& [goal, kinds, steps, seed] = GetParam();
+    if (takesOneStep(goal, kinds, steps))
+        return;
     for (const Task& task : makeTasks(making(seed, goal, kinds, steps)))
         for (const std::string& text : keyMatrixNumbers(task))
             EXPECT_FALSE(isResidue(text)) << text << "\n" << taskFileText(task);
