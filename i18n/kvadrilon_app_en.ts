@@ -59,6 +59,34 @@
         <source>hint: %1</source>
         <translation>hint: %1</translation>
     </message>
+    <message>
+        <source>not tried</source>
+        <translation>not tried</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>not solved</translation>
+    </message>
+    <message>
+        <source>learner</source>
+        <translation>learner</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>%1/%2: not an answer to a task of the folder</source>
+        <translation>%1/%2: not an answer to a task of the folder</translation>
+    </message>
+    <message>
+        <source>%1, hints: %2</source>
+        <translation>%1, hints: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -275,6 +303,14 @@ Learning 3D affine transformations on a wireframe model.
 </translation>
     </message>
     <message>
+        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
+        <translation>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</translation>
+    </message>
+    <message>
+        <source>give --hint with --check</source>
+        <translation>give --hint with --check</translation>
+    </message>
+    <message>
         <source>Checking answers to a task, without a window:
   --check TASK               Checks each ANSWER against the task file TASK: a steps
                              file, or the 16 entries (goal matrix) or 3 coordinates
@@ -283,6 +319,11 @@ Learning 3D affine transformations on a wireframe model.
   --check DIR                Checks each ANSWER against the task of the folder DIR
                              that its first comment line names, as Save Answer
                              writes it; an answer naming none is refused.
+  --check DIR FOLDER...      Checks learners&apos; answers folders, as a set of tasks
+                             keeps them: a table, a learner a row (the name the
+                             answers give, else the folder&apos;s) and a task of DIR a
+                             column (solved, not solved or not tried, and the
+                             hints); a file that answers no task is named below.
   --csv                      One CSV row an answer instead, after a header row.
   --hint                     Adds to each answer not solved the first hint the
                              window would give it, on the line after its own; with
@@ -297,6 +338,11 @@ Learning 3D affine transformations on a wireframe model.
   --check DIR                Checks each ANSWER against the task of the folder DIR
                              that its first comment line names, as Save Answer
                              writes it; an answer naming none is refused.
+  --check DIR FOLDER...      Checks learners&apos; answers folders, as a set of tasks
+                             keeps them: a table, a learner a row (the name the
+                             answers give, else the folder&apos;s) and a task of DIR a
+                             column (solved, not solved or not tried, and the
+                             hints); a file that answers no task is named below.
   --csv                      One CSV row an answer instead, after a header row.
   --hint                     Adds to each answer not solved the first hint the
                              window would give it, on the line after its own; with
@@ -305,12 +351,12 @@ Learning 3D affine transformations on a wireframe model.
 </translation>
     </message>
     <message>
-        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
-        <translation>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</translation>
+        <source>give answer files or answers folders, not both</source>
+        <translation>give answer files or answers folders, not both</translation>
     </message>
     <message>
-        <source>give --hint with --check</source>
-        <translation>give --hint with --check</translation>
+        <source>give --hint with answer files</source>
+        <translation>give --hint with answer files</translation>
     </message>
 </context>
 <context>

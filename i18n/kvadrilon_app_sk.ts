@@ -59,6 +59,34 @@
         <source>hint: %1</source>
         <translation>nápoveda: %1</translation>
     </message>
+    <message>
+        <source>not tried</source>
+        <translation>neskúsená</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>vyriešená</translation>
+    </message>
+    <message>
+        <source>not solved</source>
+        <translation>nevyriešená</translation>
+    </message>
+    <message>
+        <source>learner</source>
+        <translation>žiak</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>priečinok</translation>
+    </message>
+    <message>
+        <source>%1/%2: not an answer to a task of the folder</source>
+        <translation>%1/%2: nie je odpoveďou na úlohu z priečinka</translation>
+    </message>
+    <message>
+        <source>%1, hints: %2</source>
+        <translation>%1, nápovedy: %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -277,6 +305,14 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
 </translation>
     </message>
     <message>
+        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
+        <translation>zadajte --make-tasks bez --check, --csv, --hint, --replay, --picture a --worksheet</translation>
+    </message>
+    <message>
+        <source>give --hint with --check</source>
+        <translation>zadajte --hint spolu s --check</translation>
+    </message>
+    <message>
         <source>Checking answers to a task, without a window:
   --check TASK               Checks each ANSWER against the task file TASK: a steps
                              file, or the 16 entries (goal matrix) or 3 coordinates
@@ -285,6 +321,11 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
   --check DIR                Checks each ANSWER against the task of the folder DIR
                              that its first comment line names, as Save Answer
                              writes it; an answer naming none is refused.
+  --check DIR FOLDER...      Checks learners&apos; answers folders, as a set of tasks
+                             keeps them: a table, a learner a row (the name the
+                             answers give, else the folder&apos;s) and a task of DIR a
+                             column (solved, not solved or not tried, and the
+                             hints); a file that answers no task is named below.
   --csv                      One CSV row an answer instead, after a header row.
   --hint                     Adds to each answer not solved the first hint the
                              window would give it, on the line after its own; with
@@ -300,6 +341,12 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
                              PRIEČINOK, ktorú uvádza jej prvý riadok komentára, tak
                              ako ho zapíše uloženie odpovede v okne; odpoveď, ktorá
                              neuvádza žiadnu, sa odmietne.
+  --check PRIEČINOK ODPOVEDE...
+                             Skontroluje priečinky odpovedí žiakov, ako ich uchováva
+                             sada úloh: tabuľka, žiak v riadku (meno z odpovedí, inak
+                             názov priečinka) a úloha z PRIEČINKA v stĺpci (vyriešená,
+                             nevyriešená alebo neskúsená, a nápovedy); súbor, ktorý
+                             neodpovedá na žiadnu úlohu, sa uvedie pod tabuľkou.
   --csv                      Namiesto toho jeden riadok CSV na odpoveď, za riadkom
                              hlavičky.
   --hint                     Ku každej nevyriešenej odpovedi pridá prvú nápovedu,
@@ -309,12 +356,12 @@ Učenie sa 3D afinných transformácií na drôtovom modeli.
 </translation>
     </message>
     <message>
-        <source>give --make-tasks without --check, --csv, --hint, --replay, --picture or --worksheet</source>
-        <translation>zadajte --make-tasks bez --check, --csv, --hint, --replay, --picture a --worksheet</translation>
+        <source>give answer files or answers folders, not both</source>
+        <translation>zadajte súbory odpovedí alebo priečinky odpovedí, nie oboje</translation>
     </message>
     <message>
-        <source>give --hint with --check</source>
-        <translation>zadajte --hint spolu s --check</translation>
+        <source>give --hint with answer files</source>
+        <translation>zadajte --hint so súbormi odpovedí</translation>
     </message>
 </context>
 <context>

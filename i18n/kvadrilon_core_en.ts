@@ -50,6 +50,14 @@
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Cannot write file %1</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Cannot read file %1</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -730,6 +738,33 @@ The steps before it make:
             <numerusform>%n step</numerusform>
             <numerusform>%n steps</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskSet</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>The folder %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no task.</source>
+        <translation>The folder %1 holds no task.</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name is needed, without a slash.</source>
+        <translation>A learner&apos;s name is needed, without a slash.</translation>
+    </message>
+    <message>
+        <source>The answers folder %1 cannot be made.</source>
+        <translation>The answers folder %1 cannot be made.</translation>
+    </message>
+    <message>
+        <source>The set has no task %1.</source>
+        <translation>The set has no task %1.</translation>
+    </message>
+    <message>
+        <source>There is no answer to hand in yet.</source>
+        <translation>There is no answer to hand in yet.</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,14 @@
         <source>line %1: %2</source>
         <translation>riadok %1: %2</translation>
     </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Súbor %1 sa nedá zapísať</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Súbor %1 sa nedá prečítať</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -742,6 +750,33 @@ Kroky pred ním dávajú:
             <numerusform>%n kroky</numerusform>
             <numerusform>%n krokov</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TaskSet</name>
+    <message>
+        <source>The folder %1 cannot be read.</source>
+        <translation>Priečinok %1 sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds no task.</source>
+        <translation>Priečinok %1 neobsahuje žiadnu úlohu.</translation>
+    </message>
+    <message>
+        <source>A learner&apos;s name is needed, without a slash.</source>
+        <translation>Treba meno žiaka, bez lomky.</translation>
+    </message>
+    <message>
+        <source>The answers folder %1 cannot be made.</source>
+        <translation>Priečinok odpovedí %1 sa nedá vytvoriť.</translation>
+    </message>
+    <message>
+        <source>The set has no task %1.</source>
+        <translation>Sada nemá úlohu %1.</translation>
+    </message>
+    <message>
+        <source>There is no answer to hand in yet.</source>
+        <translation>Zatiaľ nie je čo odovzdať.</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/RegularFileStream.h"
+#include "session/TaskSet.h"
 #include "task/AnswerFile.h"
 #include "task/Hint.h"
 #include "task/TaskFile.h"
@@ -14,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -82,7 +85,7 @@ std::string countOf(const std::optional<std::size_t>& count) {
     return count ? std::to_string(*count) : std::string();
 }
 
-std::string csvRow(std::initializer_list<std::string> fields) {
+std::string csvRow(const std::vector<std::string>& fields) {
     std::string row;
     for (const std::string& field : fields)
         row += csvField(field) + ",";
@@ -215,6 +218,170 @@ private:
     std::map<std::string, Read> tasks;
 };
 
+// One learner's answers folder against the tasks of a folder: a cell a task, the files that
+// answer none named.
+struct ClassCell {
+    bool tried = false;
+    bool solved = false;
+    std::optional<int> hints;
+};
+
+struct ClassRow {
+    std::string learner;
+    std::string folder;
+    std::vector<ClassCell> cells;
+    std::vector<std::string> stray;
+};
+
+// The tasks of the folder in name order; a task that cannot be read ends the check.
+std::vector<SetTask> classTasks(const QByteArray& folder) {
+    std::vector<SetTask> tasks;
+    try {
+        tasks = readSetTasks(folder.toStdString());
+    } catch (const Exception& error) {
+        throw fileError(QByteArray(error.what()));
+    }
+    for (const SetTask& task : tasks)
+        if (!task.task)
+            throw fileError(folder + "/" + QByteArray::fromStdString(task.fileName) + ": " +
+                            QByteArray::fromStdString(task.unreadable));
+    return tasks;
+}
+
+// The learner is the one the answers' headers name, or the folder's own name where none does;
+// a file whose name answers no task (a dot file, as a write in progress, aside) is stray.
+ClassRow classRow(const QByteArray& folder, const std::vector<SetTask>& tasks) {
+    namespace fs = std::filesystem;
+    ClassRow row{{}, shownName(folder.toStdString()), std::vector<ClassCell>(tasks.size()), {}};
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.toStdString(), error), end; !error && entry != end;
+         entry.increment(error))
+        names.push_back(entry->path().filename().string());
+    std::ranges::sort(names);
+    for (const std::string& name : names) {
+        if (name.starts_with('.'))
+            continue;
+        const auto task = std::ranges::find_if(
+            tasks, [&](const SetTask& t) { return answerFileName(t.fileName) == name; });
+        if (task == tasks.end()) {
+            row.stray.push_back(shownName(name));
+            continue;
+        }
+        ClassCell& cell = row.cells[static_cast<std::size_t>(task - tasks.begin())];
+        cell.tried = true;
+        try {
+            const std::string text = textOf(folder + "/" + QByteArray::fromStdString(name));
+            const AnswerVerdict verdict = checkAnswerText(*task->task, text);
+            cell.solved = verdict.solved;
+            cell.hints = verdict.hints;
+            if (const std::optional<AnswerHeader> header = readAnswerHeader(text);
+                header && row.learner.empty())
+                row.learner = header->learner;
+        } catch (const Failure&) {
+            cell.solved = false;
+        }
+    }
+    if (row.learner.empty()) {
+        const fs::path path = fs::path(folder.toStdString()).lexically_normal();
+        row.learner = (path.has_filename() ? path : path.parent_path()).filename().string();
+    }
+    row.learner = shownName(row.learner);
+    return row;
+}
+
+std::string taskColumn(const SetTask& task) {
+    return shownName(std::filesystem::path(task.fileName).stem().string());
+}
+
+// The hints as the check's lines give them, without a plural: the designed language has no
+// catalog to choose one.
+QString cellText(const ClassCell& cell) {
+    const int hints = cell.hints.value_or(0);
+    if (!cell.tried)
+        return QCoreApplication::translate("Batch", "not tried");
+    const QString result = cell.solved ? QCoreApplication::translate("Batch", "solved")
+                                       : QCoreApplication::translate("Batch", "not solved");
+    return hints > 0 ? QCoreApplication::translate("Batch", "%1, hints: %2").arg(result).arg(hints)
+                     : result;
+}
+
+// The rows as a table of columns two blanks apart, each as wide as its widest cell, then a line
+// for each stray file.
+std::string classTable(const std::vector<SetTask>& tasks, const std::vector<ClassRow>& rows) {
+    std::vector<std::vector<QString>> lines{{QCoreApplication::translate("Batch", "learner"),
+                                             QCoreApplication::translate("Batch", "folder")}};
+    for (const SetTask& task : tasks)
+        lines[0].push_back(QString::fromStdString(taskColumn(task)));
+    for (const ClassRow& row : rows) {
+        std::vector<QString>& line = lines.emplace_back();
+        line.push_back(QString::fromStdString(row.learner));
+        line.push_back(QString::fromStdString(row.folder));
+        for (const ClassCell& cell : row.cells)
+            line.push_back(cellText(cell));
+    }
+    std::vector<qsizetype> widths(lines[0].size());
+    for (const std::vector<QString>& line : lines)
+        for (std::size_t i = 0; i < line.size(); ++i)
+            widths[i] = std::max(widths[i], line[i].size());
+    std::string table;
+    for (const std::vector<QString>& line : lines) {
+        QString text;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            text += i + 1 == line.size() ? line[i] : line[i].leftJustified(widths[i] + 2);
+        table += text.toStdString() + "\n";
+    }
+    for (const ClassRow& row : rows)
+        for (const std::string& stray : row.stray)
+            table += filledIn(QCoreApplication::translate(
+                                  "Batch", "%1/%2: not an answer to a task of the folder"),
+                              {row.folder, stray}) +
+                     "\n";
+    return table;
+}
+
+// The rows as CSV: the learner and the folder, a column whether each task is solved (empty where
+// not tried) and one of its hints, and the stray files, "; " between them.
+std::string classCsv(const std::vector<SetTask>& tasks, const std::vector<ClassRow>& rows) {
+    std::vector<std::string> header{"learner", "folder"};
+    for (const SetTask& task : tasks) {
+        header.push_back(taskColumn(task));
+        header.push_back(taskColumn(task) + " hints");
+    }
+    header.push_back("stray");
+    std::vector<std::vector<std::string>> lines{header};
+    for (const ClassRow& row : rows) {
+        std::vector<std::string>& line = lines.emplace_back();
+        line.push_back(row.learner);
+        line.push_back(row.folder);
+        for (const ClassCell& cell : row.cells) {
+            line.push_back(!cell.tried ? "" : cell.solved ? "yes" : "no");
+            line.push_back(cell.hints ? std::to_string(*cell.hints) : "");
+        }
+        std::string stray;
+        for (const std::string& name : row.stray)
+            stray += (stray.empty() ? "" : "; ") + name;
+        line.push_back(stray);
+    }
+    std::string csv;
+    for (const std::vector<std::string>& line : lines)
+        csv += csvRow(line);
+    return csv;
+}
+
+int runClassCheck(const CheckRequest& request) {
+    const std::vector<SetTask> tasks = classTasks(request.task);
+    std::vector<ClassRow> rows;
+    for (const QByteArray& folder : request.answers)
+        rows.push_back(classRow(folder, tasks));
+    print(request.csv ? classCsv(tasks, rows) : classTable(tasks, rows));
+    std::fflush(stdout);
+    const bool allSolved = std::ranges::all_of(rows, [](const ClassRow& row) {
+        return std::ranges::all_of(row.cells, &ClassCell::solved);
+    });
+    return allSolved ? 0 : 1;
+}
+
 } // namespace
 
 int runCheck(const char* program, const CheckRequest& request, Language language) {
@@ -222,6 +389,8 @@ int runCheck(const char* program, const CheckRequest& request, Language language
     const TextApplication application(program, language);
     setDecimalSeparator(QLocale::system().decimalPoint().toStdString());
     try {
+        if (std::ranges::any_of(request.answers, isFolder))
+            return runClassCheck(request);
         TaskSource source(request.task);
         if (request.csv && request.hint)
             print(csvRow(

@@ -83,6 +83,11 @@ const char* const checkOptionsHelp = QT_TRANSLATE_NOOP(
     "  --check DIR                Checks each ANSWER against the task of the folder DIR\n"
     "                             that its first comment line names, as Save Answer\n"
     "                             writes it; an answer naming none is refused.\n"
+    "  --check DIR FOLDER...      Checks learners' answers folders, as a set of tasks\n"
+    "                             keeps them: a table, a learner a row (the name the\n"
+    "                             answers give, else the folder's) and a task of DIR a\n"
+    "                             column (solved, not solved or not tried, and the\n"
+    "                             hints); a file that answers no task is named below.\n"
     "  --csv                      One CSV row an answer instead, after a header row.\n"
     "  --hint                     Adds to each answer not solved the first hint the\n"
     "                             window would give it, on the line after its own; with\n"
@@ -261,6 +266,15 @@ Run checkCommandLine(const QCommandLineParser& parser, const QCommandLineOption&
         localPath(argumentBytes(parser.value(check))), {}, parser.isSet(csv), parser.isSet(hint)};
     for (const QString& answer : answers)
         request.answers.push_back(localPath(argumentBytes(answer)));
+    const auto folders = std::ranges::count_if(request.answers, [](const QByteArray& answer) {
+        std::error_code unknown;
+        return std::filesystem::is_directory(answer.toStdString(), unknown);
+    });
+    if (folders > 0 && folders < std::ssize(request.answers))
+        return usageError(CommandLine::tr("give answer files or answers folders, not both"),
+                          checkUsage());
+    if (folders > 0 && request.hint)
+        return usageError(CommandLine::tr("give --hint with answer files"), checkUsage());
     return request;
 }
 

@@ -69,11 +69,15 @@ void Lesson::applyMatrix(const AffineEntries& entries) {
 
 void Lesson::replay(std::span<const FileStep> fileSteps) {
     checkReplay(model, fileSteps);
+    replaySteps(fileSteps);
+    tell(LessonChange::Stepped);
+}
+
+void Lesson::replaySteps(std::span<const FileStep> fileSteps) {
     for (const FileStep& step : fileSteps) {
         const ModelHistory::State before{model.points, line};
         record(before, replayStep(model, step.step, trace), ModelHistory::Unchanged::Kept);
     }
-    tell(LessonChange::Stepped);
 }
 
 void Lesson::restore(const ModelHistory::State& state) {
@@ -103,6 +107,11 @@ void Lesson::close() {
 }
 
 void Lesson::openTask(const Task& task, const std::string& path) {
+    startTask(task, path);
+    tell(LessonChange::TaskOpened);
+}
+
+void Lesson::startTask(const Task& task, const std::string& path) {
     shownTask.reset();
     steps.clear();
     model.points = startPoints(task);
@@ -114,7 +123,6 @@ void Lesson::openTask(const Task& task, const std::string& path) {
     steps.keepFirst();
     open = true;
     shownTask.emplace(task, path);
-    tell(LessonChange::TaskOpened);
 }
 
 void Lesson::closeTask() {
@@ -132,6 +140,31 @@ std::vector<Step> Lesson::taskSteps() const {
         if (steps.entries()[i].step.kind != StepKind::Open)
             done.push_back(steps.entries()[i].step);
     return done;
+}
+
+TaskWork Lesson::taskWork() const {
+    if (!shownTask)
+        throw EInvalidOp(translate("Lesson", "no task is open"));
+    return {taskSteps(), shownTask->typed(), shownTask->hintsUsed(),
+            shownTask->verdict().has_value()};
+}
+
+void Lesson::reopenTask(const Task& task, const std::string& path, const TaskWork& work) {
+    std::vector<FileStep> replayed;
+    for (const Step& step : work.steps)
+        replayed.push_back({static_cast<int>(replayed.size() + 1), step});
+    Zobraz start;
+    start.segmentCount = Zobraz::SEGMENTS_PER_MODEL;
+    start.points = startPoints(task);
+    checkReplay(start, replayed);
+    startTask(task, path);
+    replaySteps(replayed);
+    for (std::size_t i = 0; i < std::min(work.typed.size(), shownTask->typed().size()); ++i)
+        shownTask->type(i, work.typed[i]);
+    shownTask->restoreHints(work.hints);
+    if (work.checked)
+        shownTask->check(model.points, taskSteps());
+    tell(LessonChange::TaskOpened);
 }
 
 const TaskVerdict& Lesson::checkTask() {

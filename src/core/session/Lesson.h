@@ -103,6 +103,14 @@ public:
     void closeTask();
     // The learner's steps since the task opened, as done (none when no task is open).
     std::vector<Step> taskSteps() const;
+    // The open task's work, as a set keeps it while the learner is away. EInvalidOp when no task
+    // is open.
+    TaskWork taskWork() const;
+    // Opens task as openTask does, with work back on it: its steps replayed, its entries typed,
+    // its hints counted, and checked again where it was; the watchers are told once, as of an
+    // open. Steps that cannot be done from the task's model raise EStepsFileError naming the
+    // step, and nothing changes.
+    void reopenTask(const Task& task, const std::string& path, const TaskWork& work);
     // The open task's verdict on the work now: the model and the steps since the task opened, or
     // the typed answer. EInvalidOp when no task is open.
     const TaskVerdict& checkTask();
@@ -134,6 +142,8 @@ private:
                 ModelHistory::Unchanged unchanged);
     void restore(const ModelHistory::State& state);
     void tell(LessonChange change);
+    void startTask(const Task& task, const std::string& path);
+    void replaySteps(std::span<const FileStep> steps);
     std::optional<ModelHistory::Points> target() const;
     // The newest File > Open among the done steps, or none.
     std::optional<std::size_t> openEntry() const;

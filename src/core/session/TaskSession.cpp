@@ -6,6 +6,7 @@
 #include "platform/Translation.h"
 #include "task/AnswerFile.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -37,6 +38,11 @@ bool isBlank(const std::string& entry) {
 }
 
 } // namespace
+
+bool isUntouched(const TaskWork& work) {
+    return work.steps.empty() && work.hints == 0 &&
+           std::ranges::all_of(work.typed, [](const std::string& entry) { return entry.empty(); });
+}
 
 TaskSession::TaskSession(Task task, std::string path)
     : asked(std::move(task)), file(std::move(path)), entries(typedEntries(asked.goal)) {

@@ -16,6 +16,19 @@
 
 namespace kv {
 
+// The work on a task as a set keeps it while the learner is at another of its tasks.
+struct TaskWork {
+    // The learner's steps since the task opened, as done.
+    std::vector<Step> steps;
+    // The entries typed for a goal matrix or point, as typed; none for a goal pose.
+    std::vector<std::string> typed;
+    int hints = 0;
+    // Whether the work had been checked since it last changed.
+    bool checked = false;
+};
+// Whether work holds nothing the learner did.
+bool isUntouched(const TaskWork& work);
+
 class TaskSession {
 public:
     // path: the task file, in the bytes the file system knows it by.
@@ -26,6 +39,8 @@ public:
     // goal pose: the points to reach.
     const std::optional<ModelHistory::Points>& target() const { return reach; }
     int hintsUsed() const { return hints; }
+    // The hints counted as used earlier, when work on the task comes back.
+    void restoreHints(int used) { hints = used; }
 
     // The answer typed for a goal matrix (16 entries, row by row) or a goal point (x, y, z), each
     // as typed; none for a goal pose.

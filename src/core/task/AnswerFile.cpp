@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view answerMark = "# kvadrilon-answer";
 constexpr std::string_view stepsHeader = "kvadrilon-steps 1";
+constexpr std::string_view typedMark = "# kvadrilon-typed";
 
 std::string escaped(const std::string& text) {
     std::string out;
@@ -82,18 +83,37 @@ std::optional<AnswerHeader> headerOfLine(std::string_view line) {
         return std::nullopt;
     line = trimmed(line);
     const auto title = takeQuoted(line);
-    if (!title || !trimmed(line).empty())
+    if (!title)
         return std::nullopt;
     read.taskFileName = *name;
     read.title = *title;
+    if (trimmed(line).empty())
+        return read;
+    if (!takeWord(line, "learner"))
+        return std::nullopt;
+    line = trimmed(line);
+    const auto learner = takeQuoted(line);
+    if (!learner || !trimmed(line).empty())
+        return std::nullopt;
+    read.learner = *learner;
     return read;
 }
 
 } // namespace
 
-std::string answerHeader(const std::string& taskFileName, const std::string& title, int hints) {
-    return std::string(answerMark) + " hints " + std::to_string(hints) + " task \"" +
-           escaped(taskFileName) + "\" title \"" + escaped(title) + "\"";
+std::string answerHeader(const std::string& taskFileName, const std::string& title, int hints,
+                         const std::string& learner) {
+    const std::string header = std::string(answerMark) + " hints " + std::to_string(hints) +
+                               " task \"" + escaped(taskFileName) + "\" title \"" + escaped(title) +
+                               "\"";
+    return learner.empty() ? header : header + " learner \"" + escaped(learner) + "\"";
+}
+
+std::string answerFileName(const std::string& taskFileName) {
+    const std::size_t dot = taskFileName.find_last_of('.');
+    const std::string base =
+        dot == std::string::npos || dot == 0 ? taskFileName : taskFileName.substr(0, dot);
+    return base + "-answer.ksteps";
 }
 
 std::optional<AnswerHeader> readAnswerHeader(std::string_view text) {
@@ -110,6 +130,29 @@ std::string answerStepsText(const std::string& header, std::span<const Step> ste
     const std::string text = stepsFileText(steps);
     const std::size_t second = text.find('\n') + 1;
     return text.substr(0, second) + header + "\n" + text.substr(second);
+}
+
+std::string typedEntriesLine(std::span<const std::string> entries) {
+    std::string line(typedMark);
+    for (const std::string& entry : entries)
+        line += " \"" + escaped(entry) + "\"";
+    return line;
+}
+
+std::optional<std::vector<std::string>> readTypedEntries(std::string_view text) {
+    for (std::string_view line : linesOf(text)) {
+        if (!takeWord(line, "#") || !takeWord(line, "kvadrilon-typed"))
+            continue;
+        std::vector<std::string> entries;
+        for (line = trimmed(line); !line.empty(); line = trimmed(line)) {
+            std::optional<std::string> entry = takeQuoted(line);
+            if (!entry)
+                return std::nullopt;
+            entries.push_back(std::move(*entry));
+        }
+        return entries;
+    }
+    return std::nullopt;
 }
 
 std::vector<double> readAnswerNumbers(std::string_view text, std::size_t count) {
