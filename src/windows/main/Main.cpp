@@ -78,7 +78,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     tasks = std::make_unique<TaskActions>(
         *work, *dialogs, *arranger, *this,
         TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->ShowTask1,
-                          ui->CloseTask1},
+                          ui->CloseTask1, ui->OpenSet1, ui->HandIn1},
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
@@ -168,6 +168,10 @@ void TForm1::Open1Click() {
 void TForm1::openFile(const std::string& path) {
     if (TaskActions::isTaskFile(path)) {
         tasks->openTask(path);
+        return;
+    }
+    if (TaskActions::isFolder(path)) {
+        tasks->openSet(path);
         return;
     }
     if (!tasks->mayEndTask())

@@ -48,7 +48,8 @@ public:
     ~TForm1() override;
 
     // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
-    // File > Open does with the path chosen; a task file (.ktask) opens as Task > Open Task does.
+    // File > Open does with the path chosen; a task file (.ktask) opens as Task > Open Task does,
+    // and a folder as Task > Open Set does.
     void openFile(const std::string& path);
 
     // The learner's work this window shows.
