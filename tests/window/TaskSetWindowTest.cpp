@@ -145,7 +145,7 @@ private slots:
             QCOMPARE(fixture.messages, QStringList());
         }
         FormFixture again;
-        again.form().openFile(QFile::encodeName(set).toStdString());
+        again.form().openGiven(QFile::encodeName(set).toStdString());
         QTRY_VERIFY(panel() && panel()->isVisible());
         QCOMPARE(again.askedName, QStringList{QStringLiteral("Your name")});
         QVERIFY(listed(0).endsWith(QStringLiteral("(solved)")));

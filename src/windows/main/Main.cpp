@@ -65,7 +65,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
                                                 {ui->LanguageEnglish1, Language::English}}});
     setKeys();
     connectFieldsToButtons();
-    new FileDrops(*this, [this](const std::string& path) { openFile(path); });
+    new FileDrops(*this, [this](const std::string& path) { openGiven(path); });
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
@@ -170,10 +170,6 @@ void TForm1::openFile(const std::string& path) {
         tasks->openTask(path);
         return;
     }
-    if (TaskActions::isFolder(path)) {
-        tasks->openSet(path);
-        return;
-    }
     if (!tasks->mayEndTask())
         return;
     try {
@@ -183,6 +179,13 @@ void TForm1::openFile(const std::string& path) {
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
+}
+
+void TForm1::openGiven(const std::string& path) {
+    if (TaskActions::isFolder(path))
+        tasks->openSet(path);
+    else
+        openFile(path);
 }
 
 void TForm1::Close1Click() {
