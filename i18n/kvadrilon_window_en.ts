@@ -612,6 +612,14 @@ The program&apos;s single-precision point: %2</translation>
         <source>&amp;Views</source>
         <translation>&amp;Views</translation>
     </message>
+    <message>
+        <source>Open S&amp;et…</source>
+        <translation>Open S&amp;et…</translation>
+    </message>
+    <message>
+        <source>Hand &amp;In…</source>
+        <translation>Hand &amp;In…</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -642,6 +650,26 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Kvadrilon answer (*.txt)</source>
         <translation>Kvadrilon answer (*.txt)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Open Set</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers are handed in as %1.</source>
+        <translation>The answers are handed in as %1.</translation>
     </message>
 </context>
 <context>
@@ -713,6 +741,50 @@ The program&apos;s single-precision point: %2</translation>
     <message>
         <source>Tolerance %1.</source>
         <translation>Tolerance %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>not tried</translation>
+    </message>
+    <message>
+        <source>tried</source>
+        <translation>tried</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>solved</translation>
+    </message>
+    <message>
+        <source>%1, hints: %2</source>
+        <translation>%1, hints: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation>%1. %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Task %1 of %2</source>
+        <translation>Task %1 of %2</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Previous task (Ctrl+PgUp)</source>
+        <translation>Previous task (Ctrl+PgUp)</translation>
+    </message>
+    <message>
+        <source>Next task (Ctrl+PgDown)</source>
+        <translation>Next task (Ctrl+PgDown)</translation>
     </message>
 </context>
 <context>

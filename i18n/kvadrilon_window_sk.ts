@@ -616,6 +616,14 @@ Bod programu v jednoduchej presnosti: %2</translation>
         <source>&amp;Views</source>
         <translation>&amp;Pohľady</translation>
     </message>
+    <message>
+        <source>Open S&amp;et…</source>
+        <translation>Otvoriť &amp;sadu…</translation>
+    </message>
+    <message>
+        <source>Hand &amp;In…</source>
+        <translation>Odo&amp;vzdať…</translation>
+    </message>
 </context>
 <context>
     <name>TaskActions</name>
@@ -646,6 +654,26 @@ Bod programu v jednoduchej presnosti: %2</translation>
     <message>
         <source>Kvadrilon answer (*.txt)</source>
         <translation>Odpoveď Kvadrilonu (*.txt)</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše meno</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Vaše meno:</translation>
+    </message>
+    <message>
+        <source>Open Set</source>
+        <translation>Otvoriť sadu</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The answers are handed in as %1.</source>
+        <translation>Odpovede sú odovzdané ako %1.</translation>
     </message>
 </context>
 <context>
@@ -717,6 +745,50 @@ Bod programu v jednoduchej presnosti: %2</translation>
     <message>
         <source>Tolerance %1.</source>
         <translation>Tolerancia %1.</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nedá sa prečítať</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>neskúšaná</translation>
+    </message>
+    <message>
+        <source>tried</source>
+        <translation>skúšaná</translation>
+    </message>
+    <message>
+        <source>solved</source>
+        <translation>vyriešená</translation>
+    </message>
+    <message>
+        <source>%1, hints: %2</source>
+        <translation>%1, rady: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2 (%3)</source>
+        <translation>%1. %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Task %1 of %2</source>
+        <translation>Úloha %1 z %2</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Predchádzajúca</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Ďalšia</translation>
+    </message>
+    <message>
+        <source>Previous task (Ctrl+PgUp)</source>
+        <translation>Predchádzajúca úloha (Ctrl+PgUp)</translation>
+    </message>
+    <message>
+        <source>Next task (Ctrl+PgDown)</source>
+        <translation>Ďalšia úloha (Ctrl+PgDown)</translation>
     </message>
 </context>
 <context>

@@ -101,7 +101,7 @@ int runWindow(int& argc, char** argv, const WindowRequest& request, Language lan
         // Opened once the window is on the screen, so that a message shows over it.
         if (const std::optional<std::string> file = request.file)
             QMetaObject::invokeMethod(
-                Form1, [path = *file] { Form1->openFile(path); }, Qt::QueuedConnection);
+                Form1, [path = *file] { Form1->openGiven(path); }, Qt::QueuedConnection);
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -142,6 +143,15 @@ void FormFixture::answerModals() {
         if (QWidget* completions = QApplication::activePopupWidget())
             QTest::keyClick(completions, Qt::Key_Escape);
         QTest::keyClick(name, Qt::Key_Return);
+    } else if (auto* question = qobject_cast<QInputDialog*>(modal)) {
+        // The learner's name, typed over the one offered.
+        auto* field = question->findChild<QLineEdit*>();
+        askedName << question->windowTitle();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        typeKeys(field, learnerName);
+        QTest::keyClick(field, Qt::Key_Return);
     } else if (auto* box = qobject_cast<MessageBox*>(modal)) {
         // A box the test answers itself is seen once, however long it stays open.
         if (box == answeredBox)

@@ -76,6 +76,10 @@ public:
     void fileMenu(Qt::Key key);
 
     QStringList messages;
+    // What a question for a name (the learner's, before a set opens) is answered with, and the
+    // titles of the questions asked.
+    QString learnerName = QStringLiteral("Ada");
+    QStringList askedName;
     // Answers each message box in place of the automatic OK, once the box is the active window;
     // its text is still kept in messages.
     std::function<void(MessageBox& box)> answerMessage;

@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -197,6 +199,37 @@ private slots:
         panelPart<QPushButton>("checkButton")->click();
         expectWhole(fixture.form());
         panelPart<QPushButton>("hintButton")->click();
+        expectWhole(fixture.form());
+    }
+
+    // With a set open, its row too: where the learner is, the tasks to pick from, Previous and
+    // Next.
+    void aSetShowsWhole_data() {
+        QTest::addColumn<bool>("steps");
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("the Steps window shown")
+            << true << madeTask(TaskGoal::Matrix, 6) << madeTask(TaskGoal::Pose, 2);
+        QTest::newRow("alone") << false << madeTask(TaskGoal::Pose, 1)
+                               << madeTask(TaskGoal::Point, 1);
+    }
+
+    void aSetShowsWhole() {
+        QFETCH(bool, steps);
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        const QString set = pathIn(folder, QStringLiteral("set"));
+        QDir().mkpath(set);
+        writeFile(folder, QStringLiteral("set/task-01.ktask"), first);
+        writeFile(folder, QStringLiteral("set/task-02.ktask"), second);
+        FormFixture fixture;
+        if (steps)
+            showSteps(fixture);
+        fixture.form().openGiven(QFile::encodeName(set).toStdString());
+        QTRY_VERIFY(panel() && panel()->isVisible());
+        QVERIFY(panelPart<QWidget>("taskSet")->isVisible());
+        expectWhole(fixture.form());
+        panelPart<QPushButton>("nextButton")->click();
         expectWhole(fixture.form());
     }
 

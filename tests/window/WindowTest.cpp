@@ -357,8 +357,9 @@ private slots:
         QStringList taskItems;
         for (const QAction* item : task->actions())
             taskItems << item->objectName();
+        // The set's items follow the designed ones, after a separator.
         QCOMPARE(taskItems, (QStringList{"OpenTask1", "SaveAsTask1", "SaveAnswer1", "ShowTask1",
-                                         "CloseTask1"}));
+                                         "CloseTask1", "", "OpenSet1", "HandIn1"}));
         // Help comes last.
         QMenu* help = bar->actions().last()->menu();
         QVERIFY(help);

@@ -129,6 +129,17 @@ QString FileDialogs::ask(QWidget& parent, const FileQuestion& question) {
     return chosen(dialog);
 }
 
+QString FileDialogs::askTaskFolder(QWidget& parent, const QString& title) {
+    OwnFileDialog dialog(&parent, title);
+    dialog.setObjectName(QStringLiteral("setDialog"));
+    useOwnSettings(dialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setDirectory(folderFor(FileKind::Task));
+    return chosen(dialog);
+}
+
 void FileDialogs::remember(FileKind kind, const QString& path) {
     const QString folder = folderOf(path);
     switch (kind) {

@@ -47,6 +47,9 @@ public:
     QString askModel(QWidget& parent, const QString& filter);
     // A dialog of the question's kind over parent: the path chosen, or empty when cancelled.
     QString ask(QWidget& parent, const FileQuestion& question);
+    // A folder of tasks chosen in a dialog over parent, starting where the tasks' dialogs start:
+    // its path, or empty when cancelled.
+    QString askTaskFolder(QWidget& parent, const QString& title);
     // A file of kind was opened or saved at path: that kind's dialogs start in its folder now.
     void remember(FileKind kind, const QString& path);
 

@@ -66,7 +66,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
                                                 {ui->LanguageEnglish1, Language::English}}});
     setKeys();
     connectFieldsToButtons();
-    new FileDrops(*this, [this](const std::string& path) { openFile(path); });
+    new FileDrops(*this, [this](const std::string& path) { openGiven(path); });
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
     clearPicture();
@@ -79,7 +79,7 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     tasks = std::make_unique<TaskActions>(
         *work, *dialogs, *arranger, *this,
         TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->ShowTask1,
-                          ui->CloseTask1},
+                          ui->CloseTask1, ui->OpenSet1, ui->HandIn1},
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
@@ -184,6 +184,13 @@ void TForm1::openFile(const std::string& path) {
     } catch (const Exception& error) {
         Application->ShowException(error);
     }
+}
+
+void TForm1::openGiven(const std::string& path) {
+    if (TaskActions::isFolder(path))
+        tasks->openSet(path);
+    else
+        openFile(path);
 }
 
 void TForm1::Close1Click() {

@@ -51,6 +51,9 @@ public:
     // Loads the model file at path (in the bytes the file system knows it by) and draws it, as
     // File > Open does with the path chosen; a task file (.ktask) opens as Task > Open Task does.
     void openFile(const std::string& path);
+    // A path given on the command line or dropped: a folder opens as Task > Open Set does, else
+    // as openFile.
+    void openGiven(const std::string& path);
 
     // The learner's work this window shows.
     kv::Lesson& lesson() { return *work; }

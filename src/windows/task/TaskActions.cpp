@@ -1,5 +1,5 @@
-// TaskActions: the Task menu's commands, the task's window, the question before work is lost and
-// the Check and Hint keys.
+// TaskActions: the Task menu's commands, the task's window, the question before work is lost, the
+// set worked in order and the Check, Hint, Previous and Next keys.
 #include "windows/task/TaskActions.h"
 
 #include "export/SaveFile.h"
@@ -17,9 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QInputDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopedValueRollback>
+#include <QSettings>
 #include <QShortcut>
 #include <QWidget>
 #include <algorithm>
@@ -46,6 +49,25 @@ bool holdsWork(const Lesson& lesson) {
                                [](const std::string& entry) { return !entry.empty(); });
 }
 
+// The learner's name, asked with the one given last offered and kept for the next set; empty when
+// cancelled.
+QString askLearner(QWidget& parent) {
+    QSettings settings(QStringLiteral("Kvadrilon"), QStringLiteral("Kvadrilon"));
+    const QString last = settings.value(QStringLiteral("learner")).toString();
+    bool given = false;
+    const QString name =
+        QInputDialog::getText(&parent, TaskActions::tr("Your name"), TaskActions::tr("Your name:"),
+                              QLineEdit::Normal, last, &given)
+            .trimmed();
+    if (given && !name.isEmpty())
+        settings.setValue(QStringLiteral("learner"), name);
+    return given ? name : QString();
+}
+
+void showError(const Exception& error) {
+    showMessageBox(Application->Title(), QString::fromUtf8(error.what()), true);
+}
+
 } // namespace
 
 TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& arranger,
@@ -55,10 +77,9 @@ TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& a
       menuKeys(std::move(menuKeys)), selectedPoint(std::move(selectedPoint)) {
     lesson.addWatcher(*this);
     const std::pair<QAction*, void (TaskActions::*)()> items[] = {
-        {menu.openTask, &TaskActions::openTaskClick},
-        {menu.saveAsTask, &TaskActions::saveAsTask},
-        {menu.showTask, &TaskActions::showTaskClick},
-        {menu.closeTask, &TaskActions::closeTask}};
+        {menu.openTask, &TaskActions::openTaskClick}, {menu.saveAsTask, &TaskActions::saveAsTask},
+        {menu.showTask, &TaskActions::showTaskClick}, {menu.closeTask, &TaskActions::closeTask},
+        {menu.openSet, &TaskActions::openSetClick},   {menu.handIn, &TaskActions::handIn}};
     for (const auto& [item, command] : items)
         connect(item, &QAction::triggered, this, command);
     connect(menu.saveAnswer, &QAction::triggered, this, [this] { saveAnswer(); });
@@ -85,6 +106,19 @@ void TaskActions::setKeys() {
             (panel.get()->*press)();
         });
     }
+    const std::pair<QKeySequence, void (TaskSet::*)()> moves[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TaskSet::previous},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TaskSet::next}};
+    for (const auto& [sequence, move] : moves) {
+        auto* key = new QShortcut(sequence, &main);
+        key->setContext(Qt::ApplicationShortcut);
+        connect(key, &QShortcut::activated, this,
+                [this, move] { goTo([move](TaskSet& tasks) { (tasks.*move)(); }); });
+    }
+}
+
+bool TaskActions::isFolder(const std::string& path) {
+    return QFileInfo(displayedPath(path)).isDir();
 }
 
 bool TaskActions::isTaskFile(const std::string& path) {
@@ -124,8 +158,9 @@ void TaskActions::saveAsTask() {
         openTask(filePath(saved->path));
 }
 
+// A set's task keeps its work in its answer as it goes.
 bool TaskActions::mayEndTask() {
-    if (!lesson.task() || !holdsWork(lesson))
+    if (!lesson.task() || !holdsWork(lesson) || set)
         return true;
     try {
         if (lesson.answerText() == savedAnswer)
@@ -204,9 +239,97 @@ void TaskActions::closeTask() {
     lesson.closeTask();
 }
 
+void TaskActions::openSetClick() {
+    const QString path = dialogs.askTaskFolder(main, tr("Open Set"));
+    if (!path.isEmpty())
+        openSet(filePath(path));
+}
+
+void TaskActions::openSet(const std::string& path) {
+    if (!mayEndTask())
+        return;
+    const QString learner = askLearner(main);
+    if (learner.isEmpty())
+        return;
+    try {
+        const std::string name = learner.toStdString();
+        auto opened =
+            std::make_unique<TaskSet>(lesson, path, name, TaskSet::answersFolderFor(path, name));
+        endSet();
+        set = std::move(opened);
+    } catch (const Exception& error) {
+        showError(error);
+        return;
+    }
+    dialogs.remember(FileKind::Task, displayedPath(path));
+    goTo([](TaskSet& tasks) { tasks.go(0); });
+}
+
+void TaskActions::goTo(const std::function<void(TaskSet&)>& move) {
+    if (!set)
+        return;
+    try {
+        const QScopedValueRollback<bool> opening(going, true);
+        move(*set);
+    } catch (const Exception& error) {
+        showError(error);
+    }
+    if (const auto at = set->current(); at && !set->tasks()[*at].task)
+        showMessageBox(Application->Title(),
+                       tr("%1: %2").arg(QString::fromStdString(set->tasks()[*at].fileName),
+                                        QString::fromUtf8(set->tasks()[*at].unreadable)),
+                       true);
+    if (panel)
+        panel->showSet(set.get());
+}
+
+void TaskActions::keepWork() {
+    if (!set || going)
+        return;
+    try {
+        set->keep();
+    } catch (const Exception& error) {
+        showError(error);
+    }
+    if (panel)
+        panel->showSet(set.get());
+}
+
+void TaskActions::handIn() {
+    if (!set)
+        return;
+    try {
+        const std::string zip = set->handIn();
+        showMessageBox(Application->Title(),
+                       tr("The answers are handed in as %1.").arg(displayedPath(zip)), false);
+    } catch (const Exception& error) {
+        showError(error);
+    }
+}
+
+// A model, another task or a close that the set did not open ends it.
+void TaskActions::followSet(LessonChange change) {
+    const bool elsewhere = change == LessonChange::Opened || change == LessonChange::Closed ||
+                           change == LessonChange::TaskOpened || change == LessonChange::TaskClosed;
+    if (set && !going && elsewhere)
+        endSet();
+}
+
+void TaskActions::endSet() {
+    set.reset();
+    menu.handIn->setEnabled(false);
+    if (panel)
+        panel->showSet(nullptr);
+}
+
 void TaskActions::lessonChanged(LessonChange change) {
+    followSet(change);
+    menu.handIn->setEnabled(set != nullptr);
     for (QAction* item : {menu.saveAnswer, menu.showTask, menu.closeTask})
         item->setEnabled(lesson.task() != nullptr);
+    if (change == LessonChange::Stepped || change == LessonChange::NoStep ||
+        change == LessonChange::Restored)
+        keepWork();
     if (change == LessonChange::TaskOpened) {
         savedAnswer.clear();
         showPanel();
@@ -217,6 +340,14 @@ void TaskActions::showPanel() {
     if (!panel) {
         panel = std::make_unique<TaskPanel>(lesson);
         panel->addActions(menuKeys);
+        connect(panel.get(), &TaskPanel::worked, this, &TaskActions::keepWork);
+        connect(panel.get(), &TaskPanel::picked, this,
+                [this](int index) { goTo([index](TaskSet& tasks) { tasks.go(index); }); });
+        connect(panel.get(), &TaskPanel::previous, this,
+                [this] { goTo([](TaskSet& tasks) { tasks.previous(); }); });
+        connect(panel.get(), &TaskPanel::next, this,
+                [this] { goTo([](TaskSet& tasks) { tasks.next(); }); });
     }
+    panel->showSet(set.get());
     arranger.showTask(*panel);
 }

@@ -1,10 +1,12 @@
 // TaskActions: the tasks' side of the windows - the Task menu's Open Task, Save as Task, Save
-// Answer and Close Task, the task's window below the main window (made when a task first opens),
-// and Check and Hint, whose keys work from every window while a task is open. It reads the task
+// Answer, Close Task, Open Set and Hand In, the task's window below the main window (made when a
+// task first opens), and Check, Hint and a set's Previous and Next, whose keys work from every
+// window while a task is open. It reads the task
 // open in the lesson (session/TaskSession.h) and asks for its files through FileDialogs.
 #pragma once
 
 #include "session/Lesson.h"
+#include "session/TaskSet.h"
 
 #include <QList>
 #include <QObject>
@@ -29,6 +31,8 @@ public:
         QAction* saveAnswer;
         QAction* showTask;
         QAction* closeTask;
+        QAction* openSet;
+        QAction* handIn;
     };
 
     // main: the window the dialogs and messages stand over and the Check and Hint keys belong to;
@@ -40,6 +44,8 @@ public:
 
     // Whether path names a task file by its extension, in any case.
     static bool isTaskFile(const std::string& path);
+    // Whether path names a folder, which opens as a set of tasks.
+    static bool isFolder(const std::string& path);
 
     // Task > Open Task…: a task file chosen and opened.
     void openTaskClick();
@@ -62,6 +68,14 @@ public:
     void showTaskClick();
     // Task > Close Task: the task and its target end; the model stays.
     void closeTask();
+    // Task > Open Set…: a folder of tasks chosen and opened.
+    void openSetClick();
+    // The tasks of the folder at path worked in order for the learner named (asked once, the name
+    // given last offered), the answers kept in answers-NAME beside the folder as the work goes;
+    // its first task opened.
+    void openSet(const std::string& path);
+    // Task > Hand In…: the set's answers as one zip beside their folder, its path said.
+    void handIn();
 
 private:
     void lessonChanged(kv::LessonChange change) override;
@@ -69,6 +83,13 @@ private:
     // The task's window shown and raised, while a task is open.
     void showTask();
     void showPanel();
+    // The set's task at index, the one before or the one after, opened with its work.
+    void goTo(const std::function<void(kv::TaskSet&)>& move);
+    // The work on the set's task open kept in its answer; a write that fails is said.
+    void keepWork();
+    // The set ends once the lesson holds another task or none.
+    void followSet(kv::LessonChange change);
+    void endSet();
 
     kv::Lesson& lesson;
     FileDialogs& dialogs;
@@ -80,4 +101,7 @@ private:
     std::unique_ptr<TaskPanel> panel;
     // The answer as last saved for the task open, to tell whether work would be lost.
     std::string savedAnswer;
+    std::unique_ptr<kv::TaskSet> set;
+    // While the set opens one of its tasks, which is no task of another kind.
+    bool going = false;
 };

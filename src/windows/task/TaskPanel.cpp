@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,6 +76,30 @@ QString limitsText(const Task& task) {
     return limits + TaskPanel::tr("; tolerance %1.").arg(number(task.tolerance));
 }
 
+QString stateText(const SetTask& task) {
+    if (!task.task)
+        return TaskPanel::tr("cannot be read");
+    QString state;
+    switch (task.state) {
+    case TaskState::NotTried:
+        state = TaskPanel::tr("not tried");
+        break;
+    case TaskState::Tried:
+        state = TaskPanel::tr("tried");
+        break;
+    case TaskState::Solved:
+        state = TaskPanel::tr("solved");
+        break;
+    }
+    return task.work.hints > 0 ? TaskPanel::tr("%1, hints: %2").arg(state).arg(task.work.hints)
+                               : state;
+}
+
+QString setItemText(const SetTask& task, std::size_t index) {
+    const QString name = task.task ? text(task.task->title) : text(task.fileName);
+    return TaskPanel::tr("%1. %2 (%3)").arg(index + 1).arg(name, stateText(task));
+}
+
 QLabel* wrappedLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -125,6 +151,7 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     sideLayout->addLayout(buttons);
     sideLayout->addStretch();
     result = wrappedLabel("taskResult", this);
+    makeSetRow();
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -134,6 +161,48 @@ TaskPanel::TaskPanel(Lesson& lesson) : QWidget(nullptr, Qt::Window), lesson(less
     retranslate();
     if (const TaskSession* open = lesson.task())
         showTask(*open);
+}
+
+void TaskPanel::makeSetRow() {
+    setRow = new QWidget(this);
+    setRow->setObjectName(QStringLiteral("taskSet"));
+    setPlace = new QLabel(setRow);
+    setPlace->setObjectName(QStringLiteral("setPlace"));
+    setTasks = new QComboBox(setRow);
+    setTasks->setObjectName(QStringLiteral("setTasks"));
+    setTasks->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setTasks->setMinimumContentsLength(entryChars * 2);
+    previousButton = new QPushButton(setRow);
+    previousButton->setObjectName(QStringLiteral("previousButton"));
+    nextButton = new QPushButton(setRow);
+    nextButton->setObjectName(QStringLiteral("nextButton"));
+    connect(setTasks, &QComboBox::activated, this, &TaskPanel::picked);
+    connect(previousButton, &QPushButton::clicked, this, &TaskPanel::previous);
+    connect(nextButton, &QPushButton::clicked, this, &TaskPanel::next);
+    auto* row = new QHBoxLayout(setRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(setPlace);
+    row->addWidget(setTasks, 1);
+    row->addWidget(previousButton);
+    row->addWidget(nextButton);
+    setRow->hide();
+}
+
+void TaskPanel::showSet(const TaskSet* set) {
+    shownSet = set;
+    setRow->setVisible(set && set->current());
+    if (!set || !set->current())
+        return;
+    const std::size_t at = *set->current();
+    const auto& tasks = set->tasks();
+    setPlace->setText(tr("Task %1 of %2").arg(at + 1).arg(tasks.size()));
+    const QSignalBlocker quiet(setTasks);
+    setTasks->clear();
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        setTasks->addItem(setItemText(tasks[i], i));
+    setTasks->setCurrentIndex(static_cast<int>(at));
+    previousButton->setEnabled(at > 0);
+    nextButton->setEnabled(at + 1 < tasks.size());
 }
 
 void TaskPanel::setTall(bool isTall) {
@@ -147,23 +216,24 @@ void TaskPanel::setTall(bool isTall) {
 // Tall: the texts, the answer with the buttons beside it, and the result, one below the other.
 void TaskPanel::layOut() {
     auto* grid = static_cast<QGridLayout*>(layout());
-    for (QWidget* part : std::initializer_list<QWidget*>{texts, side, result})
+    for (QWidget* part : std::initializer_list<QWidget*>{setRow, texts, side, result})
         grid->removeWidget(part);
+    grid->addWidget(setRow, 0, 0, 1, 2);
     static_cast<QBoxLayout*>(side->layout())
         ->setDirection(tall ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (tall) {
-        grid->addWidget(texts, 0, 0);
-        grid->addWidget(side, 1, 0);
-        grid->addWidget(result, 2, 0);
+        grid->addWidget(texts, 1, 0);
+        grid->addWidget(side, 2, 0);
+        grid->addWidget(result, 3, 0);
         grid->setColumnStretch(1, 0);
-        grid->setRowStretch(1, 0);
-        grid->setRowStretch(2, 1);
-    } else {
-        grid->addWidget(texts, 0, 0);
-        grid->addWidget(result, 1, 0);
-        grid->addWidget(side, 0, 1, 2, 1);
         grid->setRowStretch(2, 0);
-        grid->setRowStretch(1, 1);
+        grid->setRowStretch(3, 1);
+    } else {
+        grid->addWidget(texts, 1, 0);
+        grid->addWidget(result, 2, 0);
+        grid->addWidget(side, 1, 1, 2, 1);
+        grid->setRowStretch(3, 0);
+        grid->setRowStretch(2, 1);
     }
     grid->setColumnStretch(0, 1);
     grid->activate();
@@ -174,6 +244,11 @@ void TaskPanel::retranslate() {
     hintButton->setText(tr("Hint"));
     checkButton->setToolTip(tr("Check (Ctrl+Return)"));
     hintButton->setToolTip(tr("Hint (Ctrl+H)"));
+    previousButton->setText(tr("Previous"));
+    nextButton->setText(tr("Next"));
+    previousButton->setToolTip(tr("Previous task (Ctrl+PgUp)"));
+    nextButton->setToolTip(tr("Next task (Ctrl+PgDown)"));
+    showSet(shownSet);
     for (QLineEdit* field : fields)
         if (!field->toolTip().isEmpty())
             field->setToolTip(tr("Not right"));
@@ -246,6 +321,10 @@ void TaskPanel::showTask(const TaskSession& session) {
     else if (task.goal == TaskGoal::Point)
         makePointFields();
     answer->setVisible(!fields.empty());
+    for (std::size_t i = 0; i < fields.size() && i < session.typed().size(); ++i) {
+        const QSignalBlocker quiet(fields[i]);
+        fields[i]->setText(text(session.typed()[i]));
+    }
     if (task.goal == TaskGoal::Pose)
         say([] { return tr("Not tried yet."); });
     else
@@ -280,6 +359,7 @@ QLineEdit* TaskPanel::answerField(const QString& name) {
                 if (TaskSession* open = lesson.task())
                     open->type(entry, typed.toStdString());
                 workChanged();
+                emit worked();
             });
     fields.push_back(field);
     return field;
@@ -315,6 +395,7 @@ void TaskPanel::check() {
         return unread.isEmpty() ? said : said + QLatin1Char(' ') + unread;
     });
     sayingVerdict = true;
+    emit worked();
 }
 
 void TaskPanel::markEntries(const MatrixVerdict& verdict) {
@@ -367,6 +448,7 @@ void TaskPanel::hint() {
     say([given, number = lesson.task()->hintsUsed()] {
         return text(numberedHintText(given, number));
     });
+    emit worked();
 }
 
 void TaskPanel::showSaved(const QString& path) {

@@ -1,17 +1,20 @@
 // TaskPanel: the task open in the lesson (session/TaskSession.h), in a window of its own below
 // the main window or below the Steps window - its title, prompt, goal and limits, the learner's
 // answer where the goal asks one typed (a 4x4 matrix or a point's three coordinates), Check and
-// Hint, and the result. The session keeps what is typed, the verdict and the hints; the panel only
-// shows them.
+// Hint, and the result; with a set open, where the learner is in it, its tasks with their states
+// to pick from, and Previous and Next. The session keeps what is typed, the verdict and the hints;
+// the panel only shows them.
 #pragma once
 
 #include "session/Lesson.h"
+#include "session/TaskSet.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -35,8 +38,16 @@ public:
     void hint();
     // The answer was saved at path.
     void showSaved(const QString& path);
+    // The set's row as set now is, or none without a set.
+    void showSet(const kv::TaskSet* set);
 
 signals:
+    // The learner typed an entry, checked or took a hint: work the lesson's watchers are not told.
+    void worked();
+    // The learner picked the set's task at index, or pressed Previous or Next.
+    void picked(int index);
+    void previous();
+    void next();
     // The window's own close button: the task stays open, and the menu shows the panel again.
     void closed();
     // What the window shows wants another height than the window has: a task opened into it, or
@@ -73,6 +84,7 @@ private:
     // which the field pastes itself.
     bool pasteMatrix();
     void layOut();
+    void makeSetRow();
 
     kv::Lesson& lesson;
     bool tall = false;
@@ -87,6 +99,13 @@ private:
     QPushButton* checkButton;
     QPushButton* hintButton;
     QLabel* result;
+    QWidget* setRow;
+    QLabel* setPlace;
+    QComboBox* setTasks;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
+    // The set shown, kept to say its row anew in another language.
+    const kv::TaskSet* shownSet = nullptr;
     std::function<QString()> resultSaying;
     // Whether the result line says a verdict.
     bool sayingVerdict = false;
