@@ -21,7 +21,7 @@ std::optional<XWindow> window(Desktop& desktop, const QString& title) {
                                  slowLimit, QStringLiteral("the window \"%1\"").arg(title));
 }
 
-// Two tasks as a teacher makes them: with seed 7 a translation by (70, 0, -90), then a matrix.
+// Two tasks as a teacher makes them: with seed 7 a translation by (40, 0, -70), then a matrix.
 bool makeSet(const QString& folder) {
     QProcess maker;
     maker.start(QStringLiteral(KVADRILON_PROGRAM),
@@ -61,9 +61,9 @@ void TaskSetDesktopTest::twoTasksByKeys() {
     const auto main = window(desktop, QStringLiteral("Kvadrilon"));
     DESKTOP_VERIFY(main && desktop.waitForFocus(main->id, quickLimit, QStringLiteral("main")));
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+1")}));
-    DESKTOP_VERIFY(desktop.type(QStringLiteral("70")) && desktop.keys({QStringLiteral("Tab")}) &&
+    DESKTOP_VERIFY(desktop.type(QStringLiteral("40")) && desktop.keys({QStringLiteral("Tab")}) &&
                    desktop.type(QStringLiteral("0")) && desktop.keys({QStringLiteral("Tab")}) &&
-                   desktop.keys({QStringLiteral("minus")}) && desktop.type(QStringLiteral("90")) &&
+                   desktop.keys({QStringLiteral("minus")}) && desktop.type(QStringLiteral("70")) &&
                    desktop.keys({QStringLiteral("Return"), QStringLiteral("ctrl+Return")}));
     DESKTOP_VERIFY(window(desktop, first + QStringLiteral(" (solved)")));
     DESKTOP_VERIFY(desktop.keys({QStringLiteral("ctrl+Next")}));
@@ -77,7 +77,7 @@ void TaskSetDesktopTest::twoTasksByKeys() {
                              10000);
     const std::string solved =
         fileBytes((folder.path / "answers-Ada/task-01-answer.ksteps").string());
-    QVERIFY2(solved.find("translate 70 0 -90") != std::string::npos, solved.c_str());
+    QVERIFY2(solved.find("translate 40 0 -70") != std::string::npos, solved.c_str());
 }
 
 QTEST_MAIN(TaskSetDesktopTest)
