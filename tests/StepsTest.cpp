@@ -616,3 +616,12 @@ INSTANTIATE_TEST_SUITE_P(Faults, StepsTestTypedFault,
                          rowName);
 
 } // namespace
+
+// A turn by 45 degrees leaves a coordinate at some 1e-14 where the exact one is 0; beside a
+// coordinate in the hundreds it reads 0, alone it is a value of its own.
+TEST(ReadableCoordinates, ARoundingResidueBesideALargerCoordinateReadsZero) {
+    using Texts = std::array<std::string, 3>;
+    EXPECT_EQ(readableCoordinates(-5.68434e-14, 400, 320), (Texts{"0", "400", "320"}));
+    EXPECT_EQ(readableCoordinates(0.001, 400, 320), (Texts{"0.001", "400", "320"}));
+    EXPECT_EQ(readableCoordinates(-5.68434e-14, 0, 0), (Texts{"-5.68434e-14", "0", "0"}));
+}

@@ -55,10 +55,9 @@ std::vector<Eigen::Vector3d> exactTargets(const Task& task) {
 }
 
 QString pointText(const Eigen::Vector3d& p) {
-    const QString separator = text(listSeparator());
+    const auto [x, y, z] = readableCoordinates(p.x(), p.y(), p.z());
     return QStringLiteral("(%1)").arg(
-        QStringList{text(readableText(p.x())), text(readableText(p.y())), text(readableText(p.z()))}
-            .join(separator));
+        QStringList{text(x), text(y), text(z)}.join(text(listSeparator())));
 }
 
 // A question is kept on one page: its heading, prompt, pictures and room for the answer. The
@@ -114,9 +113,10 @@ void typesetAnswer(Typesetter& page, const Task& task) {
         page.heading(TaskDocuments::tr("The target's coordinates"));
         const std::vector<Eigen::Vector3d> target = exactTargets(task);
         std::vector<QStringList> rows;
-        for (std::size_t i = 0; i < target.size(); ++i)
-            rows.push_back({QString::number(i + 1), text(readableText(target[i].x())),
-                            text(readableText(target[i].y())), text(readableText(target[i].z()))});
+        for (std::size_t i = 0; i < target.size(); ++i) {
+            const auto [x, y, z] = readableCoordinates(target[i].x(), target[i].y(), target[i].z());
+            rows.push_back({QString::number(i + 1), text(x), text(y), text(z)});
+        }
         page.table({TaskDocuments::tr("Point"), QStringLiteral("x"), QStringLiteral("y"),
                     QStringLiteral("z")},
                    rows);

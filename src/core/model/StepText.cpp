@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 #include <vector>
@@ -200,6 +201,15 @@ std::string singleText(float value) {
 
 std::string readableText(double value) {
     return withSeparator(sixDigits(value), decimalSeparator());
+}
+
+std::array<std::string, 3> readableCoordinates(double x, double y, double z) {
+    const double largest = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+    const auto coordinate = [&](double value) {
+        return readableText(
+            std::fabs(value) < largest * std::numeric_limits<float>::epsilon() ? 0 : value);
+    };
+    return {coordinate(x), coordinate(y), coordinate(z)};
 }
 
 std::string exactText(double value) {

@@ -5,6 +5,7 @@
 
 #include "model/Steps.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,10 @@ std::string wholeText(double value);
 std::string singleText(float value);
 // About six significant digits for reading, in the user's decimal separator; -0 reads 0.
 std::string readableText(double value);
+// A point's coordinates as readableText reads them, but that one below a float's resolution at
+// the point's largest reads 0: it is what rounding left of a 0 (a turn by 45 degrees leaves
+// some 1e-15).
+std::array<std::string, 3> readableCoordinates(double x, double y, double z);
 // The shortest text that reads back as the same double, with a full stop.
 std::string exactText(double value);
 // What separates the values of a list: a comma, or a semicolon where the decimal separator is

@@ -11,8 +11,6 @@
 #include "task/Verdicts.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace kv {
 
@@ -65,16 +63,9 @@ std::string matrixLines(const Eigen::Matrix4d& m) {
     return lines.substr(0, last == std::string::npos ? 0 : last + 1);
 }
 
-// A point as shown for reading. A coordinate below the float's resolution at the point's largest
-// is what rounding left of a 0 (a turn by 45 degrees leaves some 1e-15), and reads 0.
 std::string pointText(const Point3D& p) {
-    const float largest = std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
-    const auto coordinate = [&](float value) {
-        return readableText(
-            std::fabs(value) < largest * std::numeric_limits<float>::epsilon() ? 0 : value);
-    };
-    return "(" + coordinate(p.x) + listSeparator() + coordinate(p.y) + listSeparator() +
-           coordinate(p.z) + ")";
+    const auto [x, y, z] = readableCoordinates(p.x, p.y, p.z);
+    return "(" + x + listSeparator() + y + listSeparator() + z + ")";
 }
 
 std::string undoText(const Hint& hint) {
