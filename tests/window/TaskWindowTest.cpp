@@ -304,7 +304,8 @@ private slots:
         fixture.openFile(taskFile("hint.ktask", poseTask()));
         rotateAboutLine(fixture, {"-150", "250", "320", "-50", "250", "320", "90"});
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);
-        QVERIFY2(resultText().startsWith(QStringLiteral("Hint 1. Missing: Posúvanie (0, -50, 50)")),
+        QVERIFY2(resultText().startsWith(
+                     QStringLiteral("Hint 1. Missing: Posúvanie (0,\u00a0-50,\u00a050)")),
                  qPrintable(resultText()));
         translate(fixture, {"0", "-50", "50"});
         QTest::mouseClick(panelPart<QPushButton>("hintButton"), Qt::LeftButton);

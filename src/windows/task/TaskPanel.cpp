@@ -446,7 +446,7 @@ void TaskPanel::hint() {
         return;
     const Hint given = lesson.hint();
     say([given, number = lesson.task()->hintsUsed()] {
-        return text(numberedHintText(given, number));
+        return text(unbrokenPoints(numberedHintText(given, number)));
     });
     emit worked();
 }
