@@ -759,6 +759,14 @@ The steps before it make:
         <source>with matrix steps alone a pose takes one step: two typed matrices in a row are one</source>
         <translation>with matrix steps alone a pose takes one step: two typed matrices in a row are one</translation>
     </message>
+    <message>
+        <source>Scale by %1 along x, y and z about %2.</source>
+        <translation>Scale by %1 along x, y and z about %2.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the x axis, then by %2° about the y axis, then by %3° about the z axis, through %4.</source>
+        <translation>Turn by %1° about the x axis, then by %2° about the y axis, then by %3° about the z axis, through %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaskSet</name>

@@ -771,6 +771,14 @@ Kroky pred ním dávajú:
         <source>with matrix steps alone a pose takes one step: two typed matrices in a row are one</source>
         <translation>so samými maticami má úloha s polohou jeden krok: dve zadané matice za sebou sú jedna</translation>
     </message>
+    <message>
+        <source>Scale by %1 along x, y and z about %2.</source>
+        <translation>Škálujte faktormi %1 pozdĺž osí x, y a z so stredom %2.</translation>
+    </message>
+    <message>
+        <source>Turn by %1° about the x axis, then by %2° about the y axis, then by %3° about the z axis, through %4.</source>
+        <translation>Otočte o %1° okolo osi x, potom o %2° okolo osi y, potom o %3° okolo osi z, cez bod %4.</translation>
+    </message>
 </context>
 <context>
     <name>TaskSet</name>

@@ -10,6 +10,7 @@
 #include "model/Zobraz.h"
 #include "platform/Lines.h"
 #include "support/CubeDigits.h"
+#include "support/CubeTasks.h"
 #include "support/SolutionAnswer.h"
 #include "task/AnswerFile.h"
 #include "task/Route.h"
@@ -391,3 +392,20 @@ TEST(TaskMakerProperty, AskedForTheTurnsAreOfTheSizesGivenAndTheLinesMayBeObliqu
 }
 
 } // namespace
+
+// A teacher's own steps, saved as a matrix task, are worded whole: a scaling along more than one
+// axis and a turn about more than one, not as the maker's one factor or one axis.
+TEST(TaskMakerWords, ATeachersStepIsSaidWhole) {
+    Task task = cubeTask("scale 2 3 1 0 0 0\nrotate 90 0 30 0 0 0\n");
+    task.goal = TaskGoal::Matrix;
+    const std::vector<std::string> lines = stepsPrompt(task);
+    std::string all;
+    for (const std::string& line : lines)
+        all += line + "\n";
+    EXPECT_NE(all.find("Scale by (2, 3, 1) along x, y and z about (0, 0, 0)."), std::string::npos)
+        << all;
+    EXPECT_NE(all.find("Turn by 90° about the x axis, then by 0° about the y axis, then by 30° "
+                       "about the z axis, through (0, 0, 0)."),
+              std::string::npos)
+        << all;
+}

@@ -49,7 +49,9 @@ enum class Text {
     Translate,
     Scale,
     ScaleAlong,
+    ScaleEach,
     Rotate,
+    RotateEach,
     RotateLine,
     Matrix,
 };
@@ -90,8 +92,13 @@ constexpr std::array texts{
     TextRow{Text::Translate, KV_TRANSLATE_NOOP("TaskMaker", "Move by %1.")},
     TextRow{Text::Scale, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 about %2.")},
     TextRow{Text::ScaleAlong, KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 along %2 about %3.")},
+    TextRow{Text::ScaleEach,
+            KV_TRANSLATE_NOOP("TaskMaker", "Scale by %1 along x, y and z about %2.")},
     TextRow{Text::Rotate,
             KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the %2 axis through %3.")},
+    TextRow{Text::RotateEach,
+            KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the x axis, then by %2° about the y "
+                                           "axis, then by %3° about the z axis, through %4.")},
     TextRow{Text::RotateLine,
             KV_TRANSLATE_NOOP("TaskMaker", "Turn by %1° about the line from %2 to %3.")},
     TextRow{Text::Matrix,
@@ -467,7 +474,13 @@ std::string axisName(int axis) {
     return std::string(1, static_cast<char>('x' + axis));
 }
 
-// The step in words; a scaling made draws one factor for all axes or for one.
+// How many of the first three values differ from what leaves an axis alone.
+int axesChanged(const std::array<double, 12>& v, double alone) {
+    return (v[0] != alone) + (v[1] != alone) + (v[2] != alone);
+}
+
+// The step in words: a made one scales by one factor along all axes or one, and turns about one
+// axis; a teacher's own step may do more, said whole.
 std::string stepText(const Step& step) {
     const auto& v = step.values;
     const auto point = [&](std::size_t first) {
@@ -479,10 +492,15 @@ std::string stepText(const Step& step) {
     case StepKind::Scale: {
         if (v[0] == v[1] && v[1] == v[2])
             return textOf(Text::Scale, {numberText(v[0]), point(3)});
+        if (axesChanged(v, 1) > 1)
+            return textOf(Text::ScaleEach, {point(0), point(3)});
         const int axis = v[0] != 1 ? 0 : v[1] != 1 ? 1 : 2;
         return textOf(Text::ScaleAlong, {numberText(v[axis]), axisName(axis), point(3)});
     }
     case StepKind::Rotate: {
+        if (axesChanged(v, 0) > 1)
+            return textOf(Text::RotateEach,
+                          {numberText(v[0]), numberText(v[1]), numberText(v[2]), point(3)});
         const int axis = v[0] != 0 ? 0 : v[1] != 0 ? 1 : 2;
         return textOf(Text::Rotate, {numberText(v[axis]), axisName(axis), point(3)});
     }
