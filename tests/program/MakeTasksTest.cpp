@@ -364,8 +364,12 @@ void MakeTasksTest::anEmptyFolderIsWrittenIntoWhereverItIs() {
         QVERIFY(QFile::link(QStringLiteral("parent/class"), folder.filePath(QStringLiteral("to"))));
         given = QStringLiteral("to");
     }
-    const QStringList arguments{
-        "--make-tasks", "3", "--seed", "1", "--out", given, examples + QStringLiteral("/cube.asc")};
+    // A copy of the model beside, where an unprivileged user reads it whatever folder holds the
+    // examples.
+    QVERIFY(QFile::copy(examples + QStringLiteral("/cube.asc"), folder.filePath("cube.asc")));
+    QVERIFY(QFile::setPermissions(folder.filePath("cube.asc"),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    const QStringList arguments{"--make-tasks", "3", "--seed", "1", "--out", given, "cube.asc"};
     const Run run = where == QLatin1String("read-only") ? runUnprivileged(folder.path(), arguments)
                                                         : runProgram(folder.path(), arguments);
     QFile::setPermissions(parent,
