@@ -188,7 +188,9 @@ void WindowArranger::taskMoved() {
 }
 
 bool WindowArranger::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == task && event->type() == QEvent::Move)
+    // The event's type first: the task window's own teardown still passes events here, when it is
+    // no task window any more for the pointer's comparison.
+    if (event->type() == QEvent::Move && watched == task)
         taskMoved();
     const bool ofMain =
         watched == &main && (event->type() == QEvent::Move || event->type() == QEvent::Resize);
