@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMainWindow>
 
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QuitAfterFirstPaint quit;

@@ -51,7 +51,7 @@ public:
     }
     ~DialogAnswer() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    Clock::time_point accepted;
+    Clock::time_point acceptedAt;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -59,7 +59,7 @@ protected:
         if (dialog && event->type() == QEvent::Show)
             QTimer::singleShot(0, dialog, [dialog, this] {
                 dialog->selectFile(path);
-                accepted = Clock::now();
+                acceptedAt = Clock::now();
                 static_cast<QDialog*>(dialog)->accept();
             });
         return false;
@@ -71,9 +71,9 @@ private:
 
 // The real window as the window tests show it, with the sample cube opened through File > Open
 // and the open dialog.
-class Window {
+class BenchWindow {
 public:
-    Window() {
+    BenchWindow() {
         if (!shown.form().isVisible())
             throw std::runtime_error("the window was never shown");
         control<TImage>("Image1")->installEventFilter(&paints);

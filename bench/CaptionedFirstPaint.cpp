@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QuitAfterFirstPaint quit;

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 
-
 namespace {
 
 // Runs as the entry makes its application object, before the window exists.

@@ -46,7 +46,7 @@ template <typename Widget> Widget* stepsPart(const char* name) {
     throw std::runtime_error(std::string("no part ") + name + " in the Steps window");
 }
 
-void showSteps(Window& window) {
+void showSteps(BenchWindow& window) {
     window.control<QAction>("StepsAndMatrices1")->setChecked(true);
     QCoreApplication::processEvents();
     if (!QTest::qWaitForWindowExposed(stepsPart<QAbstractButton>("play")->window()))
@@ -60,7 +60,7 @@ struct Play {
 };
 
 // One Play of the selected step to its end, in the program's own event loop.
-Play timedPlay(Window& window) {
+Play timedPlay(BenchWindow& window) {
     PictureShow& show = window.form().pictureShow();
     QEventLoop loop;
     QObject::connect(&show, &PictureShow::ended, &loop, &QEventLoop::quit);
@@ -80,14 +80,14 @@ Play timedPlay(Window& window) {
 }
 
 // The CPU time of the rotation's own clear-and-draw of the model and the red line, repainted.
-double cpuOfBareDrawing(Window& window) {
+double cpuOfBareDrawing(BenchWindow& window) {
     const double start = cpuMilliseconds();
     window.bareDrawing(true);
     return cpuMilliseconds() - start;
 }
 
 void measurePlay() {
-    Window window;
+    BenchWindow window;
     window.click("s4");
     window.type("os", QStringLiteral("90"));
     window.takeLineFromPanel();
@@ -119,7 +119,7 @@ void measurePlay() {
 }
 
 // Aplikovať of each panel in turn, each moving the model, coming back every eight steps.
-void doSteps(Window& window, int count) {
+void doSteps(BenchWindow& window, int count) {
     window.click("s4");
     window.type("os", QStringLiteral("45"));
     for (int i = 0; i < count; ++i) {
@@ -168,7 +168,7 @@ void repeat(QAction* action, int times) {
 
 // The worksheet of every done step and, with all but the first taken back, of one, in turns.
 void measureWorksheet() {
-    Window window;
+    BenchWindow window;
     doSteps(window, worksheetSteps);
     showSteps(window);
     QTemporaryDir folder;

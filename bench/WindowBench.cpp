@@ -1,6 +1,6 @@
-// Window benchmarks on the real window: the latency of each apply button, to the picture on the
-// screen, against the bare drawing and repaint of the same model on the same picture; File > Open
-// to the picture; and the scaling command's cost as its trace grows.
+// BenchWindow benchmarks on the real window: the latency of each apply button, to the picture on
+// the screen, against the bare drawing and repaint of the same model on the same picture; File >
+// Open to the picture; and the scaling command's cost as its trace grows.
 #include "BenchTable.h"
 #include "BenchWindow.h"
 #include "platform/qt/TApplication.h"
@@ -34,7 +34,7 @@ struct Command {
 };
 
 void measureApply(const Command& command) {
-    Window window;
+    BenchWindow window;
     window.byMouse = command.byMouse;
     window.click(command.tool);
     for (const auto& [field, text] : command.fields)
@@ -83,7 +83,7 @@ void measureApply(const Command& command) {
 // File > Open of the same model again and again: the dialog, the load, the drawing over the
 // picture and its repaint, against the load and the drawing alone.
 void measureOpen() {
-    Window window;
+    BenchWindow window;
     std::vector<double> opens;
     std::vector<double> bare;
     for (int i = 0; i < openSamples; ++i) {
@@ -96,7 +96,7 @@ void measureOpen() {
 }
 
 void measureTraceGrowth() {
-    Window window;
+    BenchWindow window;
     window.click("s2");
     auto* button = window.control<QAbstractButton>("Button1");
     std::vector<double> clicks;

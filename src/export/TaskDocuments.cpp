@@ -66,17 +66,17 @@ void typesetQuestion(Typesetter& page, const Task& task) {
     page.heading(text(task.title), TextStyle::Section);
     for (const std::string& line : task.prompt)
         page.paragraph(text(line), TextStyle::Body, true);
-    const double gap = page.width() * 0.04;
+    const double gap = page.textWidth() * 0.04;
     const Box start =
-        page.above(page.picture(linesOf(task, startPoints(task)), page.width() * 0.48),
+        page.above(page.pictureBox(linesOf(task, startPoints(task)), page.textWidth() * 0.48),
                    page.text(TaskDocuments::tr("Start"), TextStyle::Small));
     if (task.goal == TaskGoal::Pose) {
         const Box target =
-            page.above(page.picture(linesOf(task, targetPoints(task)), page.width() * 0.48),
+            page.above(page.pictureBox(linesOf(task, targetPoints(task)), page.textWidth() * 0.48),
                        page.text(TaskDocuments::tr("Target"), TextStyle::Small));
         page.block(page.beside({start, target}, gap), true);
         page.paragraph(TaskDocuments::tr("Your steps:"), TextStyle::Body, true);
-        page.block(Box{QSizeF(page.width(), page.points(60)), [](QPainter&, QPointF) {}});
+        page.block(Box{QSizeF(page.textWidth(), page.points(60)), [](QPainter&, QPointF) {}});
         return;
     }
     if (task.goal == TaskGoal::Matrix) {

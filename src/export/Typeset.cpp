@@ -61,7 +61,7 @@ std::pair<QString, QString> atSeparator(const QString& number) {
 struct Alignment {
     std::vector<double> whole;
     std::vector<double> rest;
-    double width(std::size_t column) const { return whole[column] + rest[column]; }
+    double columnWidth(std::size_t column) const { return whole[column] + rest[column]; }
 };
 
 Alignment alignmentOf(const QFontMetricsF& metrics, const std::vector<QStringList>& rows,
@@ -184,7 +184,7 @@ Typesetter::Typesetter(QPdfWriter& writer, QPainter* painter, const QString& sou
     startPage();
 }
 
-double Typesetter::width() const {
+double Typesetter::textWidth() const {
     return page.width();
 }
 
@@ -248,7 +248,7 @@ Box Typesetter::matrix(const std::vector<QStringList>& rows) const {
     double x = inset;
     for (std::size_t c = 0; c < columns; ++c) {
         left.push_back(x);
-        x += alignment.width(c) + (c + 1 < columns ? gap : 0);
+        x += alignment.columnWidth(c) + (c + 1 < columns ? gap : 0);
     }
     const double width = x + inset;
     const double height = rowHeight * static_cast<double>(rows.size()) + metrics.height() * 0.2;
@@ -309,7 +309,7 @@ Box Typesetter::blankMatrix() const {
             }};
 }
 
-Box Typesetter::picture(const std::vector<PictureLine>& lines, double width) const {
+Box Typesetter::pictureBox(const std::vector<PictureLine>& lines, double width) const {
     const double scale = width / pictureWidth;
     return {QSizeF(width, pictureHeight * scale), [lines, scale](QPainter& painter, QPointF at) {
                 painter.save();
@@ -354,7 +354,7 @@ QStringList Typesetter::wrapped(const QString& content, TextStyle style) const {
     QString line;
     for (const QString& word : content.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width()) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > textWidth()) {
             lines << line;
             line = word;
         } else {
@@ -384,7 +384,7 @@ void Typesetter::flow(const std::vector<Box>& boxes, double indent, bool keepWit
     const double gap = points(4);
     for (const Box& box : boxes) {
         const double start = lines.size() == 1 ? 0 : indent;
-        if (!lines.back().empty() && x + gap + box.size.width() > width() - start) {
+        if (!lines.back().empty() && x + gap + box.size.width() > textWidth() - start) {
             lines.emplace_back();
             x = 0;
         }
@@ -401,15 +401,15 @@ void Typesetter::flow(const std::vector<Box>& boxes, double indent, bool keepWit
 }
 
 void Typesetter::block(const Box& box, bool keepWithNext) {
-    const double offset = std::max(0.0, (width() - box.size.width()) / 2);
+    const double offset = std::max(0.0, (textWidth() - box.size.width()) / 2);
     place({box.size, [box, offset](QPainter& painter,
                                    QPointF at) { box.paint(painter, at + QPointF(offset, 0)); }},
           keepWithNext, points(3));
 }
 
 void Typesetter::space(double length) {
-    if (y > top)
-        y = std::min(bottom, y + length);
+    if (penY > bodyTop)
+        penY = std::min(bodyBottom, penY + length);
 }
 
 void Typesetter::table(const QStringList& heading, const std::vector<QStringList>& rows) {
@@ -424,7 +424,7 @@ void Typesetter::table(const QStringList& heading, const std::vector<QStringList
     std::vector<double> right;
     double x = 0;
     for (std::size_t c = 0; c < columns; ++c) {
-        x += std::max(alignment.width(c),
+        x += std::max(alignment.columnWidth(c),
                       boldMetrics.horizontalAdvance(heading[static_cast<qsizetype>(c)])) +
              (c > 0 ? gap : 0);
         right.push_back(x);
@@ -456,7 +456,7 @@ void Typesetter::table(const QStringList& heading, const std::vector<QStringList
                        const double baseline = at.y() + baselineIn(metrics);
                        for (std::size_t c = 0; c < columns; ++c) {
                            const QString& cell = cells[static_cast<qsizetype>(c)];
-                           const double start = right[c] - alignment.width(c);
+                           const double start = right[c] - alignment.columnWidth(c);
                            const double cellX =
                                c == 0 ? at.x() + right[c] - metrics.horizontalAdvance(cell)
                                       : alignedX(metrics, alignment, c, at.x() + start, cell);
@@ -467,7 +467,7 @@ void Typesetter::table(const QStringList& heading, const std::vector<QStringList
     place(headingRow, true, points(3));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Box row = rowBox(rows[i]);
-        if (i > 0 && y + row.size.height() > bottom) {
+        if (i > 0 && penY + row.size.height() > bodyBottom) {
             startPage();
             put(headingRow);
         }
@@ -485,8 +485,8 @@ int Typesetter::finish() {
 }
 
 void Typesetter::place(const Box& box, bool keepWithNext, double before) {
-    if (pending.empty() && y > top)
-        y += before;
+    if (pending.empty() && penY > bodyTop)
+        penY += before;
     if (keepWithNext) {
         pending.push_back(box);
         return;
@@ -494,7 +494,7 @@ void Typesetter::place(const Box& box, bool keepWithNext, double before) {
     const double kept =
         std::accumulate(pending.begin(), pending.end(), 0.0,
                         [](double sum, const Box& b) { return sum + b.size.height(); });
-    if (y + kept + box.size.height() > bottom && y > top)
+    if (penY + kept + box.size.height() > bodyBottom && penY > bodyTop)
         startPage();
     for (const Box& held : pending)
         put(held);
@@ -503,11 +503,11 @@ void Typesetter::place(const Box& box, bool keepWithNext, double before) {
 }
 
 void Typesetter::put(const Box& box) {
-    if (y + box.size.height() > bottom && y > top)
+    if (penY + box.size.height() > bodyBottom && penY > bodyTop)
         startPage();
     if (painter)
-        box.paint(*painter, QPointF(0, y));
-    y += box.size.height();
+        box.paint(*painter, QPointF(0, penY));
+    penY += box.size.height();
 }
 
 void Typesetter::startPage() {
@@ -518,9 +518,9 @@ void Typesetter::startPage() {
     }
     ++pageNumber;
     const double furniture = QFontMetricsF(font(TextStyle::Small), &writer).height();
-    top = furniture + points(10);
-    bottom = page.height() - furniture - points(10);
-    y = top;
+    bodyTop = furniture + points(10);
+    bodyBottom = page.height() - furniture - points(10);
+    penY = bodyTop;
 }
 
 // The file's name and the date at the head of the page, its number at the foot.

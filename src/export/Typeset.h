@@ -46,7 +46,7 @@ public:
                int pageCount);
 
     // The width text may take.
-    double width() const;
+    double textWidth() const;
     // A length in points in the page's units.
     double points(double length) const;
 
@@ -58,7 +58,7 @@ public:
     // A bracketed 4x4 of blanks to write the entries in.
     Box blankMatrix() const;
     // The picture's lines at width, its height in the picture's proportions.
-    Box picture(const std::vector<kv::PictureLine>& lines, double width) const;
+    Box pictureBox(const std::vector<kv::PictureLine>& lines, double width) const;
     // Boxes one beside the other, centred on a line, gap apart.
     Box beside(const std::vector<Box>& boxes, double gap) const;
     // b under a, both centred.
@@ -97,9 +97,9 @@ private:
     QString date;
     int pageCount;
     QSizeF page;
-    double top = 0;
-    double bottom = 0;
-    double y = 0;
+    double bodyTop = 0;
+    double bodyBottom = 0;
+    double penY = 0;
     int pageNumber = 0;
     std::vector<Box> pending;
 };

@@ -56,7 +56,7 @@ void typesetWorksheet(Typesetter& page, const QString& title,
                       const std::vector<PictureLine>& picture) {
     page.paragraph(title, TextStyle::Title);
     // Narrower than the page, so that the first steps share its page.
-    page.block(page.picture(picture, page.width() * 0.7));
+    page.block(page.pictureBox(picture, page.textWidth() * 0.7));
 
     const Composite composite = compositeUpTo(entries, last);
     page.heading(Worksheet::tr("Steps"), TextStyle::Section);

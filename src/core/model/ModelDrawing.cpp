@@ -35,22 +35,22 @@ void drawSegment(TCanvas& canvas, const PictureLine& line) {
 // which share the pen set before them all.
 class CanvasLines final : public LineSink {
 public:
-    explicit CanvasLines(TCanvas& canvas) : canvas(canvas) {}
+    explicit CanvasLines(TCanvas& canvas) : target(canvas) {}
 
     // A line beneath the model beyond the whole pixels is left out: it only hints.
     void beneath(const PictureLine& line) override {
         if (onWholePixels(line))
             single(line);
     }
-    void segmentsIn(TColor color) override { canvas.setPenColor(color); }
-    void segment(const PictureLine& line) override { drawSegment(canvas, line); }
+    void segmentsIn(TColor color) override { target.setPenColor(color); }
+    void segment(const PictureLine& line) override { drawSegment(target, line); }
     void single(const PictureLine& line) override {
-        canvas.setPenColor(line.color);
-        drawSegment(canvas, line);
+        target.setPenColor(line.color);
+        drawSegment(target, line);
     }
 
 private:
-    TCanvas& canvas;
+    TCanvas& target;
 };
 
 } // namespace

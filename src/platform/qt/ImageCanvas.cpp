@@ -16,7 +16,7 @@ ImageCanvas::ImageCanvas(QImage& image, ChangeListener changed)
     : image(image), changed(std::move(changed)) {}
 
 void ImageCanvas::setGeometry(QSize pictureSize, qreal imageScale) {
-    size = pictureSize;
+    area = pictureSize;
     scale = imageScale;
     penWidth = std::max(1, static_cast<int>(std::lround(imageScale)));
 }
@@ -42,7 +42,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2) {
         return;
     const QRect whole = imageArea(x1, y1, x2, y2);
     const int w = penWidth;
-    const QRgb outline = rgbOf(pen);
+    const QRgb outline = rgbOf(ink);
     fill(whole.adjusted(w, w, -w, -w), rgbOf(brush));
     fill(QRect(whole.left(), whole.top(), whole.width(), w), outline);
     fill(QRect(whole.left(), whole.bottom() - w + 1, whole.width(), w), outline);
@@ -60,7 +60,7 @@ void ImageCanvas::MoveTo(int x, int y) {
 // pen's width, which gives the line one thickness along its whole length.
 void ImageCanvas::LineTo(int x, int y) {
     const QPoint from = std::exchange(position, QPoint(x, y));
-    const QRgb rgb = rgbOf(pen);
+    const QRgb rgb = rgbOf(ink);
     const TRect clip{0, 0, image.width(), image.height()};
     const long long x0 = imageCoordinate(from.x());
     const long long y0 = imageCoordinate(from.y());
@@ -79,15 +79,15 @@ void ImageCanvas::LineTo(int x, int y) {
 }
 
 void ImageCanvas::setPixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= size.width() || y >= size.height())
+    if (x < 0 || y < 0 || x >= area.width() || y >= area.height())
         return;
     const QRect square = penSquare(imageCoordinate(x), imageCoordinate(y));
-    fill(square, rgbOf(pen));
+    fill(square, rgbOf(ink));
     reportChanged(square.intersected(image.rect()));
 }
 
 TRect ImageCanvas::ClipRect() const {
-    return {0, 0, size.width(), size.height()};
+    return {0, 0, area.width(), area.height()};
 }
 
 void ImageCanvas::fill(const QRect& area, QRgb rgb) {

@@ -22,8 +22,8 @@ public:
     // holds the pixels of a fractionally scaled screen.
     void setGeometry(QSize pictureSize, qreal imageScale);
 
-    void setPenColor(kv::TColor color) override { pen = color; }
-    kv::TColor penColor() const override { return pen; }
+    void setPenColor(kv::TColor color) override { ink = color; }
+    kv::TColor penColor() const override { return ink; }
     void setBrushColor(kv::TColor color) override { brush = color; }
     kv::TColor brushColor() const override { return brush; }
 
@@ -45,11 +45,11 @@ private:
 
     QImage& image;
     ChangeListener changed;
-    QSize size;
+    QSize area;
     qreal scale = 1;
     // The pen's width in image pixels: one picture pixel, rounded to whole pixels.
     int penWidth = 1;
-    kv::TColor pen = kv::clBlack;
+    kv::TColor ink = kv::clBlack;
     kv::TColor brush = kv::clWhite;
     QPoint position;
 };

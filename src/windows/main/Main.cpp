@@ -75,15 +75,15 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     model = &work->store();
     dialogs = std::make_unique<FileDialogs>(
         [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
-    arranger = new WindowArranger(*this);
+    windowArranger = new WindowArranger(*this);
     tasks = std::make_unique<TaskActions>(
-        *work, *dialogs, *arranger, *this,
+        *work, *dialogs, *windowArranger, *this,
         TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->ShowTask1,
                           ui->CloseTask1, ui->OpenSet1, ui->HandIn1},
         keyedItems(*menuBar()), [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
-    views = std::make_unique<ViewsToggle>(
+    viewsToggle = std::make_unique<ViewsToggle>(
         *ui->Views1, *this, *work, [this]() -> PictureShow& { return pictureShow(); }, *dialogs,
         keyedItems(*menuBar()));
 }
@@ -268,12 +268,13 @@ void TForm1::StepsAndMatrices1Click(bool checked) {
         // The menu's keys and the tools' keys work from the Steps window too.
         stepsWindow->addActions(keyedItems(*menuBar()));
         addToolKeys(*stepsWindow, toolButtons());
-        connect(stepsWindow.get(), &StepsWindow::pointPicked, views.get(), &ViewsToggle::markPoint);
+        connect(stepsWindow.get(), &StepsWindow::pointPicked, viewsToggle.get(),
+                &ViewsToggle::markPoint);
         connect(stepsWindow.get(), &StepsWindow::closed, this, [this] {
             endShow();
             ui->StepsAndMatrices1->setChecked(false);
         });
-        arranger->placeSteps(*stepsWindow);
+        windowArranger->placeSteps(*stepsWindow);
     }
     stepsWindow->showHistory();
     stepsWindow->show();
@@ -296,7 +297,7 @@ void TForm1::FormClose(QCloseEvent&) {
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     endShow();
     languageMenu.reset();
-    views.reset();
+    viewsToggle.reset();
     stepsWindow.reset();
     tasks.reset();
     work.reset();

@@ -121,7 +121,7 @@ private:
     std::unique_ptr<kv::Lesson> work;
     std::unique_ptr<FileDialogs> dialogs;
     // A child of this window.
-    WindowArranger* arranger;
+    WindowArranger* windowArranger;
     std::unique_ptr<LanguageMenu> languageMenu;
     std::unique_ptr<TaskActions> tasks;
     // A window of its own, not one kept above this one: it may lie over the side panel, which a
@@ -130,7 +130,7 @@ private:
     // Made when first needed, as the Steps window is.
     std::unique_ptr<PictureShow> shownAside;
     // View > Views: the scene from other sides, in a window of its own.
-    std::unique_ptr<ViewsToggle> views;
+    std::unique_ptr<ViewsToggle> viewsToggle;
 };
 
 class TImage;

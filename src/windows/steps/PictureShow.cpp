@@ -44,7 +44,7 @@ void PictureShow::play(Frames frameAt) {
     emit progressed(0);
 }
 
-void PictureShow::show(Scene scene) {
+void PictureShow::showStill(Scene scene) {
     ticks.stop();
     take();
     still = scene;

@@ -30,7 +30,7 @@ public:
     // ends.
     void play(Frames frames);
     // Draws a still scene until the show ends.
-    void show(kv::Scene scene);
+    void showStill(kv::Scene scene);
     // Puts the current picture back; nothing when nothing is shown.
     void stopShowing();
 

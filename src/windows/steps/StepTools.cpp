@@ -267,7 +267,7 @@ void StepTools::showFrameAt(int percent) {
     const int index = selectedStep();
     if (index < 0)
         return;
-    picture.show(lesson.frameScene(index, percent / 100.0));
+    picture.showStill(lesson.frameScene(index, percent / 100.0));
     showProgress(percent / 100.0);
 }
 
@@ -306,7 +306,7 @@ void StepTools::compareOrder(bool on) {
         return;
     }
     try {
-        picture.show(lesson.otherOrderScene(index));
+        picture.showStill(lesson.otherOrderScene(index));
     } catch (const Exception& error) {
         const QSignalBlocker quiet(compareButton);
         compareButton->setChecked(false);

@@ -220,7 +220,7 @@ bool TaskActions::saveAnswer() {
 void TaskActions::showTask() {
     if (!lesson.task())
         return;
-    showPanel();
+    showTaskWindow();
     panel->raise();
 }
 
@@ -332,11 +332,11 @@ void TaskActions::lessonChanged(LessonChange change) {
         keepWork();
     if (change == LessonChange::TaskOpened) {
         savedAnswer.clear();
-        showPanel();
+        showTaskWindow();
     }
 }
 
-void TaskActions::showPanel() {
+void TaskActions::showTaskWindow() {
     if (!panel) {
         panel = std::make_unique<TaskPanel>(lesson);
         panel->addActions(menuKeys);

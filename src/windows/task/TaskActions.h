@@ -82,7 +82,7 @@ private:
     void setKeys();
     // The task's window shown and raised, while a task is open.
     void showTask();
-    void showPanel();
+    void showTaskWindow();
     // The set's task at index, the one before or the one after, opened with its work.
     void goTo(const std::function<void(kv::TaskSet&)>& move);
     // The work on the set's task open kept in its answer; a write that fails is said.

@@ -33,7 +33,7 @@ constexpr int viewMargin = 24;
 // up or down.
 struct FixedView {
     char across;
-    bool left;
+    bool leftward;
     char upright;
     bool up;
     char along;
@@ -183,7 +183,7 @@ void ViewsWindow::retranslate() {
         const FixedView& axes = fixedAxes[i];
         headings[i]->setText(QStringLiteral("<b>%1</b>&nbsp; %2 %3 &nbsp;%4")
                                  .arg(names[i],
-                                      arrowed(axes.across, axes.left ? QStringLiteral("&larr;")
+                                      arrowed(axes.across, axes.leftward ? QStringLiteral("&larr;")
                                                                      : QStringLiteral("&rarr;")),
                                       arrowed(axes.upright, axes.up ? QStringLiteral("&uarr;")
                                                                     : QStringLiteral("&darr;")),
