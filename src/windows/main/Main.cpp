@@ -15,6 +15,7 @@
 #include "windows/main/LabelFit.h"
 #include "windows/main/PanelFields.h"
 #include "windows/main/ToolGlyphs.h"
+#include "windows/main/ToolPanels.h"
 #include "windows/steps/PictureShow.h"
 #include "windows/steps/StepsWindow.h"
 #include "windows/steps/StepsWindowFactory.h"
@@ -65,7 +66,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
                                                 {ui->LanguageSlovak1, Language::Slovak},
                                                 {ui->LanguageEnglish1, Language::English}}});
     setKeys();
-    connectFieldsToButtons();
+    toolPanels = std::make_unique<ToolPanels>(*ui);
+    toolPanels->connectFields(*ui->Undo1, *ui->Redo1, *this);
     new FileDrops(*this, [this](const std::string& path) { openGiven(path); });
 
     Form1->move(centredFramePosition(QGuiApplication::primaryScreen()->size()));
@@ -133,17 +135,6 @@ void TForm1::changeEvent(QEvent* event) {
         return;
     ui->retranslateUi(this);
     labels->fit();
-}
-
-void TForm1::connectFieldsToButtons() {
-    const std::pair<QGroupBox*, QPushButton*> panels[] = {
-        {ui->g1, ui->Apply}, {ui->g2, ui->Button1}, {ui->g3, ui->Button2}, {ui->g4, ui->Button3}};
-    auto* undoKeys = new FieldUndoKeys(*ui->Undo1, *ui->Redo1, this);
-    for (const auto& [panel, button] : panels)
-        for (QLineEdit* field : panel->findChildren<QLineEdit*>()) {
-            connect(field, &QLineEdit::returnPressed, button, &QAbstractButton::click);
-            field->installEventFilter(undoKeys);
-        }
 }
 
 void clearPicture(TImage& picture) {
@@ -228,7 +219,7 @@ void TForm1::lessonChanged(LessonChange change) {
         setToolsEnabled(true);
         return;
     case LessonChange::Closed:
-        showPanel(0);
+        toolPanels->show(0);
         setToolsEnabled(false);
         clearPicture();
         return;
@@ -305,35 +296,24 @@ void TForm1::FormClose(QCloseEvent&) {
 }
 
 void TForm1::s1Click() {
-    showPanel(1);
+    toolPanels->show(1);
 }
 
 void TForm1::s2Click() {
-    showPanel(2);
+    toolPanels->show(2);
 }
 
 void TForm1::s3Click() {
-    showPanel(3);
+    toolPanels->show(3);
 }
 
 // The line's ends filled in before the first field takes the focus, which selects its text.
 void TForm1::s4Click() {
     try {
-        prefillLine();
+        toolPanels->prefillLine(work->store().points[0]);
     } catch (...) {
     }
-    showPanel(4);
-}
-
-void TForm1::prefillLine() {
-    const Point3D a = model->points[0];
-    showNumber(ui->xx, a.x);
-    showNumber(ui->xy, a.y);
-    showNumber(ui->xz, a.z);
-    const Point3D b = lineEndFrom(a);
-    showNumber(ui->yx, b.x);
-    showNumber(ui->yy, b.y);
-    showNumber(ui->yz, b.z);
+    toolPanels->show(4);
 }
 
 // Translation by whole-number offsets.
@@ -381,22 +361,6 @@ void TForm1::drawState() {
     // leaves them.
     const auto drawn = qScopeGuard([&] { model->screenPoints = scene.model.screenPoints; });
     drawScene(ui->Image1->Canvas(), scene);
-}
-
-void TForm1::showPanel(int n) {
-    const std::array panels{ui->g1, ui->g2, ui->g3, ui->g4};
-    const std::array firstFields{ui->edx, ui->kox, ui->alfa, ui->xx};
-    for (int i = 1; i <= 4; ++i) {
-        panels[i - 1]->setVisible(i == n);
-        panels[i - 1]->setEnabled(i == n);
-    }
-    if (n == 0)
-        return;
-    QLineEdit* first = firstFields[n - 1];
-    first->setFocus();
-    // Selected even when it had the focus already, so that typing replaces it; selected back to
-    // its start, whose digits stay in view as after a prefill.
-    first->setSelection(first->text().size(), -first->text().size());
 }
 
 void TForm1::setToolsEnabled(bool enabled) {

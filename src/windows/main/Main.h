@@ -33,6 +33,7 @@ class QCloseEvent;
 class QToolButton;
 class StepsWindow;
 class TaskActions;
+class ToolPanels;
 class ViewsToggle;
 class WindowArranger;
 
@@ -91,19 +92,11 @@ private:
     void lessonChanged(kv::LessonChange change) override;
     void connectHandlers();
     void setKeys();
-    // Enter in a field presses its panel's Aplikovať; the undo keys in a field with nothing of
-    // its own to undo reach the Edit menu.
-    void connectFieldsToButtons();
     // What the window does when it closes; the event's acceptance is left as it is.
     void FormClose(QCloseEvent& action);
-    // Shows panel g<n> and hides the other three; its first field takes the focus, so that its
-    // values can be typed at once.
-    void showPanel(int n);
     // s1 to s4, in order.
     std::array<QToolButton*, 4> toolButtons() const;
     void setToolsEnabled(bool enabled);
-    // Fills A from the model's first point and B from A by the fixed offsets.
-    void prefillLine();
     // Runs command, which reads its fields and changes the points, through the lesson; a bad
     // field or a fault ends it silently.
     void runCommand(const kv::Lesson::Command& command);
@@ -118,6 +111,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<LabelFit> labels;
+    std::unique_ptr<ToolPanels> toolPanels;
     std::unique_ptr<kv::Lesson> work;
     std::unique_ptr<FileDialogs> dialogs;
     // A child of this window.
