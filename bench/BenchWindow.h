@@ -119,9 +119,9 @@ public:
         kv::TCanvas& canvas = control<TImage>("Image1")->Canvas();
         clearPicture();
         if (withLine)
-            model->drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas,
-                            kv::clRed);
-        model->draw(canvas);
+            store().drawLine(line[0], line[1], line[2], line[3], line[4], line[5], canvas,
+                             kv::clRed);
+        store().draw(canvas);
         waitForRepaint(before);
     }
 
@@ -166,14 +166,15 @@ public:
     double timedBareOpen() {
         const int before = paints.count;
         const auto start = Clock::now();
-        model->load();
-        model->draw(control<TImage>("Image1")->Canvas());
+        store().load();
+        store().draw(control<TImage>("Image1")->Canvas());
         const double elapsed = microsecondsSince(start);
         waitForRepaint(before);
         return elapsed;
     }
 
     TForm1& form() const { return shown.form(); }
+    kv::Zobraz& store() const { return form().lesson().store(); }
     // The picture's paint events so far.
     int paintCount() const { return paints.count; }
 
@@ -187,7 +188,7 @@ private:
     void open(const QString& path) {
         DialogAnswer answer(path);
         control<QAction>("Open1")->trigger();
-        if (model->points[0].x != -150)
+        if (store().points[0].x != -150)
             throw std::runtime_error("the sample model did not open");
     }
 

@@ -153,7 +153,7 @@ double timedWorksheet(const QString& path) {
     QFile::remove(path);
     DialogAnswer answer(path);
     stepsPart<QAbstractButton>("saveWorksheet")->click();
-    const double elapsed = millisecondsSince(answer.accepted);
+    const double elapsed = millisecondsSince(answer.acceptedAt);
     if (stepsPart<QLabel>("toolsMessage")->text() != QStringLiteral("Saved ") + path)
         throw std::runtime_error("the worksheet was not saved: " +
                                  stepsPart<QLabel>("toolsMessage")->text().toStdString());
