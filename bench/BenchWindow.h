@@ -76,7 +76,7 @@ public:
     BenchWindow() {
         if (!shown.form().isVisible())
             throw std::runtime_error("the window was never shown");
-        control<TImage>("Image1")->installEventFilter(&paints);
+        control<TImage>("Image1")->installEventFilter(&pictureRepaints);
         open(examplePath("cube.asc"));
     }
 
@@ -88,7 +88,7 @@ public:
     }
 
     // A tool button clicked, with what it shows laid out.
-    void click(const char* name) {
+    void clickTool(const char* name) {
         shown.click(name);
         QCoreApplication::processEvents();
     }
@@ -99,7 +99,7 @@ public:
     // picture it causes. By mouse, the press and the release come as events, and the button
     // repaints itself on each at once, group box and all.
     double timedClick(QAbstractButton* button) {
-        const int before = paints.count;
+        const int before = pictureRepaints.count;
         const auto start = Clock::now();
         if (byMouse)
             QTest::mouseClick(button, Qt::LeftButton);
@@ -115,7 +115,7 @@ public:
 
     // What the command draws and the repaint that shows it, without the command itself.
     void bareDrawing(bool withLine) {
-        const int before = paints.count;
+        const int before = pictureRepaints.count;
         kv::TCanvas& canvas = control<TImage>("Image1")->Canvas();
         clearPicture();
         if (withLine)
@@ -155,7 +155,7 @@ public:
 
     // File > Open of the sample cube to its picture repainted.
     double timedOpen() {
-        const int before = paints.count;
+        const int before = pictureRepaints.count;
         const auto start = Clock::now();
         open(examplePath("cube.asc"));
         waitForRepaint(before);
@@ -164,7 +164,7 @@ public:
 
     // What File > Open does after the dialog: the load and the drawing, without the repaint.
     double timedBareOpen() {
-        const int before = paints.count;
+        const int before = pictureRepaints.count;
         const auto start = Clock::now();
         store().load();
         store().draw(control<TImage>("Image1")->Canvas());
@@ -176,7 +176,7 @@ public:
     TForm1& form() const { return shown.form(); }
     kv::Zobraz& store() const { return form().lesson().store(); }
     // The picture's paint events so far.
-    int paintCount() const { return paints.count; }
+    int paintCount() const { return pictureRepaints.count; }
 
     // Clicks by mouse instead of through the button's click().
     bool byMouse = false;
@@ -197,11 +197,11 @@ private:
     // wait for events.
     void waitForRepaint(int before) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        if (paints.count == before)
+        if (pictureRepaints.count == before)
             throw std::runtime_error("the picture was not repainted");
     }
 
     ShownForm shown;
-    PaintCounter paints;
+    PaintCounter pictureRepaints;
     int line[6] = {};
 };

@@ -88,10 +88,10 @@ double cpuOfBareDrawing(BenchWindow& window) {
 
 void measurePlay() {
     BenchWindow window;
-    window.click("s4");
+    window.clickTool("s4");
     window.type("os", QStringLiteral("90"));
     window.takeLineFromPanel();
-    window.click("Button3");
+    window.clickTool("Button3");
     showSteps(window);
     std::vector<double> frameCpu;
     std::vector<double> framesPerSecond;
@@ -120,29 +120,29 @@ void measurePlay() {
 
 // Aplikovať of each panel in turn, each moving the model, coming back every eight steps.
 void doSteps(BenchWindow& window, int count) {
-    window.click("s4");
+    window.clickTool("s4");
     window.type("os", QStringLiteral("45"));
     for (int i = 0; i < count; ++i) {
         const bool back = (i / 4) % 2 != 0;
         switch (i % 4) {
         case 0:
-            window.click("s1");
+            window.clickTool("s1");
             window.type("edx", back ? QStringLiteral("-10") : QStringLiteral("10"));
-            window.click("Apply");
+            window.clickTool("Apply");
             break;
         case 1:
-            window.click("s2");
+            window.clickTool("s2");
             window.type("kox", back ? QStringLiteral("0.5") : QStringLiteral("2"));
-            window.click("Button1");
+            window.clickTool("Button1");
             break;
         case 2:
-            window.click("s3");
+            window.clickTool("s3");
             window.type("alfa", QStringLiteral("30"));
-            window.click("Button2");
+            window.clickTool("Button2");
             break;
         default:
-            window.click("s4");
-            window.click("Button3");
+            window.clickTool("s4");
+            window.clickTool("Button3");
             break;
         }
     }

@@ -36,7 +36,7 @@ struct Command {
 void measureApply(const Command& command) {
     BenchWindow window;
     window.byMouse = command.byMouse;
-    window.click(command.tool);
+    window.clickTool(command.tool);
     for (const auto& [field, text] : command.fields)
         window.type(field, QString::fromLatin1(text));
     if (command.drawsLine)
@@ -97,7 +97,7 @@ void measureOpen() {
 
 void measureTraceGrowth() {
     BenchWindow window;
-    window.click("s2");
+    window.clickTool("s2");
     auto* button = window.control<QAbstractButton>("Button1");
     std::vector<double> clicks;
     clicks.reserve(traceClicks);

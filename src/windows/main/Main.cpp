@@ -49,7 +49,7 @@ QPoint centredFramePosition(QSize screen) {
 
 TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
     ui->setupUi(this);
-    labels = std::make_unique<LabelFit>(*ui->centralwidget);
+    labelFit = std::make_unique<LabelFit>(*ui->centralwidget);
     ui->centralwidget->setFixedSize(792, 554);
     setFixedSize(sizeHint());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -134,7 +134,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    labels->fit();
+    labelFit->fit();
 }
 
 void clearPicture(TImage& picture) {
@@ -219,7 +219,7 @@ void TForm1::lessonChanged(LessonChange change) {
         setToolsEnabled(true);
         return;
     case LessonChange::Closed:
-        toolPanels->show(0);
+        toolPanels->showPanel(0);
         setToolsEnabled(false);
         clearPicture();
         return;
@@ -296,15 +296,15 @@ void TForm1::FormClose(QCloseEvent&) {
 }
 
 void TForm1::s1Click() {
-    toolPanels->show(1);
+    toolPanels->showPanel(1);
 }
 
 void TForm1::s2Click() {
-    toolPanels->show(2);
+    toolPanels->showPanel(2);
 }
 
 void TForm1::s3Click() {
-    toolPanels->show(3);
+    toolPanels->showPanel(3);
 }
 
 // The line's ends filled in before the first field takes the focus, which selects its text.
@@ -313,7 +313,7 @@ void TForm1::s4Click() {
         toolPanels->prefillLine(work->store().points[0]);
     } catch (...) {
     }
-    toolPanels->show(4);
+    toolPanels->showPanel(4);
 }
 
 // Translation by whole-number offsets.

@@ -110,7 +110,7 @@ private:
     friend void clearPicture();
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<LabelFit> labels;
+    std::unique_ptr<LabelFit> labelFit;
     std::unique_ptr<ToolPanels> toolPanels;
     std::unique_ptr<kv::Lesson> work;
     std::unique_ptr<FileDialogs> dialogs;

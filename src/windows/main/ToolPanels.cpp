@@ -18,7 +18,7 @@ ToolPanels::ToolPanels(Ui::TForm1& ui)
 
 void ToolPanels::connectFields(const QAction& undo, const QAction& redo, QObject& owner) {
     auto* undoKeys = new FieldUndoKeys(undo, redo, &owner);
-    for (const Panel& panel : panels)
+    for (const PanelParts& panel : panels)
         for (QLineEdit* field : panel.box->findChildren<QLineEdit*>()) {
             QObject::connect(field, &QLineEdit::returnPressed, panel.button,
                              &QAbstractButton::click);
@@ -26,7 +26,7 @@ void ToolPanels::connectFields(const QAction& undo, const QAction& redo, QObject
         }
 }
 
-void ToolPanels::show(int n) {
+void ToolPanels::showPanel(int n) {
     for (int i = 1; i <= 4; ++i) {
         panels[i - 1].box->setVisible(i == n);
         panels[i - 1].box->setEnabled(i == n);

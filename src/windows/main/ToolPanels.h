@@ -25,17 +25,17 @@ public:
     void connectFields(const QAction& undo, const QAction& redo, QObject& owner);
     // Shows panel g<n> and hides the other three (all four for 0); its first field takes the
     // focus, so that its values can be typed at once.
-    void show(int n);
+    void showPanel(int n);
     // Fills A from first and B from A by the fixed offsets.
     void prefillLine(kv::Point3D first);
 
 private:
-    struct Panel {
+    struct PanelParts {
         QGroupBox* box;
         QPushButton* button;
         QLineEdit* firstField;
     };
 
     Ui::TForm1& ui;
-    std::array<Panel, 4> panels;
+    std::array<PanelParts, 4> panels;
 };
