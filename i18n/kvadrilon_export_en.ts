@@ -85,6 +85,14 @@
         <source>Answer key</source>
         <translation>Answer key</translation>
     </message>
+    <message>
+        <source>Start — Top</source>
+        <translation>Start — Top</translation>
+    </message>
+    <message>
+        <source>Target — Top</source>
+        <translation>Target — Top</translation>
+    </message>
 </context>
 <context>
     <name>Typesetter</name>

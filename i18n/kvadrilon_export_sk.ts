@@ -85,6 +85,14 @@
         <source>Answer key</source>
         <translation>Kľúč odpovedí</translation>
     </message>
+    <message>
+        <source>Start — Top</source>
+        <translation>Začiatok — zhora</translation>
+    </message>
+    <message>
+        <source>Target — Top</source>
+        <translation>Cieľ — zhora</translation>
+    </message>
 </context>
 <context>
     <name>Typesetter</name>
