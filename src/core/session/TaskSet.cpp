@@ -8,6 +8,7 @@
 #include "platform/Exceptions.h"
 #include "platform/RegularFileStream.h"
 #include "platform/Translation.h"
+#include "platform/ZipArchive.h"
 #include "task/AnswerFile.h"
 #include "task/TaskFile.h"
 #include "task/Verdicts.h"
@@ -19,7 +20,6 @@
 #include <filesystem>
 #include <iterator>
 #include <system_error>
-#include <zip.h>
 
 namespace kv {
 
@@ -230,31 +230,19 @@ std::string TaskSet::handIn() {
     const std::string path =
         (zipPath.ends_with('/') ? zipPath.substr(0, zipPath.size() - 1) : zipPath) + ".zip";
     const std::string inside = fs::path(path).stem().string();
-    const auto failed = [&] {
-        return EWriteError(filled(translate("Files", "Cannot write file %1"), {path}));
-    };
     if (std::ranges::all_of(written, &std::string::empty))
         throw EInvalidOp(translate("TaskSet", "There is no answer to hand in yet."));
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        throw failed();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (written[i].empty())
-            continue;
-        zip_source_t* source = zip_source_buffer(archive, written[i].data(), written[i].size(), 0);
-        const std::string entry = inside + "/" + answerFileName(all[i].fileName);
-        if (!source || zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            throw failed();
-        }
+    std::vector<ZipEntry> entries;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!written[i].empty())
+            entries.push_back({inside + "/" + answerFileName(all[i].fileName), written[i]});
+    std::string archive;
+    try {
+        archive = zipArchive(entries);
+    } catch (const EWriteError&) {
+        throw EWriteError(filled(translate("Files", "Cannot write file %1"), {path}));
     }
-    // The archive is written to a temporary file and renamed over path only here.
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        throw failed();
-    }
+    writeFileAtomically(path, archive);
     return path;
 }
 
