@@ -39,11 +39,20 @@ bool framed(const QWidget& window) {
 // until it has: Qt asks openbox to place a window by its frame's corner or by its own area as the
 // window's last move or resize before it showed happened to ask, and openbox refuses a corner that
 // is where the window's own area lies already, so a frame put around its own area's place could not
-// be moved down by its corner again.
+// be moved down by its corner again. Put by its own area before it shows, a window is placed by its
+// own area for good; Qt then takes a frame's corner for its own area's place until it knows the
+// frame.
 void put(QWidget& window, const WindowPlace& place, const QMargins& guess) {
-    const QMargins frame = frameOf(window).value_or(guess);
-    window.setGeometry(
-        QRect(place.frame.topLeft() + QPoint(frame.left(), frame.top()), place.inside));
+    const std::optional<QMargins> known = frameOf(window);
+    const QMargins frame = known.value_or(guess);
+    const QPoint inside = place.frame.topLeft() + QPoint(frame.left(), frame.top());
+    QWindow* shown = window.windowHandle();
+    if (!shown) {
+        window.setGeometry(QRect(inside, place.inside));
+        return;
+    }
+    window.resize(place.inside);
+    shown->setFramePosition(known ? place.frame.topLeft() : inside);
 }
 
 } // namespace
@@ -130,7 +139,8 @@ void WindowArranger::fitTask(WindowsOnScreen& windows) {
     task->setTall(true);
     windows.task->wantedInColumn =
         task->wantedHeight(taskColumnWidth(windows) - frame.left() - frame.right());
-    windows.task->leastWidth = task->minimumSizeHint().width();
+    if (!windows.steps)
+        windows.task->leastWidth = task->minimumSizeHint().width();
 }
 
 void WindowArranger::place(Request request) {
@@ -166,14 +176,13 @@ void WindowArranger::putTask(const WindowPlace& place, bool inColumn) {
         task->show();
         task->windowHandle()->installEventFilter(this);
     }
-    settling = !standsPlaced();
+    settling = !framed(*task);
     if (settling)
         settleLimit.start();
 }
 
 bool WindowArranger::standsPlaced() const {
-    return framed(*task) && task->frameGeometry().topLeft() == taskPlace->frame.topLeft() &&
-           task->size() == taskPlace->inside;
+    return framed(*task) && task->frameGeometry().topLeft() == taskPlace->frame.topLeft();
 }
 
 void WindowArranger::taskChanged() {
@@ -184,6 +193,7 @@ void WindowArranger::taskChanged() {
         settleLimit.stop();
         return;
     }
+    const QScopedValueRollback guard(placing, true);
     put(*task, *taskPlace, marginsOf(main));
 }
 
@@ -205,7 +215,7 @@ void WindowArranger::mainChanged() {
 
 // In a column beside main the task window stays there; below main it follows main.
 void WindowArranger::follow() {
-    if (!task || !task->isVisible() || taskInColumn)
+    if (!task || !task->isVisible() || taskInColumn || (steps && steps->isVisible()))
         return;
     // Measuring the task in its shapes resizes it; those resizes are the arranger's own.
     const QScopedValueRollback guard(placing, true);

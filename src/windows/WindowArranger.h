@@ -44,7 +44,7 @@ private:
     void mainChanged();
     void follow();
     void putTask(const WindowPlace& place, bool inColumn);
-    // Whether the task window's frame stands where it was placed, as large as it was placed.
+    // Whether the task window's frame stands where it was placed.
     bool standsPlaced() const;
     void taskChanged();
     void watchMainWindow();
