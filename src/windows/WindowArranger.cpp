@@ -35,24 +35,21 @@ bool framed(const QWidget& window) {
            QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-// A window is put by its own area, inside the frame's margins the window manager has told, main's
-// until it has: Qt asks openbox to place a window by its frame's corner or by its own area as the
-// window's last move or resize before it showed happened to ask, and openbox refuses a corner that
-// is where the window's own area lies already, so a frame put around its own area's place could not
-// be moved down by its corner again. Put by its own area before it shows, a window is placed by its
-// own area for good; Qt then takes a frame's corner for its own area's place until it knows the
-// frame.
+// A window not framed yet is put by its own area, inside main's frame's margins: Qt asks openbox to
+// place a window by its frame's corner or by its own area as the window's last move or resize
+// before it showed happened to ask, and openbox refuses a corner that is where the window's own
+// area lies already, so a frame put around its own area's place could not be moved down by its
+// corner again. Put by its own area before it shows, a window is placed by its own area for good;
+// once framed, it is moved by its frame's corner, which Qt turns into its own area's place.
 void put(QWidget& window, const WindowPlace& place, const QMargins& guess) {
-    const std::optional<QMargins> known = frameOf(window);
-    const QMargins frame = known.value_or(guess);
-    const QPoint inside = place.frame.topLeft() + QPoint(frame.left(), frame.top());
     QWindow* shown = window.windowHandle();
-    if (!shown) {
-        window.setGeometry(QRect(inside, place.inside));
+    if (!shown || !framed(window)) {
+        window.setGeometry(
+            QRect(place.frame.topLeft() + QPoint(guess.left(), guess.top()), place.inside));
         return;
     }
     window.resize(place.inside);
-    shown->setFramePosition(known ? place.frame.topLeft() : inside);
+    shown->setFramePosition(place.frame.topLeft());
 }
 
 } // namespace
@@ -175,6 +172,8 @@ void WindowArranger::putTask(const WindowPlace& place, bool inColumn) {
     if (!task->isVisible()) {
         task->show();
         task->windowHandle()->installEventFilter(this);
+        // Shown, it is laid out anew and may have grown: it is put again, by its frame now.
+        put(*task, place, marginsOf(main));
     }
     settling = !framed(*task);
     if (settling)
