@@ -172,7 +172,7 @@ void WindowArranger::putTask(const WindowPlace& place, bool inColumn) {
     if (!task->isVisible()) {
         task->show();
         task->windowHandle()->installEventFilter(this);
-        // Shown, it is laid out anew and may have grown: it is put again, by its frame now.
+        // Shown, it is laid out anew and may have grown: it is put again.
         put(*task, place, marginsOf(main));
     }
     settling = !framed(*task);
@@ -180,20 +180,14 @@ void WindowArranger::putTask(const WindowPlace& place, bool inColumn) {
         settleLimit.start();
 }
 
-bool WindowArranger::standsPlaced() const {
-    return framed(*task) && task->frameGeometry().topLeft() == taskPlace->frame.topLeft();
-}
-
+// Framed at last, the task window is placed again by its own frame, whose corner and depth the
+// placement only guessed.
 void WindowArranger::taskChanged() {
-    if (placing || !settling || !taskPlace || !framed(*task))
+    if (placing || !settling || !framed(*task))
         return;
-    if (standsPlaced()) {
-        settling = false;
-        settleLimit.stop();
-        return;
-    }
-    const QScopedValueRollback guard(placing, true);
-    put(*task, *taskPlace, marginsOf(main));
+    settling = false;
+    settleLimit.stop();
+    place({placed.steps, true});
 }
 
 void WindowArranger::mainChanged() {

@@ -44,8 +44,6 @@ private:
     void mainChanged();
     void follow();
     void putTask(const WindowPlace& place, bool inColumn);
-    // Whether the task window's frame stands where it was placed.
-    bool standsPlaced() const;
     void taskChanged();
     void watchMainWindow();
     WindowsOnScreen windowsNow(Request request) const;
@@ -64,8 +62,8 @@ private:
     bool placedFramed = true;
     std::optional<WindowPlace> taskPlace;
     bool taskInColumn = false;
-    // While the window manager may still frame or move the task window just placed, it is put
-    // again until its frame stands there; a drag after that is the learner's.
+    // Whether the task window was placed before the window manager framed it, and is yet to be
+    // placed again by its frame.
     bool settling = false;
     QTimer settleLimit;
 };
