@@ -62,17 +62,60 @@ void placeInColumn(const WindowsOnScreen& windows, Placement& placement) {
     const QMargins columnFrame = stepsFrame(windows);
     const QRect column = placement.steps->frame;
     const int leastSteps = windows.steps->leastHeight + columnFrame.top() + columnFrame.bottom();
-    const int taskHeight =
-        std::min(windows.task->wanted + frame.top() + frame.bottom(), screen.height() - leastSteps);
+    const int taskHeight = std::min(windows.task->wantedInColumn + frame.top() + frame.bottom(),
+                                    screen.height() - leastSteps);
     const int stepsHeight = std::min(column.height(), screen.height() - taskHeight);
     const QRect steps(column.left(), screen.top(), column.width(), stepsHeight);
     const QRect task(column.left(), steps.bottom() + 1, column.width(), taskHeight);
     placement.main.setY(screen.top());
     placement.steps = WindowPlace{steps, steps.marginsRemoved(columnFrame).size()};
     placement.task = WindowPlace{task, task.marginsRemoved(frame).size()};
+    placement.taskInColumn = true;
+}
+
+// Whether the task's lines fit whole below main where placement has put main.
+bool fitsBelow(const WindowsOnScreen& windows, const Placement& placement) {
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    const int top = placement.main.y() + windows.main.height();
+    return windows.task->wanted + frame.top() + frame.bottom() <= windows.screen.bottom() + 1 - top;
+}
+
+// Whether a column beside main holds the task's lines whole.
+bool fitsBeside(const WindowsOnScreen& windows) {
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    return taskColumnWidth(windows) >= windows.task->leastWidth + frame.left() + frame.right() &&
+           windows.task->wantedInColumn + frame.top() + frame.bottom() <= windows.screen.height();
+}
+
+// Places main and the task window's column beside it, their tops at the screen's top, the pair
+// centred on the screen's width.
+void placeAlongside(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    const int width = taskColumnWidth(windows);
+    const int mainLeft = screen.left() + (screen.width() - windows.main.width() - width) / 2;
+    placement.main = {mainLeft, screen.top()};
+    const QRect task(mainLeft + windows.main.width(), screen.top(), width,
+                     windows.task->wantedInColumn + frame.top() + frame.bottom());
+    placement.task = WindowPlace{task, task.marginsRemoved(frame).size()};
+    placement.taskInColumn = true;
 }
 
 } // namespace
+
+bool taskFitsBelow(const WindowsOnScreen& windows) {
+    return fitsBelow(windows,
+                     {{windows.main.left(), windows.screen.top()}, std::nullopt, std::nullopt});
+}
+
+int taskColumnWidth(const WindowsOnScreen& windows) {
+    if (windows.steps) {
+        Placement beside{windows.main.topLeft(), std::nullopt, std::nullopt};
+        placeBeside(windows, beside);
+        return beside.steps->frame.width();
+    }
+    return std::min(windows.screen.width() - windows.main.width(), windows.main.width());
+}
 
 Placement arrange(const WindowsOnScreen& windows) {
     Placement placement{windows.main.topLeft(), std::nullopt, std::nullopt};
@@ -83,13 +126,16 @@ Placement arrange(const WindowsOnScreen& windows) {
     }
     if (windows.steps)
         placeBeside(windows, placement);
-    if (windows.steps && windows.task) {
+    if (!windows.task)
+        return placement;
+    if (windows.steps) {
         placeInColumn(windows, placement);
         return placement;
     }
-    if (windows.task) {
-        placement.main.setY(windows.screen.top());
+    placement.main.setY(windows.screen.top());
+    if (!fitsBelow(windows, placement) && fitsBeside(windows))
+        placeAlongside(windows, placement);
+    else
         placeBelow(windows, placement);
-    }
     return placement;
 }

@@ -31,11 +31,14 @@ struct WindowsOnScreen {
     };
     std::optional<Steps> steps;
 
-    // The task window, shown: the height its texts want at the width it is placed at (main's own
-    // width below main, the Steps window's own width in its column), and its frame's margins, none
-    // before the window manager has framed it: then main's.
+    // The task window, shown: the height its texts want below main, at main's own width, and in
+    // a column beside main, at the column's own width (taskColumnWidth), the narrowest its own
+    // area may be in that column, and its frame's margins, none before the window manager has
+    // framed it: then main's.
     struct Task {
         int wanted = 0;
+        int wantedInColumn = 0;
+        int leastWidth = 0;
         std::optional<QMargins> frame;
     };
     std::optional<Task> task;
@@ -58,6 +61,9 @@ struct Placement {
     QPoint main;
     std::optional<WindowPlace> steps;
     std::optional<WindowPlace> task;
+    // Whether the task window lies in a column beside main, its texts above its answer, rather
+    // than below main.
+    bool taskInColumn = false;
 
     bool operator==(const Placement&) const = default;
 };
@@ -72,5 +78,14 @@ struct Placement {
 // over main's frame. With the Steps window, the room below main is too shallow for a task's lines
 // on a laptop's screen: the task window goes in the Steps window's column instead, as wide as the
 // Steps window, below it, the pair's tops at the screen's top and the Steps window as tall as the
-// room the task leaves.
+// room the task leaves. Without it, where the room below main is too shallow for the task's lines
+// and a column beside main holds them whole, the task window goes in that column, the pair's tops
+// at the screen's top and the pair centred on the screen's width.
 Placement arrange(const WindowsOnScreen& windows);
+
+// Whether the task's lines fit whole below main, main at the screen's top.
+bool taskFitsBelow(const WindowsOnScreen& windows);
+
+// The width of the column beside main that the task window goes in: the Steps window's where it
+// is placed, otherwise the room beside main, no wider than main.
+int taskColumnWidth(const WindowsOnScreen& windows);

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -34,14 +35,21 @@ bool framed(const QWidget& window) {
            QGuiApplication::platformName() == QLatin1String("offscreen");
 }
 
-// A shown window is moved by its frame's corner, which the window manager takes as the frame's
-// whether or not Qt knows the frame yet; one not shown is moved as it will show.
-void put(QWidget& window, const WindowPlace& place) {
+// A window not framed yet is put by its own area, inside main's frame's margins: Qt asks openbox to
+// place a window by its frame's corner or by its own area as the window's last move or resize
+// before it showed happened to ask, and openbox refuses a corner that is where the window's own
+// area lies already, so a frame put around its own area's place could not be moved down by its
+// corner again. Put by its own area before it shows, a window is placed by its own area for good;
+// once framed, it is moved by its frame's corner, which Qt turns into its own area's place.
+void put(QWidget& window, const WindowPlace& place, const QMargins& guess) {
+    QWindow* shown = window.windowHandle();
+    if (!shown || !framed(window)) {
+        window.setGeometry(
+            QRect(place.frame.topLeft() + QPoint(guess.left(), guess.top()), place.inside));
+        return;
+    }
     window.resize(place.inside);
-    if (window.isVisible())
-        window.windowHandle()->setFramePosition(place.frame.topLeft());
-    else
-        window.move(place.frame.topLeft());
+    shown->setFramePosition(place.frame.topLeft());
 }
 
 } // namespace
@@ -54,6 +62,9 @@ WindowArranger::WindowArranger(QWidget& main) : QObject(&main), main(main) {
         if (waiting)
             place(*waiting);
     });
+    settleLimit.setSingleShot(true);
+    settleLimit.setInterval(frameWait);
+    connect(&settleLimit, &QTimer::timeout, this, [this] { settling = false; });
 }
 
 void WindowArranger::placeSteps(StepsWindow& window) {
@@ -104,27 +115,34 @@ WindowsOnScreen WindowArranger::windowsNow(Request request) const {
         windows.steps = WindowsOnScreen::Steps{steps->pagesSize(), StepsWindow::leastFrameWidth,
                                                steps->minimumSizeHint().height(), frameOf(*steps)};
     if (withTask)
-        windows.task = WindowsOnScreen::Task{0, frameOf(*task)};
+        windows.task = WindowsOnScreen::Task{0, 0, 0, frameOf(*task)};
     return windows;
 }
 
-// The task window takes the shape of where it goes: in the Steps window's column its texts above
-// its answer, below main beside it; its height is wanted at the width it gets there.
-void WindowArranger::fitTask(WindowsOnScreen& windows) const {
+// The task's height is wanted in the shape it may take: below main beside its answer, at main's
+// width; in a column beside main above its answer, at the column's width. A shape is measured only
+// where it may be taken, since a window shown grows to the least size of a shape measured.
+void WindowArranger::fitTask(WindowsOnScreen& windows) {
     if (!windows.task)
         return;
-    const bool inColumn = windows.steps.has_value();
-    task->setTall(inColumn);
-    const int width = inColumn ? arrange({windows.screen, windows.main, windows.mainFrame,
-                                          windows.steps, std::nullopt, false})
-                                     .steps->frame.width()
-                               : windows.main.width();
-    const QMargins frame =
-        inColumn ? windows.task->frame.value_or(windows.mainFrame) : windows.mainFrame;
-    windows.task->wanted = task->wantedHeight(width - frame.left() - frame.right());
+    if (!windows.steps) {
+        task->setTall(false);
+        windows.task->wanted = task->wantedHeight(windows.main.width() - windows.mainFrame.left() -
+                                                  windows.mainFrame.right());
+        if (windows.following || taskFitsBelow(windows))
+            return;
+    }
+    const QMargins frame = windows.task->frame.value_or(windows.mainFrame);
+    task->setTall(true);
+    windows.task->wantedInColumn =
+        task->wantedHeight(taskColumnWidth(windows) - frame.left() - frame.right());
+    if (!windows.steps)
+        windows.task->leastWidth = task->minimumSizeHint().width();
 }
 
 void WindowArranger::place(Request request) {
+    // Main's move tells of itself at once, before the windows beside it are placed and shown.
+    const QScopedValueRollback guard(placing, true);
     waiting.reset();
     waitLimit.stop();
     placed = request;
@@ -134,22 +152,47 @@ void WindowArranger::place(Request request) {
     const Placement placement = arrange(windows);
     main.move(placement.main);
     if (placement.steps) {
-        put(*steps, *placement.steps);
+        put(*steps, *placement.steps, marginsOf(main));
         steps->fitPages(placement.steps->inside.height());
     }
-    if (placement.task) {
-        taskFrame = placement.task->frame;
-        settling = !framed(*task);
-        put(*task, *placement.task);
-        if (!task->isVisible()) {
-            task->show();
-            // Shown before, it shows where Qt last knew its frame; now it is moved by the frame.
-            put(*task, *placement.task);
-        }
+    if (placement.task)
+        putTask(*placement.task, placement.taskInColumn);
+}
+
+// The task window takes the shape of where it goes. Placed before the window manager has framed
+// it, it is framed in the window manager's own time, at times around a place asked before the frame
+// was known, its title over the window above: until its frame stands where it was placed, or the
+// wait for the frame is over, it is put there again each time the window manager moves, resizes or
+// exposes it.
+void WindowArranger::putTask(const WindowPlace& place, bool inColumn) {
+    task->setTall(inColumn);
+    taskPlace = place;
+    taskInColumn = inColumn;
+    put(*task, place, marginsOf(main));
+    if (!task->isVisible()) {
+        task->show();
+        task->windowHandle()->installEventFilter(this);
+        // Shown, it is laid out anew and may have grown: it is put again.
+        put(*task, place, marginsOf(main));
     }
+    settling = !framed(*task);
+    if (settling)
+        settleLimit.start();
+}
+
+// Framed at last, the task window is placed again by its own frame, whose corner and depth the
+// placement only guessed.
+void WindowArranger::taskChanged() {
+    if (placing || !settling || !framed(*task))
+        return;
+    settling = false;
+    settleLimit.stop();
+    place({placed.steps, true});
 }
 
 void WindowArranger::mainChanged() {
+    if (placing)
+        return;
     watchMainWindow();
     if (waiting) {
         if (framed(main))
@@ -163,35 +206,30 @@ void WindowArranger::mainChanged() {
     follow();
 }
 
-// In the Steps window's column the task window stays with it; below main it follows main.
+// In a column beside main the task window stays there; below main it follows main.
 void WindowArranger::follow() {
-    if (!task || !task->isVisible() || (steps && steps->isVisible()))
+    if (!task || !task->isVisible() || taskInColumn || (steps && steps->isVisible()))
         return;
+    // Measuring the task in its shapes resizes it; those resizes are the arranger's own.
+    const QScopedValueRollback guard(placing, true);
     WindowsOnScreen windows = windowsNow({});
     windows.following = true;
     fitTask(windows);
     const Placement placement = arrange(windows);
-    if (placement.task->frame == taskFrame)
+    if (placement.task == taskPlace)
         return;
-    taskFrame = placement.task->frame;
-    put(*task, *placement.task);
-}
-
-// A window moved before the window manager framed it may be framed around where its own area was
-// put, its title over the window above: once framed, it is moved by its frame again.
-void WindowArranger::taskMoved() {
-    if (!settling || !taskFrame || !framed(*task))
-        return;
-    settling = false;
-    if (task->frameGeometry().topLeft() != taskFrame->topLeft())
-        task->windowHandle()->setFramePosition(taskFrame->topLeft());
+    putTask(*placement.task, false);
 }
 
 bool WindowArranger::eventFilter(QObject* watched, QEvent* event) {
     // The event's type first: the task window's own teardown still passes events here, when it is
     // no task window any more for the pointer's comparison.
-    if (event->type() == QEvent::Move && watched == task)
-        taskMoved();
+    const bool ofTask =
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize) && watched == task;
+    const bool taskExposed =
+        event->type() == QEvent::Expose && task && watched == task->windowHandle();
+    if (ofTask || taskExposed)
+        taskChanged();
     const bool ofMain =
         watched == &main && (event->type() == QEvent::Move || event->type() == QEvent::Resize);
     const bool exposed = watched == main.windowHandle() && event->type() == QEvent::Expose;

@@ -43,10 +43,11 @@ private:
     // made before its frame came is made again, and otherwise the task window follows main.
     void mainChanged();
     void follow();
-    void taskMoved();
+    void putTask(const WindowPlace& place, bool inColumn);
+    void taskChanged();
     void watchMainWindow();
     WindowsOnScreen windowsNow(Request request) const;
-    void fitTask(WindowsOnScreen& windows) const;
+    void fitTask(WindowsOnScreen& windows);
 
     QWidget& main;
     QPointer<StepsWindow> steps;
@@ -54,10 +55,15 @@ private:
     bool watchingMainWindow = false;
     std::optional<Request> waiting;
     QTimer waitLimit;
+    // Within a placement, main's move is the placement's own.
+    bool placing = false;
     // The last placement, whether main was framed when it was made, and where the task window went.
     Request placed;
     bool placedFramed = true;
-    std::optional<QRect> taskFrame;
-    // Whether the task window was placed before it was framed, and is yet to be moved by its frame.
+    std::optional<WindowPlace> taskPlace;
+    bool taskInColumn = false;
+    // Whether the task window was placed before the window manager framed it, and is yet to be
+    // placed again by its frame.
     bool settling = false;
+    QTimer settleLimit;
 };

@@ -31,12 +31,16 @@ const QSize mainSize(794, 593);
 // What the Steps window's pages and tools want inside its frame, the narrowest its frame may be,
 // and the shortest its own area may be; its frame is not known before it first shows.
 const WindowsOnScreen::Steps steps{QSize(494, 812), 416, 360, std::nullopt};
-// A task of a few lines, shown for the first time, then once framed; and one of many lines.
-const WindowsOnScreen::Task task{66, std::nullopt};
-const WindowsOnScreen::Task framedTask{66, toolFrame};
-const WindowsOnScreen::Task longTask{150, std::nullopt};
+// A task of a few lines, shown for the first time, then once framed; and one of many lines. Each
+// wants as many lines below main as in a column beside it, whose own area it wants 300 wide.
+const WindowsOnScreen::Task task{66, 66, 300, std::nullopt};
+const WindowsOnScreen::Task framedTask{66, 66, 300, toolFrame};
+const WindowsOnScreen::Task longTask{150, 150, 300, std::nullopt};
 // A matrix task of many steps in the Steps window's column.
-const WindowsOnScreen::Task tallTask{420, std::nullopt};
+const WindowsOnScreen::Task tallTask{420, 420, 300, std::nullopt};
+// A point task at a scale of 1.5: deeper below main than the room there on a scaled screen, and
+// deeper still in a narrower column.
+const WindowsOnScreen::Task pointTask{163, 200, 300, std::nullopt};
 
 // The main window where it starts, centred for an 800 x 600 frame.
 QPoint startOf(QRect screen) {
@@ -93,8 +97,19 @@ TEST_P(ArrangementTest, KeepsTheTaskWindowOffTheOtherWindows) {
         EXPECT_FALSE(placed.task->frame.intersects(placed.steps->frame));
         EXPECT_TRUE(row.windows.screen.contains(placed.steps->frame));
         EXPECT_EQ(placed.task->frame.width(), placed.steps->frame.width());
+    } else if (placed.taskInColumn) {
+        EXPECT_EQ(placed.task->frame.width(), taskColumnWidth(row.windows));
     } else {
         EXPECT_EQ(placed.task->frame.width(), main.width());
+    }
+}
+
+// In a column beside main, without the Steps window, the task window shows the task's lines whole.
+TEST_P(ArrangementTest, ShowsTheTaskWholeInAColumnBesideMain) {
+    const ArrangementRow& row = GetParam();
+    const Placement placed = arrange(row.windows);
+    if (placed.task && placed.taskInColumn && !placed.steps) {
+        EXPECT_EQ(placed.task->inside.height(), row.windows.task->wantedInColumn);
     }
 }
 
@@ -167,20 +182,34 @@ INSTANTIATE_TEST_SUITE_P(
                        on(smallLaptop, steps, tallTask),
                        {{38, 0}, stepsAt({832, 0, 496, 400}), taskAt({832, 400, 496, 368})}},
         ArrangementRow{"scaled_full_hd_a_matrix_task_below_steps_whole",
-                       on(scaledFullHd, steps, WindowsOnScreen::Task{300, std::nullopt}),
+                       on(scaledFullHd, steps, WindowsOnScreen::Task{300, 300, 300, std::nullopt}),
                        {{0, 0}, stepsAt({794, 0, 486, 400}), taskAt({794, 400, 486, 320})}},
-        ArrangementRow{"scaled_full_hd_a_long_task_as_tall_as_the_room_below_main",
+        ArrangementRow{"scaled_full_hd_a_long_task_beside_main_the_room_below_too_shallow",
                        on(scaledFullHd, std::nullopt, longTask),
-                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127})}},
+                       {{0, 0}, std::nullopt, taskAt({794, 0, 486, 171}), true}},
+        ArrangementRow{"scaled_full_hd_a_point_task_beside_main_the_room_below_too_shallow",
+                       on(scaledFullHd, std::nullopt, pointTask),
+                       {{0, 0}, std::nullopt, taskAt({794, 0, 486, 221}), true}},
+        ArrangementRow{"small_laptop_a_point_task_beside_main_the_pair_centred",
+                       on(smallLaptop, std::nullopt, pointTask),
+                       {{0, 0}, std::nullopt, taskAt({794, 0, 572, 221}), true}},
+        ArrangementRow{"laptop_a_point_task_below_main_where_it_fits",
+                       on(laptop, std::nullopt, pointTask),
+                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 184})}},
+        ArrangementRow{
+            "scaled_full_hd_no_column_wide_enough_a_point_task_as_tall_as_the_room_below",
+            on(scaledFullHd, std::nullopt, WindowsOnScreen::Task{163, 200, 600, std::nullopt}),
+            {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127})}},
         ArrangementRow{"under_a_panel_main_goes_to_the_top_of_the_free_area",
                        on(underPanel, std::nullopt, task),
                        {{560, 27}, std::nullopt, taskAt({560, 620, 794, 87})}},
         ArrangementRow{"narrow_screen_steps_at_the_left_edge_main_at_the_right",
                        on(oldMonitor, steps, std::nullopt),
                        {{230, 0}, stepsAt({0, 0, 416, 768}), std::nullopt}},
-        ArrangementRow{"a_framed_task_window_measures_its_room_with_its_own_frame",
-                       on(scaledFullHd, std::nullopt, WindowsOnScreen::Task{150, toolFrame}),
-                       {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127}, toolFrame)}},
+        ArrangementRow{
+            "a_framed_task_window_measures_its_room_with_its_own_frame",
+            on(scaledFullHd, std::nullopt, WindowsOnScreen::Task{150, 150, 600, toolFrame}),
+            {{240, 0}, std::nullopt, taskAt({240, 593, 794, 127}, toolFrame)}},
         ArrangementRow{"followed_main_stays_and_the_task_window_follows_below_it",
                        followed(laptop, {100, 50}),
                        {{100, 50}, std::nullopt, taskAt({100, 643, 794, 91}, toolFrame)}},

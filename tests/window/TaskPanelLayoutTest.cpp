@@ -185,6 +185,8 @@ private slots:
         QTest::newRow("a made pose task, the Steps window shown")
             << madeTask(TaskGoal::Pose, 2) << true;
         QTest::newRow("a made pose task alone") << madeTask(TaskGoal::Pose, 1) << false;
+        QTest::newRow("a made point task alone") << madeTask(TaskGoal::Point, 2) << false;
+        QTest::newRow("a made matrix task alone") << madeTask(TaskGoal::Matrix, 2) << false;
     }
 
     // And after a Check and a Hint, whose words may take more lines than the task's.
