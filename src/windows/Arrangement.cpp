@@ -1,7 +1,9 @@
-// Arrangement: the Steps window beside main, the task window below main or below the Steps window.
+// Arrangement: the Steps window beside main, the task window below main or below the Steps window,
+// the Views window in the room they leave.
 #include "windows/Arrangement.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,96 @@ void placeAlongside(const WindowsOnScreen& windows, Placement& placement) {
     placement.taskInColumn = true;
 }
 
+// Main's frame moved so that the Views window's column fits beside it, the pair centred on the
+// screen's width.
+void makeRoomForViews(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const int pair = windows.main.width() + windows.views->wanted.width();
+    placement.main.setX(screen.left() + std::max(0, (screen.width() - pair) / 2));
+}
+
+// The parts of the screen that no frame taken covers, each as large as it can be.
+std::vector<QRect> freeParts(const QRect& screen, const std::vector<QRect>& taken) {
+    std::vector<QRect> parts{screen};
+    for (const QRect& frame : taken) {
+        std::vector<QRect> cut;
+        for (const QRect& part : parts) {
+            if (!part.intersects(frame)) {
+                cut.push_back(part);
+                continue;
+            }
+            const QRect around[] = {
+                QRect(part.topLeft(), QPoint(frame.left() - 1, part.bottom())),
+                QRect(QPoint(frame.right() + 1, part.top()), part.bottomRight()),
+                QRect(part.topLeft(), QPoint(part.right(), frame.top() - 1)),
+                QRect(QPoint(part.left(), frame.bottom() + 1), part.bottomRight())};
+            for (const QRect& piece : around)
+                if (piece.isValid())
+                    cut.push_back(piece);
+        }
+        parts = std::move(cut);
+    }
+    return parts;
+}
+
+bool holds(const QRect& part, QSize least) {
+    return part.width() >= least.width() && part.height() >= least.height();
+}
+
+long long areaOf(const QRect& part) {
+    return static_cast<long long>(part.width()) * part.height();
+}
+
+void placeViews(const WindowsOnScreen& windows, Placement& placement) {
+    const WindowsOnScreen::Views& views = *windows.views;
+    const QRect main(placement.main, windows.main.size());
+    std::vector<QRect> taken{main};
+    for (const auto& other : {placement.steps, placement.task})
+        if (other)
+            taken.push_back(other->frame);
+    const QRect* best = nullptr;
+    const std::vector<QRect> parts = freeParts(windows.screen, taken);
+    for (const QRect& part : parts)
+        if ((holds(part, views.leastColumn) || holds(part, views.leastRow)) &&
+            (!best || areaOf(part) > areaOf(*best)))
+            best = &part;
+    if (!best) {
+        const QSize least = views.leastColumn;
+        placement.views =
+            QRect(windows.screen.right() + 1 - least.width(),
+                  windows.screen.bottom() + 1 - least.height(), least.width(), least.height());
+        return;
+    }
+    const QSize size = views.wanted.boundedTo(best->size());
+    const int left = std::clamp(main.left(), best->left(), best->right() + 1 - size.width());
+    const int top = std::clamp(main.top(), best->top(), best->bottom() + 1 - size.height());
+    placement.views = QRect(QPoint(left, top), size);
+}
+
+// Main, the Steps window and the task window, without the Views window.
+void arrangeOthers(const WindowsOnScreen& windows, Placement& placement) {
+    if (windows.following) {
+        if (windows.task)
+            placeBelow(windows, placement);
+        return;
+    }
+    if (windows.steps)
+        placeBeside(windows, placement);
+    else if (windows.views)
+        makeRoomForViews(windows, placement);
+    if (!windows.task)
+        return;
+    if (windows.steps) {
+        placeInColumn(windows, placement);
+        return;
+    }
+    placement.main.setY(windows.screen.top());
+    if (!fitsBelow(windows, placement) && fitsBeside(windows))
+        placeAlongside(windows, placement);
+    else
+        placeBelow(windows, placement);
+}
+
 } // namespace
 
 bool taskFitsBelow(const WindowsOnScreen& windows) {
@@ -119,23 +211,8 @@ int taskColumnWidth(const WindowsOnScreen& windows) {
 
 Placement arrange(const WindowsOnScreen& windows) {
     Placement placement{windows.main.topLeft(), std::nullopt, std::nullopt};
-    if (windows.following) {
-        if (windows.task)
-            placeBelow(windows, placement);
-        return placement;
-    }
-    if (windows.steps)
-        placeBeside(windows, placement);
-    if (!windows.task)
-        return placement;
-    if (windows.steps) {
-        placeInColumn(windows, placement);
-        return placement;
-    }
-    placement.main.setY(windows.screen.top());
-    if (!fitsBelow(windows, placement) && fitsBeside(windows))
-        placeAlongside(windows, placement);
-    else
-        placeBelow(windows, placement);
+    arrangeOthers(windows, placement);
+    if (windows.views)
+        placeViews(windows, placement);
     return placement;
 }

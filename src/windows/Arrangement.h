@@ -43,6 +43,15 @@ struct WindowsOnScreen {
     };
     std::optional<Task> task;
 
+    // The Views window: the size its frame wants, and the least sizes of its frame with its views
+    // in a column and in a row.
+    struct Views {
+        QSize wanted;
+        QSize leastColumn;
+        QSize leastRow;
+    };
+    std::optional<Views> views;
+
     // Whether main stays where its user moved it and only the task window is placed, below it;
     // otherwise main is placed for the windows beside and below it.
     bool following = false;
@@ -64,6 +73,8 @@ struct Placement {
     // Whether the task window lies in a column beside main, its texts above its answer, rather
     // than below main.
     bool taskInColumn = false;
+    // The Views window's frame.
+    std::optional<QRect> views = std::nullopt;
 
     bool operator==(const Placement&) const = default;
 };
@@ -81,6 +92,10 @@ struct Placement {
 // room the task leaves. Without it, where the room below main is too shallow for the task's lines
 // and a column beside main holds them whole, the task window goes in that column, the pair's tops
 // at the screen's top and the pair centred on the screen's width.
+// The Views window beside main where main is alone or has only the task window, the pair centred
+// on the screen's width; otherwise in the largest part of the screen the other windows leave, as
+// large as it wants and the part permits, level with main. Where no part holds it, in a column or
+// a row, it lies as small as it may be in the screen's lower right corner, over main.
 Placement arrange(const WindowsOnScreen& windows);
 
 // Whether the task's lines fit whole below main, main at the screen's top.

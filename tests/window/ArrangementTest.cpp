@@ -219,3 +219,79 @@ INSTANTIATE_TEST_SUITE_P(
     rowName);
 
 } // namespace
+
+// The Views window as ViewsToggle asks for it: the frame it wants, and its least frames with its
+// views in a column and in a row.
+const WindowsOnScreen::Views views{QSize(680, 600), QSize(220, 420), QSize(560, 160)};
+
+struct ViewsRow : NamedRow<ViewsRow> {
+    WindowsOnScreen windows;
+    QPoint main;
+    QRect expected;
+};
+
+WindowsOnScreen withViews(WindowsOnScreen windows) {
+    windows.views = views;
+    return windows;
+}
+
+class ViewsArrangementTest : public testing::TestWithParam<ViewsRow> {};
+
+TEST_P(ViewsArrangementTest, PlacesTheViewsWindowBesideTheOthers) {
+    const ViewsRow& row = GetParam();
+    const Placement placed = arrange(row.windows);
+    EXPECT_EQ(placed.main, row.main);
+    EXPECT_EQ(placed.views, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ViewsArrangementTest,
+    testing::Values(
+        // Main moves to the left edge: the column beside it is as wide as the screen leaves.
+        ViewsRow{"laptop_alone_main_at_the_left_the_views_beside",
+                 withViews(on(laptop, std::nullopt, std::nullopt)),
+                 {0, 100},
+                 {794, 100, 486, 600}},
+        ViewsRow{"full_hd_alone_the_pair_centred",
+                 withViews(on(fullHd, std::nullopt, std::nullopt)),
+                 {223, 240},
+                 {1017, 240, 680, 600}},
+        // Beside the Steps window and the task window's column, the views lie in a row below main.
+        ViewsRow{"laptop_steps_and_task_the_views_in_a_row_below_main",
+                 withViews(on(laptop, steps, framedTask)),
+                 {0, 0},
+                 {0, 593, 680, 207}},
+        ViewsRow{"old_monitor_steps_and_task_the_views_in_the_row_left_below_main",
+                 withViews(on(oldMonitor, steps, framedTask)),
+                 {230, 0},
+                 {416, 593, 608, 175}},
+        // Where no part is left, as small as may be in the lower right corner.
+        ViewsRow{"scaled_full_hd_steps_and_task_no_room_left",
+                 withViews(on(scaledFullHd, steps, framedTask)),
+                 {0, 0},
+                 {1060, 300, 220, 420}}),
+    rowName);
+
+// On every screen of the table, with the Views window added: it lies whole on the screen and, where
+// it is not the smallest it may be, over none of the other windows; the others go where they went
+// without it, but for main moving over to make room for it when it is alone.
+TEST_P(ArrangementTest, PlacesTheViewsWindowInTheRoomTheOthersLeave) {
+    const ArrangementRow& row = GetParam();
+    const Placement without = arrange(row.windows);
+    const Placement placed = arrange(withViews(row.windows));
+    ASSERT_TRUE(placed.views);
+    const QRect frame = *placed.views;
+    EXPECT_TRUE(row.windows.screen.contains(frame));
+    if (frame.size() == views.leastColumn)
+        return;
+    EXPECT_FALSE(frame.intersects(QRect(placed.main, row.windows.main.size())));
+    for (const auto& other : {placed.steps, placed.task}) {
+        if (other) {
+            EXPECT_FALSE(frame.intersects(other->frame));
+        }
+    }
+    if (row.windows.steps || row.windows.following) {
+        EXPECT_EQ(placed.main, without.main);
+    }
+    EXPECT_EQ(placed.steps, without.steps);
+}
