@@ -143,6 +143,30 @@ long long areaOf(const QRect& part) {
     return static_cast<long long>(part.width()) * part.height();
 }
 
+// A frame of size in the corner of screen where it covers least of the frames others, the lower
+// right one among equals: over main, but over as little of the windows beside main as may be.
+QRect leastCovering(const QRect& screen, QSize size, const std::vector<QRect>& others) {
+    const int right = screen.right() + 1 - size.width();
+    const int bottom = screen.bottom() + 1 - size.height();
+    const QPoint corners[] = {{right, bottom},
+                              {screen.left(), bottom},
+                              {right, screen.top()},
+                              {screen.left(), screen.top()}};
+    QRect best;
+    long long bestCovered = -1;
+    for (const QPoint corner : corners) {
+        const QRect frame(corner, size);
+        long long covered = 0;
+        for (const QRect& other : others)
+            covered += areaOf(frame.intersected(other));
+        if (bestCovered < 0 || covered < bestCovered) {
+            best = frame;
+            bestCovered = covered;
+        }
+    }
+    return best;
+}
+
 void placeViews(const WindowsOnScreen& windows, Placement& placement) {
     const WindowsOnScreen::Views& views = *windows.views;
     const QRect main(placement.main, windows.main.size());
@@ -157,10 +181,8 @@ void placeViews(const WindowsOnScreen& windows, Placement& placement) {
             (!best || areaOf(part) > areaOf(*best)))
             best = &part;
     if (!best) {
-        const QSize least = views.leastColumn;
-        placement.views =
-            QRect(windows.screen.right() + 1 - least.width(),
-                  windows.screen.bottom() + 1 - least.height(), least.width(), least.height());
+        placement.views = leastCovering(windows.screen, views.leastColumn,
+                                        std::vector<QRect>(taken.begin() + 1, taken.end()));
         return;
     }
     const QSize size = views.wanted.boundedTo(best->size());

@@ -81,6 +81,12 @@ void WindowArranger::showTask(TaskPanel& window) {
     ask({.task = true});
 }
 
+void WindowArranger::showViews(QWidget& window, const WindowsOnScreen::Views& sizes) {
+    views = &window;
+    viewsSizes = sizes;
+    ask({.views = true});
+}
+
 void WindowArranger::ask(Request request) {
     watchMainWindow();
     if (framed(main)) {
@@ -88,7 +94,8 @@ void WindowArranger::ask(Request request) {
         return;
     }
     const Request before = waiting.value_or(Request{});
-    waiting = Request{before.steps || request.steps, before.task || request.task};
+    waiting = Request{before.steps || request.steps, before.task || request.task,
+                      before.views || request.views};
     if (!waitLimit.isActive())
         waitLimit.start();
 }
@@ -110,10 +117,15 @@ WindowsOnScreen WindowArranger::windowsNow(Request request) const {
     windows.main = main.frameGeometry();
     windows.mainFrame = marginsOf(main);
     const bool withTask = task && (request.task || task->isVisible());
-    // A task opened beside a shown Steps window goes in its column, the Steps window placed anew.
-    if (steps && (request.steps || (withTask && steps->isVisible())))
+    const bool withViews = views && (request.views || views->isVisible());
+    // A task opened beside a shown Steps window goes in its column, the Steps window placed anew;
+    // the Views window goes beside a shown Steps window.
+    if (steps && (request.steps || ((withTask || withViews) && steps->isVisible())))
         windows.steps = WindowsOnScreen::Steps{steps->pagesSize(), StepsWindow::leastFrameWidth,
                                                steps->minimumSizeHint().height(), frameOf(*steps)};
+    // The Views window shown keeps out of the way of the windows placed beside it.
+    if (withViews)
+        windows.views = viewsSizes;
     if (withTask)
         windows.task = WindowsOnScreen::Task{0, 0, 0, frameOf(*task)};
     return windows;
@@ -157,6 +169,9 @@ void WindowArranger::place(Request request) {
     }
     if (placement.task)
         putTask(*placement.task, placement.taskInColumn);
+    if (placement.views)
+        views->setGeometry(
+            placement.views->marginsRemoved(frameOf(*views).value_or(marginsOf(main))));
 }
 
 // The task window takes the shape of where it goes. Placed before the window manager has framed
@@ -200,7 +215,8 @@ void WindowArranger::mainChanged() {
         return;
     }
     if (!placedFramed && framed(main)) {
-        place({placed.steps, placed.task && task && task->isVisible()});
+        place({placed.steps, placed.task && task && task->isVisible(),
+               placed.views && views && views->isVisible()});
         return;
     }
     follow();

@@ -25,6 +25,9 @@ public:
     void placeSteps(StepsWindow& steps);
     // task below main, main at the top of the screen, and shown there.
     void showTask(TaskPanel& task);
+    // views, about to show, in the room the other windows leave; sizes: the frames it wants and
+    // may have at least.
+    void showViews(QWidget& views, const WindowsOnScreen::Views& sizes);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
     struct Request {
         bool steps = false;
         bool task = false;
+        bool views = false;
     };
 
     // Places at once when main is framed; otherwise once it is, or once the wait is over.
@@ -52,6 +56,8 @@ private:
     QWidget& main;
     QPointer<StepsWindow> steps;
     QPointer<TaskPanel> task;
+    QPointer<QWidget> views;
+    WindowsOnScreen::Views viewsSizes;
     bool watchingMainWindow = false;
     std::optional<Request> waiting;
     QTimer waitLimit;

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The Views window as ViewsToggle asks for it: the frame it wants, and its least frames with its
 // views in a column and in a row.
-const WindowsOnScreen::Views views{QSize(680, 600), QSize(220, 420), QSize(560, 160)};
+const WindowsOnScreen::Views views{QSize(680, 600), QSize(220, 420), QSize(560, 300)};
 
 struct ViewsRow : NamedRow<ViewsRow> {
     WindowsOnScreen windows;
@@ -257,19 +257,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {223, 240},
                  {1017, 240, 680, 600}},
         // Beside the Steps window and the task window's column, the views lie in a row below main.
-        ViewsRow{"laptop_steps_and_task_the_views_in_a_row_below_main",
+        ViewsRow{"full_hd_steps_and_task_the_views_in_a_row_below_main",
+                 withViews(on(fullHd, steps, framedTask)),
+                 {315, 0},
+                 {315, 593, 680, 487}},
+        // Where no part is left, as small as may be in a corner over main, off the other windows:
+        // over the picture's left part when the Steps window lies right of main, over main's side
+        // panel when it lies left.
+        ViewsRow{"laptop_steps_and_task_no_room_left_over_the_pictures_left_part",
                  withViews(on(laptop, steps, framedTask)),
                  {0, 0},
-                 {0, 593, 680, 207}},
-        ViewsRow{"old_monitor_steps_and_task_the_views_in_the_row_left_below_main",
+                 {0, 380, 220, 420}},
+        ViewsRow{"old_monitor_steps_and_task_no_room_left_over_the_side_panel",
                  withViews(on(oldMonitor, steps, framedTask)),
                  {230, 0},
-                 {416, 593, 608, 175}},
-        // Where no part is left, as small as may be in the lower right corner.
+                 {804, 348, 220, 420}},
         ViewsRow{"scaled_full_hd_steps_and_task_no_room_left",
                  withViews(on(scaledFullHd, steps, framedTask)),
                  {0, 0},
-                 {1060, 300, 220, 420}}),
+                 {0, 300, 220, 420}}),
     rowName);
 
 // On every screen of the table, with the Views window added: it lies whole on the screen and, where

@@ -86,8 +86,8 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
     viewsToggle = std::make_unique<ViewsToggle>(
-        *ui->Views1, *this, *work, [this]() -> PictureShow& { return pictureShow(); }, *dialogs,
-        keyedItems(*menuBar()));
+        *ui->Views1, *windowArranger, *work, [this]() -> PictureShow& { return pictureShow(); },
+        *dialogs, keyedItems(*menuBar()));
 }
 
 TForm1::~TForm1() = default;

@@ -1,7 +1,8 @@
-// ViewsToggle: the window made, placed once and shown or hidden with the menu item.
+// ViewsToggle: the window made, placed by the arranger each time it shows, and shown or hidden
+// with the menu item.
 #include "windows/views/ViewsToggle.h"
 
-#include "windows/views/ViewsPlacement.h"
+#include "windows/WindowArranger.h"
 #include "windows/views/ViewsWindow.h"
 
 #include <QAction>
@@ -11,16 +12,15 @@
 
 namespace {
 
-// The size the four views want, and the least that shows them in a column.
-constexpr QSize wantedFrame(680, 600);
-constexpr QSize leastFrame(220, 420);
+// The frame the four views want, and the least that shows them in a column and in a row.
+const WindowsOnScreen::Views sizes{QSize(680, 600), QSize(220, 420), QSize(560, 300)};
 
 } // namespace
 
-ViewsToggle::ViewsToggle(QAction& item, QWidget& main, kv::Lesson& lesson,
+ViewsToggle::ViewsToggle(QAction& item, WindowArranger& arranger, kv::Lesson& lesson,
                          std::function<PictureShow&()> picture, FileDialogs& dialogs,
                          QList<QAction*> menuKeys)
-    : item(item), main(main), lesson(lesson), picture(std::move(picture)), dialogs(dialogs),
+    : item(item), arranger(arranger), lesson(lesson), picture(std::move(picture)), dialogs(dialogs),
       menuKeys(std::move(menuKeys)) {
     connect(&item, &QAction::toggled, this, &ViewsToggle::toggle);
 }
@@ -44,19 +44,8 @@ void ViewsToggle::toggle(bool shown) {
         views->addActions(menuKeys);
         views->markPoint(picked);
         connect(views.get(), &ViewsWindow::closed, this, [this] { item.setChecked(false); });
-        place();
     }
+    arranger.showViews(*views, sizes);
     views->show();
     views->raise();
-}
-
-// The main window's frame margins stand for the Views window's until its own are known.
-void ViewsToggle::place() {
-    const QRect frame = main.frameGeometry();
-    const QRect inside = main.geometry();
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
-                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
-    const QRect screen = main.screen()->availableGeometry();
-    const QRect placed = placeViews(screen, frame, wantedFrame, leastFrame);
-    views->placeAt(placed.marginsRemoved(margins));
 }

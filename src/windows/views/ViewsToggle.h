@@ -1,5 +1,5 @@
-// ViewsToggle: View > Views - the Views window made when first shown, placed in the screen's free
-// part beside the main window, and the point the Coordinates tab picked, kept for it.
+// ViewsToggle: View > Views - the Views window made when first shown, placed by the arrangement
+// beside the other windows, and the point the Coordinates tab picked, kept for it.
 #pragma once
 
 #include <QList>
@@ -11,6 +11,7 @@ class FileDialogs;
 class PictureShow;
 class QAction;
 class ViewsWindow;
+class WindowArranger;
 namespace kv {
 class Lesson;
 }
@@ -21,7 +22,7 @@ class ViewsToggle : public QObject {
 public:
     // item: the checkable menu item; menuKeys: the menu's items with keys, which work from the
     // Views window too.
-    ViewsToggle(QAction& item, QWidget& main, kv::Lesson& lesson,
+    ViewsToggle(QAction& item, WindowArranger& arranger, kv::Lesson& lesson,
                 std::function<PictureShow&()> picture, FileDialogs& dialogs,
                 QList<QAction*> menuKeys);
     ~ViewsToggle() override;
@@ -33,10 +34,9 @@ public:
 
 private:
     void toggle(bool shown);
-    void place();
 
     QAction& item;
-    QWidget& main;
+    WindowArranger& arranger;
     kv::Lesson& lesson;
     std::function<PictureShow&()> picture;
     FileDialogs& dialogs;
