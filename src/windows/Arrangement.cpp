@@ -167,6 +167,24 @@ QRect leastCovering(const QRect& screen, QSize size, const std::vector<QRect>& o
     return best;
 }
 
+// The Views window below the Steps window in its column, the Steps window at the screen's top as
+// short as it may be, where the column holds both; whether it does.
+bool shareColumn(const WindowsOnScreen& windows, Placement& placement) {
+    const QRect& screen = windows.screen;
+    const QMargins frame = stepsFrame(windows);
+    const QRect column = placement.steps->frame;
+    const int leastSteps = windows.steps->leastHeight + frame.top() + frame.bottom();
+    const int height = std::min(windows.views->wanted.height(), screen.height() - leastSteps);
+    if (column.width() < windows.views->leastColumn.width() ||
+        height < windows.views->leastColumn.height())
+        return false;
+    const QRect steps(column.left(), screen.top(), column.width(), screen.height() - height);
+    placement.main.setY(screen.top());
+    placement.steps = WindowPlace{steps, steps.marginsRemoved(frame).size()};
+    placement.views = QRect(column.left(), steps.bottom() + 1, column.width(), height);
+    return true;
+}
+
 void placeViews(const WindowsOnScreen& windows, Placement& placement) {
     const WindowsOnScreen::Views& views = *windows.views;
     const QRect main(placement.main, windows.main.size());
@@ -180,6 +198,8 @@ void placeViews(const WindowsOnScreen& windows, Placement& placement) {
         if ((holds(part, views.leastColumn) || holds(part, views.leastRow)) &&
             (!best || areaOf(part) > areaOf(*best)))
             best = &part;
+    if (!best && placement.steps && !placement.task && shareColumn(windows, placement))
+        return;
     if (!best) {
         placement.views = leastCovering(windows.screen, views.leastColumn,
                                         std::vector<QRect>(taken.begin() + 1, taken.end()));

@@ -95,8 +95,9 @@ struct Placement {
 // The Views window beside main where main is alone or has only the task window, the pair centred
 // on the screen's width; otherwise in the largest part of the screen the other windows leave, as
 // large as it wants and the part permits, level with main. Where no part holds it, in a column or
-// a row, it lies as small as it may be in the corner of the screen where it covers least of the
-// windows beside main, over main.
+// a row, it goes below the Steps window in its column where the column holds both, the Steps window
+// as short as it may be and main at the screen's top; otherwise it lies as small as it may be in
+// the corner of the screen where it covers least of the windows beside main, over main.
 Placement arrange(const WindowsOnScreen& windows);
 
 // Whether the task's lines fit whole below main, main at the screen's top.

@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The Views window as ViewsToggle asks for it: the frame it wants, and its least frames with its
 // views in a column and in a row.
-const WindowsOnScreen::Views views{QSize(680, 600), QSize(220, 420), QSize(560, 300)};
+const WindowsOnScreen::Views views{QSize(680, 600), QSize(220, 380), QSize(560, 300)};
 
 struct ViewsRow : NamedRow<ViewsRow> {
     WindowsOnScreen windows;
@@ -261,26 +261,32 @@ INSTANTIATE_TEST_SUITE_P(
                  withViews(on(fullHd, steps, framedTask)),
                  {315, 0},
                  {315, 593, 680, 487}},
+        // The Steps window beside main leaves no room: it shares its column with the views.
+        ViewsRow{"laptop_steps_the_views_below_it_in_its_column",
+                 withViews(on(laptop, steps, std::nullopt)),
+                 {0, 0},
+                 {794, 400, 486, 400}},
         // Where no part is left, as small as may be in a corner over main, off the other windows:
         // over the picture's left part when the Steps window lies right of main, over main's side
         // panel when it lies left.
         ViewsRow{"laptop_steps_and_task_no_room_left_over_the_pictures_left_part",
                  withViews(on(laptop, steps, framedTask)),
                  {0, 0},
-                 {0, 380, 220, 420}},
+                 {0, 420, 220, 380}},
         ViewsRow{"old_monitor_steps_and_task_no_room_left_over_the_side_panel",
                  withViews(on(oldMonitor, steps, framedTask)),
                  {230, 0},
-                 {804, 348, 220, 420}},
+                 {804, 388, 220, 380}},
         ViewsRow{"scaled_full_hd_steps_and_task_no_room_left",
                  withViews(on(scaledFullHd, steps, framedTask)),
                  {0, 0},
-                 {0, 300, 220, 420}}),
+                 {0, 340, 220, 380}}),
     rowName);
 
 // On every screen of the table, with the Views window added: it lies whole on the screen and, where
 // it is not the smallest it may be, over none of the other windows; the others go where they went
-// without it, but for main moving over to make room for it when it is alone.
+// without it, but for main moving over to make room for it when it is alone, and the Steps window
+// shortened where the views share its column.
 TEST_P(ArrangementTest, PlacesTheViewsWindowInTheRoomTheOthersLeave) {
     const ArrangementRow& row = GetParam();
     const Placement without = arrange(row.windows);
@@ -299,5 +305,7 @@ TEST_P(ArrangementTest, PlacesTheViewsWindowInTheRoomTheOthersLeave) {
     if (row.windows.steps || row.windows.following) {
         EXPECT_EQ(placed.main, without.main);
     }
-    EXPECT_EQ(placed.steps, without.steps);
+    if (!placed.steps || frame.left() != placed.steps->frame.left()) {
+        EXPECT_EQ(placed.steps, without.steps);
+    }
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The frame the four views want, and the least that shows them in a column and in a row.
-const WindowsOnScreen::Views sizes{QSize(680, 600), QSize(220, 420), QSize(560, 300)};
+const WindowsOnScreen::Views sizes{QSize(680, 600), QSize(220, 380), QSize(560, 300)};
 
 } // namespace
 
