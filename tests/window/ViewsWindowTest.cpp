@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -249,7 +250,10 @@ private slots:
         while (part<QPushButton>("play")->text() == QStringLiteral("Stop") &&
                clock.elapsed() < 5000) {
             QTest::qWait(20);
-            QCOMPARE(blackWidth(canvas->picture().convertToFormat(QImage::Format_RGB32)), atRest);
+            // A pixel either way is the model's edges falling between pixels as it moves; a view
+            // fitted anew to each frame would change its size by far more.
+            QVERIFY(std::abs(blackWidth(canvas->picture().convertToFormat(QImage::Format_RGB32)) -
+                             atRest) <= 1);
             ++frames;
         }
         QVERIFY(frames > 5);
