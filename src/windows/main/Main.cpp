@@ -79,10 +79,11 @@ TForm1::TForm1() : ui(std::make_unique<Ui::TForm1>()) {
         [this] { return QFile::decodeName(QByteArray::fromStdString(work->openedFrom())); });
     windowArranger = new WindowArranger(*this);
     tasks = std::make_unique<TaskActions>(
-        *work, *dialogs, *windowArranger, *this,
+        *work, *dialogs, [this](TaskPanel& panel) { windowArranger->showTask(panel); }, *this,
         TaskActions::Menu{ui->OpenTask1, ui->SaveAsTask1, ui->SaveAnswer1, ui->ShowTask1,
                           ui->CloseTask1, ui->OpenSet1, ui->HandIn1},
-        keyedItems(*menuBar()), [this] {
+        keyedItems(*menuBar()),
+        [this] {
             return stepsWindow && stepsWindow->isVisible() ? stepsWindow->selectedPoint() : 0;
         });
     viewsToggle = std::make_unique<ViewsToggle>(

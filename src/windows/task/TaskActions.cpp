@@ -7,7 +7,6 @@
 #include "platform/qt/FileDialog.h"
 #include "platform/qt/TApplication.h"
 #include "task/TaskFile.h"
-#include "windows/WindowArranger.h"
 #include "windows/task/SaveTaskDialog.h"
 #include "windows/task/TaskPanel.h"
 
@@ -70,10 +69,10 @@ void showError(const Exception& error) {
 
 } // namespace
 
-TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs, WindowArranger& arranger,
-                         QWidget& main, const Menu& menu, QList<QAction*> menuKeys,
-                         std::function<int()> selectedPoint)
-    : lesson(lesson), dialogs(dialogs), arranger(arranger), main(main), menu(menu),
+TaskActions::TaskActions(Lesson& lesson, FileDialogs& dialogs,
+                         std::function<void(TaskPanel&)> placeTask, QWidget& main, const Menu& menu,
+                         QList<QAction*> menuKeys, std::function<int()> selectedPoint)
+    : lesson(lesson), dialogs(dialogs), placeTask(std::move(placeTask)), main(main), menu(menu),
       menuKeys(std::move(menuKeys)), selectedPoint(std::move(selectedPoint)) {
     lesson.addWatcher(*this);
     const std::pair<QAction*, void (TaskActions::*)()> items[] = {
@@ -349,5 +348,5 @@ void TaskActions::showTaskWindow() {
                 [this] { goTo([](TaskSet& tasks) { tasks.next(); }); });
     }
     panel->showSet(set.get());
-    arranger.showTask(*panel);
+    placeTask(*panel);
 }

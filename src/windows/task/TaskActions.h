@@ -18,7 +18,6 @@ class FileDialogs;
 class QAction;
 class QWidget;
 class TaskPanel;
-class WindowArranger;
 
 class TaskActions : public QObject, private kv::LessonWatcher {
     Q_OBJECT
@@ -37,9 +36,11 @@ public:
 
     // main: the window the dialogs and messages stand over and the Check and Hint keys belong to;
     // menuKeys: the menu's items with keys, which work from the task's window too; selectedPoint:
-    // the number of the point Save as Task offers as the goal point, or 0.
-    TaskActions(kv::Lesson& lesson, FileDialogs& dialogs, WindowArranger& arranger, QWidget& main,
-                const Menu& menu, QList<QAction*> menuKeys, std::function<int()> selectedPoint);
+    // the number of the point Save as Task offers as the goal point, or 0; placeTask: places the
+    // task's window beside the others and shows it.
+    TaskActions(kv::Lesson& lesson, FileDialogs& dialogs, std::function<void(TaskPanel&)> placeTask,
+                QWidget& main, const Menu& menu, QList<QAction*> menuKeys,
+                std::function<int()> selectedPoint);
     ~TaskActions() override;
 
     // Whether path names a task file by its extension, in any case.
@@ -93,7 +94,7 @@ private:
 
     kv::Lesson& lesson;
     FileDialogs& dialogs;
-    WindowArranger& arranger;
+    std::function<void(TaskPanel&)> placeTask;
     QWidget& main;
     Menu menu;
     QList<QAction*> menuKeys;
