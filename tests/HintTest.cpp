@@ -408,3 +408,19 @@ TEST(HintSequence, ThePointBeforeAStepReadsNoResidueOfRounding) {
 }
 
 } // namespace
+
+// A quarter turn's cosine is some 6e-17 in a double, and the turn about a line leaves a residue of
+// some 1e-14 in a translation: the step's matrix is given as it reads, whole where it is whole.
+TEST(HintSequence, AStepsMatrixReadsNoResidueOfRounding) {
+    const Task task =
+        readTaskText("kvadrilon-task 1\ntitle t\nmodel 000 100 100 110 110 010 010 000 "
+                     "001 101 101 111 111 011 011 001 000 001 100 101 110 111 010 "
+                     "011\ngoal point 11\nsteps\nrotate-line -90 -50 250 320 -50 350 320\n");
+    const std::string text = hintText(sequenceHint(task, 1));
+    EXPECT_EQ(text, "The first step's matrix:\n"
+                    "0   0   -1   270\n"
+                    "0   1   0   0\n"
+                    "1   0   0   370\n"
+                    "0   0   0   1")
+        << text;
+}

@@ -53,14 +53,17 @@ std::string routeText(const std::vector<Step>& route) {
     return text;
 }
 
-// A matrix as lines of four entries, each the shortest text that reads back as the same double,
-// as the Typed Matrix takes a pasted block.
+// A matrix as lines of four entries as shown for reading: what rounding leaves of a 0 reads 0, a
+// cosine of 90 degrees no 6.12323e-17, and six significant digits keep a typed product well within
+// a task's tolerance.
 std::string matrixLines(const Eigen::Matrix4d& m) {
     std::string lines;
-    for (const char c : matrixPlainText(m))
-        lines += c == '\t' ? std::string("   ") : std::string(1, c);
-    const auto last = lines.find_last_not_of(" \t\r\n");
-    return lines.substr(0, last == std::string::npos ? 0 : last + 1);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column)
+            lines += (column > 0 ? "   " : "") + readableEntry(m, row, column);
+        lines += row < 3 ? "\n" : "";
+    }
+    return lines;
 }
 
 std::string pointText(const Point3D& p) {
