@@ -11,6 +11,7 @@
 #include "platform/Conversions.h"
 #include "platform/Lines.h"
 #include "support/ExamplePath.h"
+#include "support/ProcessOutput.h"
 #include "task/Task.h"
 #include "task/TaskFile.h"
 
@@ -76,34 +77,26 @@ std::vector<Task> exampleTasks() {
     return tasks;
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int pageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+    return pages.match(outputOf(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
 // The lines of one page as laid out, runs of blanks made one, blank lines left out.
 QStringList pageLines(const QString& pdf, int page) {
     const QString number = QString::number(page);
     QStringList lines;
-    for (const QString& line :
-         run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
-                                           QStringLiteral("-l"), number, pdf, QStringLiteral("-")})
-             .split(QLatin1Char('\n')))
+    for (const QString& line : outputOf(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                         QStringLiteral("-l"), number, pdf, QStringLiteral("-")})
+                                   .split(QLatin1Char('\n')))
         if (!line.simplified().isEmpty())
             lines << line.simplified();
     return lines;
 }
 
 QString wholeText(const QString& pdf) {
-    return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    return outputOf(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -284,7 +277,7 @@ private slots:
         const Variable language("LANG", lang);
         QTemporaryDir folder;
         for (const QString& pdf : {worksheetOf(folder, 1), keyOf(folder, "key.pdf")}) {
-            const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+            const QString info = outputOf(QStringLiteral("pdfinfo"), {pdf});
             QVERIFY2(info.contains(QStringLiteral("Page size:       ") + size), qPrintable(info));
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/qt/Language.h"
 #include "platform/qt/QtColors.h"
 #include "support/ExamplePath.h"
+#include "support/ProcessOutput.h"
 #include "task/Task.h"
 #include "task/TaskFile.h"
 
@@ -37,19 +38,12 @@ Task exampleTask(const char* name) {
     return readTaskFile(examplePath(name));
 }
 
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 std::vector<QImage> pagesOf(const QString& pdf) {
     const QString prefix = pdf + QStringLiteral("-page");
-    run(QStringLiteral("pdftoppm"),
-        {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-aa"),
-         QStringLiteral("no"), QStringLiteral("-aaVector"), QStringLiteral("no"), pdf, prefix});
+    outputOf(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+              QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
+              QStringLiteral("no"), pdf, prefix});
     const QFileInfo info(prefix);
     QStringList names = info.dir().entryList({info.fileName() + QStringLiteral("-*.png")});
     names.sort();
@@ -243,9 +237,10 @@ std::vector<Word> wordsOf(const QString& pdf) {
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)"
         "</word>"));
     std::vector<Word> words;
-    const QString html = run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                              QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QString html =
+        outputOf(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
     for (auto match = word.globalMatch(html); match.hasNext();) {
         const auto found = match.next();
         words.push_back(
@@ -428,9 +423,10 @@ private slots:
         QTemporaryDir folder;
         const auto lines = [](const QString& pdf) {
             QStringList simplified;
-            for (const QString& line : run(QStringLiteral("pdftotext"),
-                                           {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                                           .split(QLatin1Char('\n')))
+            for (const QString& line :
+                 outputOf(QStringLiteral("pdftotext"),
+                          {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                     .split(QLatin1Char('\n')))
                 simplified << line.simplified();
             return simplified.join(QLatin1Char('\n'));
         };
