@@ -168,15 +168,18 @@ QRect leastCovering(const QRect& screen, QSize size, const std::vector<QRect>& o
 }
 
 // The Views window below the Steps window in its column, the Steps window at the screen's top as
-// short as it may be, where the column holds both; whether it does.
+// short as it may be, where the column holds both beside main; whether it does. As wide as the
+// Steps window, the column gives each view's caption one line, as a row of them does: the views may
+// be as short as in a row.
 bool shareColumn(const WindowsOnScreen& windows, Placement& placement) {
     const QRect& screen = windows.screen;
     const QMargins frame = stepsFrame(windows);
     const QRect column = placement.steps->frame;
     const int leastSteps = windows.steps->leastHeight + frame.top() + frame.bottom();
     const int height = std::min(windows.views->wanted.height(), screen.height() - leastSteps);
-    if (column.width() < windows.views->leastColumn.width() ||
-        height < windows.views->leastColumn.height())
+    const bool overMain = column.intersects(QRect(placement.main, windows.main.size()));
+    if (overMain || column.width() < windows.views->leastColumn.width() ||
+        height < windows.views->leastRow.height())
         return false;
     const QRect steps(column.left(), screen.top(), column.width(), screen.height() - height);
     placement.main.setY(screen.top());

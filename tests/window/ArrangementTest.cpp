@@ -266,6 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                  withViews(on(laptop, steps, std::nullopt)),
                  {0, 0},
                  {794, 400, 486, 400}},
+        ViewsRow{"small_laptop_steps_the_views_below_it_in_its_column",
+                 withViews(on(smallLaptop, steps, std::nullopt)),
+                 {38, 0},
+                 {832, 400, 496, 368}},
         // Where no part is left, as small as may be in a corner over main, off the other windows:
         // over the picture's left part when the Steps window lies right of main, over main's side
         // panel when it lies left.
